@@ -1,0 +1,24 @@
+#pragma once
+// Which run the command line asks for, and with which setup script.
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class RunMode { Install, Uninstall, Usage };
+
+struct ScriptChoice {
+  RunMode mode = RunMode::Usage;
+  std::string scriptPath;  // passed on exactly as given; empty with RunMode::Usage
+};
+
+// `arguments` excludes the program name. Exactly two arguments whose second names an existing
+// file choose by the first ("-install" or "-uninstall", any letter case; anything else gives the
+// usage message). Every other command line falls back to `defaultScriptPath` when that file
+// exists, and to the usage message when it does not.
+ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
+                          const std::string& defaultScriptPath,
+                          const std::function<bool(const std::string&)>& fileExists);
+
+// The usage message, character for character (carriage returns without line feeds).
+extern const char kUsageText[];
+extern const char kUsageTitle[];

@@ -1,0 +1,56 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChoiceCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  bool defaultExists;
+  RunMode mode;
+  const char* script;
+};
+
+TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
+  const std::string kDefault = "C:\\Setup\\install.dat";
+  const ChoiceCase cases[] = {
+      {"no arguments, default there", {}, true, RunMode::Install, "C:\\Setup\\install.dat"},
+      {"no arguments, no default", {}, false, RunMode::Usage, ""},
+      {"install", {"-install", "my.dat"}, false, RunMode::Install, "my.dat"},
+      {"switch in any case", {"-INSTALL", "my.dat"}, false, RunMode::Install, "my.dat"},
+      {"uninstall", {"-UnInstall", "C:\\App\\uninst.dat"}, false, RunMode::Uninstall,
+       "C:\\App\\uninst.dat"},
+      {"missing script falls back", {"-install", "gone.dat"}, true, RunMode::Install,
+       "C:\\Setup\\install.dat"},
+      {"missing script, no default", {"-install", "gone.dat"}, false, RunMode::Usage, ""},
+      {"unknown switch, existing file", {"-setup", "my.dat"}, true, RunMode::Usage, ""},
+      {"one argument", {"-install"}, true, RunMode::Install, "C:\\Setup\\install.dat"},
+      {"three arguments", {"-install", "my.dat", "x"}, false, RunMode::Usage, ""},
+      {"three arguments, default there", {"-uninstall", "my.dat", "x"}, true, RunMode::Install,
+       "C:\\Setup\\install.dat"},
+  };
+  const std::set<std::string> existing = {"my.dat", "C:\\App\\uninst.dat"};
+  for (const ChoiceCase& c : cases) {
+    auto exists = [&](const std::string& path) {
+      return existing.count(path) > 0 || (c.defaultExists && path == kDefault);
+    };
+    ScriptChoice choice = ChooseScript(c.arguments, kDefault, exists);
+    EXPECT_EQ(choice.mode, c.mode) << c.name;
+    EXPECT_EQ(choice.scriptPath, c.script) << c.name;
+  }
+}
+
+TEST(ChooseScript, UsageTextIsExact) {
+  const std::string text = kUsageText;
+  EXPECT_EQ(text.size(), 112u);
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.substr(0, 53), "Orvanta cannot be executed without parameters.     \r\r");
+  EXPECT_EQ(text.substr(text.size() - 27), "   -uninstall <scriptname>\r");
+}
+
+}  // namespace

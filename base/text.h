@@ -1,0 +1,21 @@
+#pragma once
+// Text helpers shared by every layer. All text is 8-bit text in the ANSI code page; case folding
+// touches only the letters A to Z, so every other byte compares exactly.
+#include <cstdint>
+#include <string>
+
+std::string LowerAscii(std::string text);
+bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+
+// Turns text into a signed 32-bit number. Accepted: leading spaces, an optional "-" or "+", then
+// decimal digits, or "$" and one to eight hexadecimal digits (taken as the 32-bit pattern, so
+// "$FFFFFFFF" is -1), and nothing after. Anything else, the empty text and a decimal value outside
+// the signed 32-bit range included, returns false and leaves `value` alone.
+bool TextToInt(const std::string& text, int32_t& value);
+int32_t TextToIntDef(const std::string& text, int32_t fallback);
+
+// Appends one "\" unless the text already ends with one; empty text stays empty.
+std::string AddTrailingBackslash(const std::string& path);
+
+// The text with every occurrence of `ch` removed.
+std::string StripChar(const std::string& text, char ch);

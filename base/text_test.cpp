@@ -1,0 +1,72 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IntCase {
+  const char* text;
+  bool ok;
+  int32_t value;
+};
+
+TEST(TextToInt, AcceptsOnlyWholeNumbersInRange) {
+  const IntCase cases[] = {
+      {"0", true, 0},
+      {"42", true, 42},
+      {"  42", true, 42},
+      {"+7", true, 7},
+      {"-7", true, -7},
+      {"007", true, 7},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"$1F", true, 31},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {"$FFFFFFFF", true, -1},
+      {"$80000000", true, INT32_MIN},
+      {"$123456789", false, 0},  // more than eight hex digits
+      {"$", false, 0},
+      {"0x10", false, 0},  // only "$" introduces hexadecimal here
+      {"", false, 0},
+      {"   ", false, 0},
+      {"-", false, 0},
+      {"42 ", false, 0},  // nothing may follow the number
+      {"4 2", false, 0},
+      {"\t42", false, 0},
+      {"1.5", false, 0},
+      {"abc", false, 0},
+      {"- 5", false, 0},
+  };
+  for (const IntCase& c : cases) {
+    int32_t value = 12345;
+    EXPECT_EQ(TextToInt(c.text, value), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.ok ? c.value : 12345) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(TextToIntDef("x", -3), -3);
+  EXPECT_EQ(TextToIntDef("9", -3), 9);
+}
+
+TEST(AddTrailingBackslash, AppendsExactlyOne) {
+  EXPECT_EQ(AddTrailingBackslash(""), "");
+  EXPECT_EQ(AddTrailingBackslash("C:\\App"), "C:\\App\\");
+  EXPECT_EQ(AddTrailingBackslash("C:\\"), "C:\\");
+  EXPECT_EQ(AddTrailingBackslash("C:"), "C:\\");
+}
+
+TEST(StripChar, RemovesEveryOccurrence) {
+  EXPECT_EQ(StripChar("[ In stall ]", ' '), "[Install]");
+  EXPECT_EQ(StripChar("", ' '), "");
+  EXPECT_EQ(StripChar("aaa", 'a'), "");
+}
+
+TEST(LowerAscii, FoldsOnlyAToZ) {
+  EXPECT_EQ(LowerAscii("InstDir\xC4\xE4"), "instdir\xC4\xE4");
+  EXPECT_TRUE(EqualsIgnoreCase("$InstDir$", "$instdir$"));
+  EXPECT_FALSE(EqualsIgnoreCase("\xC4", "\xE4"));
+}
+
+}  // namespace

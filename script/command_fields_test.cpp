@@ -1,0 +1,66 @@
+#include "script/command_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/script_module.h"
+
+namespace {
+
+struct SplitCase {
+  const char* line;
+  const char* result;
+  std::vector<std::string> fields;
+};
+
+TEST(SplitScriptLine, CutsBeforeExpandingAndExpandsBeforeCutting) {
+  TVariableTable table;
+  table.Set("$co$", "Alpha, Beta");
+  table.Set("$eq$", "a=b");
+  table.Set("$setupdir$", "C:\\Setup\\");
+  const SplitCase cases[] = {
+      {"copyfile,a,,b,", "", {"copyfile", "a", "", "b", ""}},
+      {"$r$=regread,str,HKLM\\Soft,Value", "$r$", {"regread", "str", "HKLM\\Soft", "Value"}},
+      {"$r$ = quit", "$r$ ", {" quit"}},
+      {"iniwrite,str,a.ini,s,k,a=b", "iniwrite,str,a.ini,s,k,a", {"b"}},
+      {"x,$co$", "", {"x", "Alpha", " Beta"}},
+      {"", "", {""}},
+      {"=", "", {""}},
+      {"x,$eq$", "", {"x", "a=b"}},  // an "=" brought in by a value does not cut
+      {"$target$=copyfile,$setupdir$a", "$target$", {"copyfile", "C:\\Setup\\a"}},
+      {" copyfile , a", "", {" copyfile ", " a"}},
+  };
+  for (const SplitCase& c : cases) {
+    TCommandFields split = SplitLine(table, c.line);
+    EXPECT_EQ(split.ResultVariable, c.result) << c.line;
+    ASSERT_EQ(split.FieldCount, static_cast<int>(c.fields.size())) << c.line;
+    for (int i = 0; i < TCommandFields::kMaxFields; ++i)
+      EXPECT_EQ(split.Fields[i], i < split.FieldCount ? c.fields[i] : "") << c.line << " #" << i;
+  }
+}
+
+TEST(SplitScriptLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
+  TVariableTable table;
+  std::string line = "cmd";
+  for (int i = 1; i < 40; ++i) line += "," + std::to_string(i);
+  TCommandFields split = SplitLine(table, line);
+  EXPECT_EQ(split.FieldCount, 15);
+  EXPECT_EQ(split.Fields[0], "cmd");
+  EXPECT_EQ(split.Fields[14], "14");  // not "14,15,...": kept fields stay exactly as written
+}
+
+TEST(SplitScriptLine, StoresIntoTheSharedFieldsAndResetsThem) {
+  ResetScriptModule();
+  SetVariable("$x$", "1");
+  EXPECT_EQ(SplitScriptLine("$res$=a,b,c,$x$"), "$res$");
+  EXPECT_EQ(Script().CommandFields.FieldCount, 4);
+  EXPECT_EQ(Script().CommandFields.Fields[3], "1");
+  EXPECT_EQ(SplitScriptLine("only"), "");
+  EXPECT_EQ(Script().CommandFields.FieldCount, 1);
+  EXPECT_EQ(Script().CommandFields.Fields[1], "");
+  ResetScriptModule();
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "script/script_ini.h"
+
+#include "base/text.h"
+#include "script/script_error.h"
+#include "script/script_module.h"
+#include "system/platform.h"
+
+std::string ScriptIni::ReadString(const std::string& key, const std::string& fallback) const {
+  return platform::ReadProfileString(path_, "general", key, fallback);
+}
+
+int32_t ScriptIni::ReadInteger(const std::string& key, int32_t fallback) const {
+  std::string text = ReadString(key, "");
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text = "$" + text.substr(2);
+  return TextToIntDef(text, fallback);
+}
+
+namespace {
+
+struct GeneralKey {
+  const char* name;
+  const char* fallback;
+  bool expanded;
+};
+
+const GeneralKey kGeneralKeys[] = {
+    {"name", "Orvanta", false},      {"definstdir", "", true},
+    {"chooseinstdir", "", false},    {"overinstall", "", false},
+    {"uninstaller", "", false},      {"license", "", true},
+    {"readme", "", true},            {"userinfo", "", false},
+    {"userdefined", "1", false},     {"shortcutfolder", "", false},
+    {"run1", "", false},             {"run2", "", false},
+    {"run3", "", false},             {"deinstalluserdefined", "0", false},
+};
+
+}  // namespace
+
+std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key) {
+  const std::string wanted = LowerAscii(key);
+  if (wanted == "deinstallname") return ini.ReadString(key, ini.ReadString("name", ""));
+  for (const GeneralKey& entry : kGeneralKeys) {
+    if (wanted != entry.name) continue;
+    std::string value = ini.ReadString(key, entry.fallback);
+    if (entry.expanded) ExpandVariables(value);
+    return value;
+  }
+  return ini.ReadString(key, "");
+}
+
+void CheckScriptVersion(const ScriptIni& ini) {
+  if (ini.ReadInteger("version", 0) != 1) throw FatalScriptError("Invalid script file version!");
+}

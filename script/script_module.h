@@ -1,0 +1,26 @@
+#pragma once
+// The process-wide state of the script engine, kept in one place with one reset routine.
+#include <string>
+
+#include "script/command_fields.h"
+#include "script/variables.h"
+
+struct ScriptModule {
+  TVariableTable VariableTable;
+  TCommandFields CommandFields;  // the most recently split line
+  bool StopRequested = false;    // once set, never cleared: no further line runs
+  bool UninstallMode = false;
+  bool SetupFinished = false;
+  std::string ProductName = "Orvanta";
+};
+
+ScriptModule& Script();
+// Puts the module back to its start values (process start, and between tests).
+void ResetScriptModule();
+
+// The routines scripts are built from, over the process-wide table and fields.
+void SetVariable(const std::string& name, const std::string& value);
+std::string GetVariable(const std::string& name);
+void ExpandVariables(std::string& text);
+// Splits into the shared CommandFields and returns its ResultVariable.
+std::string SplitScriptLine(const std::string& line);

@@ -1,0 +1,38 @@
+#pragma once
+// The named text variables of a setup script and the expansion of '$name$' references.
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// Names are stored lower-cased (A-Z only) with whatever else the setter passed, dollar signs
+// included; values are stored unchanged. Slots keep the order in which names were first set and
+// are never freed. The table grows as needed: a script with more names than a fixed table would
+// hold loses none of them.
+class TVariableTable {
+ public:
+  void Set(const std::string& name, const std::string& value);
+  // The value, or empty text when the name was never set.
+  std::string Get(const std::string& name) const;
+  size_t Count() const { return slots_.size(); }
+  const std::pair<std::string, std::string>& Slot(size_t i) const { return slots_[i]; }
+  void Clear();
+
+  // Replaces every '$name$' reference in `text`, always searching again from the start, so a "$"
+  // brought in by a value opens a reference of its own. An unpaired "$" becomes a space with the
+  // value of the variable "$" put before it.
+  //
+  // A value that refers to itself would make that endless. Expansion therefore stops once the
+  // values it has put in add up to more than kExpansionBudget bytes: the reference being expanded
+  // and everything after it are then kept as they stand (so '$a$' holding '$a$' stays '$a$').
+  void Expand(std::string& text) const;
+
+  static constexpr size_t kExpansionBudget = 1 << 20;
+
+ private:
+  const std::string* Find(const std::string& loweredName) const;
+
+  std::vector<std::pair<std::string, std::string>> slots_;
+  std::unordered_map<std::string, size_t> index_;
+};

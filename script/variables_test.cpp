@@ -1,0 +1,106 @@
+#include "script/variables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(VariableTable, NamesIgnoreAsciiCaseAndKeepTheirSlot) {
+  TVariableTable table;
+  table.Set("$A$", "x");
+  EXPECT_EQ(table.Get("$a$"), "x");
+  table.Set("$a$", "y");
+  EXPECT_EQ(table.Count(), 1u);
+  EXPECT_EQ(table.Get("$A$"), "y");
+  EXPECT_EQ(table.Slot(0).first, "$a$");
+  EXPECT_EQ(table.Get("$never$"), "");
+  table.Set("$empty$", "");
+  EXPECT_EQ(table.Count(), 2u);
+  table.Set("$\xC4$", "upper");
+  table.Set("$\xE4$", "lower");  // bytes outside A-Z are compared exactly
+  EXPECT_EQ(table.Get("$\xC4$"), "upper");
+}
+
+TEST(VariableTable, GrowsPastFiftyWithoutLosingOrOverwriting) {
+  TVariableTable table;
+  for (int i = 0; i < 500; ++i) table.Set("$v" + std::to_string(i) + "$", std::to_string(i));
+  EXPECT_EQ(table.Count(), 500u);
+  for (int i = 0; i < 500; ++i) EXPECT_EQ(table.Get("$V" + std::to_string(i) + "$"), std::to_string(i));
+}
+
+struct ExpandCase {
+  const char* text;
+  const char* expected;
+};
+
+TEST(ExpandVariables, FollowsTheRestartFromTheStartRule) {
+  TVariableTable table;
+  table.Set("$instdir$", "C:\\App\\");
+  table.Set("$a$", "x$b$y");
+  table.Set("$b$", "B");
+  table.Set("$half$", "1$");      // its "$" pairs with the next "$" in the line
+  table.Set("$2 then $", "P");
+  table.Set("$x,y$", "commas");
+  const ExpandCase cases[] = {
+      {"$InstDir$bin\\$instdir$", "C:\\App\\bin\\C:\\App\\"},
+      {"cost 5$ each", "cost 5  each"},
+      {"Price 5$", "Price 5 "},
+      {"$a$", "xBy"},
+      {"$nosuch$", ""},
+      {"a$$b", "ab"},
+      {"no references", "no references"},
+      {"", ""},
+      {"$", " "},
+      {"$half$2 then $", "1P"},
+      {"[$x,y$]", "[commas]"},
+      {"$$$", " "},  // "$$" vanishes, the last "$" has no partner
+  };
+  for (const ExpandCase& c : cases) {
+    std::string text = c.text;
+    table.Expand(text);
+    EXPECT_EQ(text, c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(ExpandVariables, UnpairedDollarGetsTheDollarVariableBeforeItsSpace) {
+  TVariableTable table;
+  table.Set("$", "[d]");
+  std::string text = "5$ left";
+  table.Expand(text);
+  EXPECT_EQ(text, "5[d]  left");
+}
+
+TEST(ExpandVariables, SelfReferenceEndsAndKeepsTheReference) {
+  TVariableTable table;
+  table.Set("$username$", "$username$");
+  std::string text = "Hello $username$!";
+  table.Expand(text);
+  EXPECT_EQ(text, "Hello $username$!");
+
+  table.Set("$grow$", "ab$grow$");  // grows by two bytes every round
+  text = "[$grow$]";
+  table.Expand(text);
+  EXPECT_LE(text.size(), TVariableTable::kExpansionBudget + 16);
+  EXPECT_EQ(text.substr(0, 5), "[abab");
+  EXPECT_EQ(text.substr(text.size() - 7), "$grow$]");
+
+  table.Set("$", "$");  // the unpaired-dollar rule feeding itself
+  text = "x$";
+  table.Expand(text);
+  EXPECT_LE(text.size(), TVariableTable::kExpansionBudget + 16);
+}
+
+TEST(ExpandVariables, LongLinesStayLinear) {
+  TVariableTable table;
+  table.Set("$v$", "value");
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "$v$,";
+  table.Expand(text);
+  EXPECT_EQ(text.size(), 200000u * 6);
+  std::string dollars(1 << 20, '$');
+  table.Expand(dollars);  // half a million "$$" references, none defined
+  EXPECT_EQ(dollars, "");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The one way the engine reaches the operating system. Every path here is a Windows path
+// ("C:\Program Files\Demo\demo.exe", or relative to the current folder) and every text is 8-bit
+// text in the ANSI code page. Each routine says what every backend must give; none throws.
+//
+// win32 answers through the Windows API. posix answers the same through our own layer: a machine
+// root folder stands for the drives, with Z: as the host's "/".
+#include <string>
+
+namespace platform {
+
+// Reads the whole file. False, with `contents` emptied, when it cannot be opened or read.
+bool ReadFileContents(const std::string& path, std::string& contents);
+
+// Replaces or creates the file with `contents`. False when it could not be written in full.
+bool WriteFileContents(const std::string& path, const std::string& contents);
+
+// True when `path` names an existing file; false for a folder or nothing.
+bool FileExists(const std::string& path);
+
+// True when `path` names an existing folder.
+bool DirectoryExists(const std::string& path);
+
+// Creates one folder whose parent exists. False when it could not be created.
+bool CreateFolder(const std::string& path);
+
+// Deletes one file. False when it could not be deleted.
+bool RemoveFile(const std::string& path);
+
+// Removes one empty folder. False when it could not be removed.
+bool RemoveEmptyFolder(const std::string& path);
+
+// The full path of the running executable.
+std::string ExecutablePath();
+
+// A folder for temporary files, with a trailing backslash.
+std::string TemporaryFolder();
+
+// What GetPrivateProfileStringA gives with a 1024-byte buffer: the value of the first `key` in the
+// first `section` of the INI file (names without regard to A-Z case), blanks around it removed,
+// one pair of matching surrounding quotes removed, at most 1023 characters. An absent key or
+// section, or a missing file, gives `fallback` with its trailing spaces removed; a key with an
+// empty value gives empty text. A file name without a folder means the Windows folder.
+std::string ReadProfileString(const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& fallback);
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Where a Windows path lives on the host. A machine root folder stands for the Windows machine:
+// drive X: is <root>/drive_x, and Z: is the host's "/", so host paths appear as Z:\... .
+#include <string>
+
+// ORVANTA_ROOT, else $XDG_DATA_HOME/orvanta/machine, else ~/.local/share/orvanta/machine.
+std::string MachineRoot();
+
+// The host path (UTF-8) for a Windows path (Windows-1252). "\" and "/" both separate; "." and
+// ".." are folded as Windows folds them, never above a drive's root; a path that starts with "\"
+// is on Z:, a relative path stays relative to the current folder. A component that does not exist
+// as written resolves to an existing entry that differs only in A-Z letter case. A network path
+// ("\\server\share") has no host place and gives empty text.
+std::string HostPathOf(const std::string& windowsPath);
+
+// The Windows path for an absolute host path: inside the machine root's drive folders as that
+// drive, anywhere else as Z:.
+std::string WindowsPathOf(const std::string& hostPath);

@@ -1,0 +1,82 @@
+#include "system/posix/host_path.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Points the machine root at a fresh host folder for one test.
+class MachineRootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/orvanta-root-XXXXXX";
+    root_ = mkdtemp(pattern);
+    const char* old = getenv("ORVANTA_ROOT");
+    saved_ = old ? old : "";
+    hadRoot_ = old != nullptr;
+    setenv("ORVANTA_ROOT", root_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadRoot_) setenv("ORVANTA_ROOT", saved_.c_str(), 1); else unsetenv("ORVANTA_ROOT");
+    std::string command = "rm -rf '" + root_ + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  void MakeDir(const std::string& relative) { mkdir((root_ + "/" + relative).c_str(), 0777); }
+
+  std::string root_, saved_;
+  bool hadRoot_ = false;
+};
+
+TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
+  struct Case {
+    const char* windows;
+    std::string host;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files\\Demo\\a.txt", root_ + "/drive_c/Program Files/Demo/a.txt"},
+      {"c:/windows", root_ + "/drive_c/windows"},
+      {"D:\\", root_ + "/drive_d"},
+      {"Z:\\home\\ann\\demo\\", "/home/ann/demo"},
+      {"z:\\", "/"},
+      {"\\etc\\hosts", "/etc/hosts"},
+      {"C:\\a\\.\\b\\..\\c", root_ + "/drive_c/a/c"},
+      {"C:\\..\\..\\etc\\passwd", root_ + "/drive_c/etc/passwd"},  // never above the drive
+      {"Z:\\..\\tmp", "/tmp"},
+      {"sub\\file.txt", "sub/file.txt"},
+      {"..\\up.txt", "../up.txt"},
+      {"\\\\server\\share\\x", ""},
+      {"caf\xE9.txt", "caf\xC3\xA9.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostPathOf(c.windows), c.host) << c.windows;
+}
+
+TEST_F(MachineRootTest, ResolvesExistingComponentsWithoutRegardToCase) {
+  MakeDir("drive_c");
+  MakeDir("drive_c/Program Files");
+  MakeDir("drive_c/Program Files/Demo");
+  std::FILE* file = std::fopen((root_ + "/drive_c/Program Files/Demo/Demo.exe").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_EQ(HostPathOf("C:\\PROGRAM FILES\\demo\\demo.EXE"),
+            root_ + "/drive_c/Program Files/Demo/Demo.exe");
+  // Components past the first missing one are kept as written.
+  EXPECT_EQ(HostPathOf("c:\\program files\\NEW\\Sub"), root_ + "/drive_c/Program Files/NEW/Sub");
+}
+
+TEST_F(MachineRootTest, MapsHostPathsBack) {
+  EXPECT_EQ(WindowsPathOf(root_ + "/drive_c/windows/system32"), "C:\\windows\\system32");
+  EXPECT_EQ(WindowsPathOf(root_ + "/drive_c"), "C:\\");
+  std::string rootAsWindows = "Z:" + root_;
+  for (char& c : rootAsWindows)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(WindowsPathOf(root_ + "/drive_cx/a"), rootAsWindows + "\\drive_cx\\a");
+  EXPECT_EQ(WindowsPathOf("/home/ann/caf\xC3\xA9"), "Z:\\home\\ann\\caf\xE9");
+  EXPECT_EQ(WindowsPathOf("/"), "Z:\\");
+}
+
+}  // namespace

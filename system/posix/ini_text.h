@@ -1,0 +1,16 @@
+#pragma once
+// Our INI engine: the reading rules of the Windows profile functions, over the text of a file.
+#include <string>
+
+// Finds the value of the first `key` inside the first section named `section`, comparing names
+// without regard to A-Z case after removing blanks around them. Lines end at a line feed; blanks
+// (and Ctrl+Z) around a line, around a name and before a value do not count. A header is a line
+// starting with "[" and its name runs to the last "]". Later sections of the same name are never
+// searched. A key line without "=" has no value. Returns false when there is no value; `value`
+// then stays untouched. A text that starts with a UTF-8 byte order mark is read as UTF-8.
+bool FindProfileValue(const std::string& iniText, const std::string& section,
+                      const std::string& key, std::string& value);
+
+// What the profile reader hands back for a found value: one pair of matching surrounding quotes
+// (" or ') removed, then at most 1023 characters.
+std::string ProfileResult(const std::string& value);

@@ -1,0 +1,115 @@
+// The platform routines over our own layer: the machine root for paths, our INI engine for
+// profile strings.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "system/platform.h"
+#include "system/posix/host_path.h"
+#include "system/posix/ini_text.h"
+
+namespace platform {
+
+namespace {
+
+const char kWindowsFolder[] = "C:\\windows";
+
+bool StatOf(const std::string& path, struct stat& info) {
+  std::string host = HostPathOf(path);
+  return !host.empty() && stat(host.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool ReadFileContents(const std::string& path, std::string& contents) {
+  contents.clear();
+  std::string host = HostPathOf(path);
+  if (host.empty()) return false;
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (ok) contents.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  while (ok) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  if (!ok) contents.clear();
+  return ok;
+}
+
+bool WriteFileContents(const std::string& path, const std::string& contents) {
+  std::string host = HostPathOf(path);
+  if (host.empty()) return false;
+  int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < contents.size()) {
+    ssize_t put = write(fd, contents.data() + written, contents.size() - written);
+    if (put <= 0) break;
+    written += static_cast<size_t>(put);
+  }
+  bool ok = close(fd) == 0 && written == contents.size();
+  return ok;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info;
+  return StatOf(path, info) && !S_ISDIR(info.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat info;
+  return StatOf(path, info) && S_ISDIR(info.st_mode);
+}
+
+bool CreateFolder(const std::string& path) {
+  std::string host = HostPathOf(path);
+  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+  std::string host = HostPathOf(path);
+  return !host.empty() && unlink(host.c_str()) == 0;
+}
+
+bool RemoveEmptyFolder(const std::string& path) {
+  std::string host = HostPathOf(path);
+  return !host.empty() && rmdir(host.c_str()) == 0;
+}
+
+std::string ExecutablePath() {
+  char buffer[4096];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return "";
+  return WindowsPathOf(std::string(buffer, static_cast<size_t>(length)));
+}
+
+std::string TemporaryFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
+  std::string windows = WindowsPathOf(folder);
+  return windows.back() == '\\' ? windows : windows + "\\";
+}
+
+std::string ReadProfileString(const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& fallback) {
+  bool bareName = file.find_first_of("\\/") == std::string::npos &&
+                  !(file.size() >= 2 && file[1] == ':');
+  std::string contents, value;
+  if (ReadFileContents(bareName ? std::string(kWindowsFolder) + "\\" + file : file, contents) &&
+      FindProfileValue(contents, section, key, value))
+    return ProfileResult(value);
+  std::string result = fallback;
+  while (!result.empty() && result.back() == ' ') result.pop_back();
+  if (result.size() > 1023) result.resize(1023);
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+// What the setup script's [general] reader relies on from the profile-string reader. These cases
+// run natively against our INI engine and under Wine against GetPrivateProfileStringA; both must
+// give the same answers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "system/platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const std::string kLongValue(1500, 'x');
+
+std::string SampleIni() {
+  return "[General]\r\n"
+         "Name=Demo App\r\n"
+         "spaced   =   value with inner  spaces   \r\n"
+         "empty=\r\n"
+         "quoted=\"  keep inner  \"\r\n"
+         "single='x'\r\n"
+         "mismatched=\"abc'\r\n"
+         "onequote=\"\r\n"
+         "dup=first\r\n"
+         "dup=second\r\n"
+         "DUPCASE=upper\r\n"
+         "novalue\r\n"
+         "tabbed=\ttab\t\r\n"
+         "equals=a=b\r\n"
+         "long=" + kLongValue + "\r\n"
+         "\r\n"
+         "[other]\r\n"
+         "only=here\r\n"
+         "[general]\r\n"
+         "later=not seen\r\n";
+}
+
+struct ProfileCase {
+  const char* section;
+  const char* key;
+  const char* fallback;
+  std::string expected;
+};
+
+TEST(ProfileString, ReadsLikeGetPrivateProfileString) {
+  TempFolder temp;
+  const std::string file = temp.Write("sample.ini", SampleIni());
+  const ProfileCase cases[] = {
+      {"general", "name", "d", "Demo App"},
+      {"GENERAL", "NAME", "d", "Demo App"},
+      {"General", "spaced", "d", "value with inner  spaces"},
+      {"general", "empty", "d", ""},
+      {"general", "missing", "d", "d"},
+      {"general", "missing", "d  ", "d"},
+      {"general", "quoted", "d", "  keep inner  "},
+      {"general", "single", "d", "x"},
+      {"general", "mismatched", "d", "\"abc'"},
+      {"general", "onequote", "d", "\""},
+      {"general", "dup", "d", "first"},
+      {"general", "dupcase", "d", "upper"},
+      {"general", "tabbed", "d", "tab"},
+      {"general", "equals", "d", "a=b"},
+      {"general", "long", "d", kLongValue.substr(0, 1023)},
+      {"general", "novalue", "d", "d"},
+      {"general", "later", "d", "d"},  // a repeated section is never searched
+      {"other", "only", "d", "here"},
+      {"other", "name", "d", "d"},
+      {"absent", "name", "d", "d"},
+  };
+  for (const ProfileCase& c : cases)
+    EXPECT_EQ(platform::ReadProfileString(file, c.section, c.key, c.fallback), c.expected)
+        << "[" << c.section << "] " << c.key;
+}
+
+TEST(ProfileString, MissingFileAndOtherLineEnds) {
+  TempFolder temp;
+  EXPECT_EQ(platform::ReadProfileString(temp.PathOf("none.ini"), "general", "name", "dflt"),
+            "dflt");
+  const std::string unix = temp.Write("unix.ini", "[general]\nversion=1\nname=LF only\n");
+  EXPECT_EQ(platform::ReadProfileString(unix, "general", "name", ""), "LF only");
+  EXPECT_EQ(platform::ReadProfileString(unix, "general", "version", ""), "1");
+  const std::string noEnd = temp.Write("noend.ini", "[general]\r\nname=last line");
+  EXPECT_EQ(platform::ReadProfileString(noEnd, "general", "name", ""), "last line");
+}
+
+}  // namespace
