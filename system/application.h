@@ -1,0 +1,42 @@
+#pragma once
+// The application object as the lower layers see it: the one thing they call upward through.
+// Each front end implements it (headless, a window toolkit, native Windows); the engine never
+// knows which one it got. Without a front end, NullApplication answers every message box with its
+// default button and has no messages to handle.
+#include <string>
+
+enum class MessageKind { Warning, Error, Information, Confirmation };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+  MessageKind kind = MessageKind::Information;
+  std::string title;
+  std::string text;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Shows a standard message box and waits for the answer.
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  // Handles every pending window message, so the window stays alive during long work.
+  virtual void ProcessMessages() = 0;
+};
+
+// The default button of a box: OK, or Yes for a Yes/No question.
+MessageAnswer DefaultAnswer(MessageButtons buttons);
+
+class NullApplication : public Application {
+ public:
+  MessageAnswer ShowMessage(const MessageRequest& request) override {
+    return DefaultAnswer(request.buttons);
+  }
+  void ProcessMessages() override {}
+};
+
+// The application object of this process; a NullApplication until a front end installs its own.
+Application& App();
+// Installs `application` (not owned; it must outlive its use), or the NullApplication for nullptr.
+void SetApp(Application* application);
