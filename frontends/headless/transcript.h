@@ -1,0 +1,19 @@
+#pragma once
+// The transcript of a headless run: one event a line, its fields separated by tabs. A field's
+// control characters (bytes below 32 and 127) and "%" are written as "%" and two hex digits, so
+// a field never holds a tab or a line end and decodes back exactly; everything else, backslashes
+// included, stays as it is.
+//
+//   page     <n>  <title>
+//   message  <kind>  <title>  <text>  <answer>      kind: warning|error|information|confirmation
+//   status   <text>
+//   progress <percent>
+//   open     <file>
+//   exit     <code>
+#include <initializer_list>
+#include <string>
+
+std::string EscapeTranscriptField(const std::string& field);
+std::string DecodeTranscriptField(const std::string& field);
+// One transcript line, ending with "\n".
+std::string TranscriptLine(const std::string& event, std::initializer_list<std::string> fields);
