@@ -31,7 +31,10 @@ bool MakeHostFolders(const std::string& host) {
 bool MakeFolders(const std::string& path) {
   for (size_t slash = path.find('\\', 3); ; slash = path.find('\\', slash + 1)) {
     std::string prefix = path.substr(0, slash);
-    if (!platform::DirectoryExists(prefix) && !platform::CreateFolder(prefix)) return false;
+    // Another process laying out the same machine may make the folder first.
+    if (!platform::DirectoryExists(prefix) && !platform::CreateFolder(prefix) &&
+        !platform::DirectoryExists(prefix))
+      return false;
     if (slash == std::string::npos) return true;
   }
 }

@@ -87,7 +87,9 @@ bool PragmaValue(sqlite3* db, const char* sql, std::string& value) {
   return ok;
 }
 
-void Report(const std::string& path, const std::string& problem) {
+void Report(const std::string& path, std::string problem) {
+  for (char& c : problem)
+    if (c == '\n') c = ' ';
   std::fprintf(stderr, "orvanta: the registry store %s %s; it is left as it is.\n", path.c_str(),
                problem.c_str());
 }
