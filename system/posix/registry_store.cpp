@@ -191,7 +191,11 @@ RegistryStore* RegistryStore::Current() {
   if (path == failedPath) return nullptr;  // reported once already
   store.reset();
   storePath.clear();
-  if (EnsureMachineLayout()) store = Open(path);
+  if (EnsureMachineLayout()) {
+    store = Open(path);
+  } else {
+    std::fprintf(stderr, "orvanta: cannot lay out the machine root %s.\n", MachineRoot().c_str());
+  }
   if (store) storePath = path; else failedPath = path;
   return store.get();
 }

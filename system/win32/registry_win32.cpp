@@ -63,9 +63,12 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
   DWORD type = 0, size = 0;
   LONG result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type, nullptr, &size);
-  // The value may grow between asking for its size and reading it.
-  while (result == ERROR_SUCCESS || result == ERROR_MORE_DATA) {
-    data.bytes.assign(size, '\0');
+  // The value may grow between asking for its size and reading it; a few tries, each with room
+  // for at least twice as much, settle that without looping on a size that never fits.
+  for (int attempt = 0; attempt < 8 && (result == ERROR_SUCCESS || result == ERROR_MORE_DATA);
+       ++attempt) {
+    DWORD capacity = size;
+    data.bytes.assign(capacity, '\0');
     result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type,
                               reinterpret_cast<BYTE*>(&data.bytes[0]), &size);
     if (result == ERROR_SUCCESS) {
@@ -73,6 +76,7 @@ bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& 
       data.type = type;
       return true;
     }
+    if (size < 2 * capacity) size = 2 * capacity + 16;
   }
   return false;
 }
