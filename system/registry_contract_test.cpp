@@ -94,6 +94,15 @@ TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
   EXPECT_EQ(ReadNumber(deep, "Number"), -7);
 }
 
+TEST(RegistryValues, ClassesRootShowsTheMachineClasses) {
+  TestRegistryKey test;
+  const std::string name = "OrvantaTest." + test.Unique();
+  WriteRegistryValue("HKCR\\" + name, "", std::string("Test document"), vkString);
+  EXPECT_EQ(ReadText("HKLM\\Software\\Classes\\" + name, ""), "Test document");
+  DeleteRegistryEntry("HKCR\\" + name, "");
+  EXPECT_EQ(ReadText("HKLM\\Software\\Classes\\" + name, ""), "default");
+}
+
 TEST(RegistryValues, ExtraBackslashesNameTheSameKey) {
   TestRegistryKey test;
   WriteRegistryValue(test.Path() + "\\\\A\\\\B\\", "v", int32_t{1}, vkInteger);

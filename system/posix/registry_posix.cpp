@@ -5,15 +5,28 @@
 
 namespace platform {
 
+namespace {
+
+constexpr uint32_t kHklm = 0x80000002u;
+const char kMachineClasses[] = "SOFTWARE\\Classes";
+
+}  // namespace
+
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   RegistryStore* store = RegistryStore::Current();
+  std::string path = subKey;
+  // HKEY_CLASSES_ROOT shows the machine's classes, as on Windows for the keys made through it.
+  if (root == kFirstRootKey) {
+    root = kHklm;
+    path = path.empty() ? kMachineClasses : std::string(kMachineClasses) + "\\" + path;
+  }
   int64_t id = RegistryStore::RootKey(root);
   if (!store || id == 0 || !store->Begin(create)) return false;
   size_t start = 0;
-  while (id != 0 && start < subKey.size()) {
-    size_t end = subKey.find('\\', start);
-    if (end == std::string::npos) end = subKey.size();
-    if (end > start) id = store->ChildKey(id, subKey.substr(start, end - start), create);
+  while (id != 0 && start < path.size()) {
+    size_t end = path.find('\\', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) id = store->ChildKey(id, path.substr(start, end - start), create);
     start = end + 1;
   }
   if (id == 0) {

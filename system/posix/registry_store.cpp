@@ -135,12 +135,14 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path) {
       db = nullptr;
       made = store->Prepare() && store->Begin(true);
       if (made) {
-        int64_t key = RootKey(0x80000002u);
-        for (const char* name : {"SOFTWARE", "Microsoft", "Windows", "CurrentVersion"})
+        int64_t software = store->ChildKey(RootKey(0x80000002u), "SOFTWARE", true);
+        int64_t key = software;
+        for (const char* name : {"Microsoft", "Windows", "CurrentVersion"})
           key = store->ChildKey(key, name, true);
         std::string programFiles = std::string(kProgramFilesFolder) + '\0';
         std::string owner = LoginName() + '\0';
-        made = key != 0 && store->SetValue(key, "ProgramFilesDir", kRegString, programFiles) &&
+        made = key != 0 && store->ChildKey(software, "Classes", true) != 0 &&
+               store->SetValue(key, "ProgramFilesDir", kRegString, programFiles) &&
                store->SetValue(key, "RegisteredOwner", kRegString, owner);
         made = store->End() && made;
       }
