@@ -2,6 +2,7 @@
 // uses a value name of its own and removes it again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ TEST_F(SharedFiles, AddCountsFromOne) {
   EXPECT_EQ(Count(), Variant(int32_t{1}));
   AddSharedFile(file_);
   EXPECT_EQ(Count(), Variant(int32_t{2}));
+  // The highest count stays there: wrapping round would make a used file look unused.
+  SetCount(INT32_MAX);
+  AddSharedFile(file_);
+  EXPECT_EQ(Count(), Variant(INT32_MAX));
 }
 
 TEST_F(SharedFiles, AddReplacesACountOfAnotherType) {
