@@ -9,12 +9,11 @@
 #include "system/platform.h"
 #include "system/posix/host_path.h"
 #include "system/posix/ini_text.h"
+#include "system/posix/machine_layout.h"
 
 namespace platform {
 
 namespace {
-
-const char kWindowsFolder[] = "C:\\windows";
 
 bool StatOf(const std::string& path, struct stat& info) {
   std::string host = HostPathOf(path);

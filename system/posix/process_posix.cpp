@@ -1,0 +1,66 @@
+// Starting programs without a shell: a native program runs directly, a Windows program through
+// wine, any other document through the desktop's opener.
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "base/text.h"
+#include "system/platform_process.h"
+#include "system/posix/codepage.h"
+#include "system/posix/host_path.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+void WaitFor(pid_t child) {
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  bool wait) {
+  std::string host = HostPathOf(program);
+  struct stat info;
+  if (host.empty() || stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+
+  std::vector<std::string> argv;
+  bool windowsProgram = program.size() > 4 &&
+                        EqualsIgnoreCase(program.substr(program.size() - 4), ".exe");
+  if (windowsProgram) {
+    argv = {"wine", host};
+  } else if (access(host.c_str(), X_OK) == 0) {
+    argv = {host};
+  } else {
+    argv = {"xdg-open", host};  // a document takes no arguments
+  }
+  if (argv[0] != "xdg-open")
+    for (const std::string& argument : arguments) argv.push_back(Utf8FromAnsi(argument));
+
+  std::vector<char*> pointers;
+  for (std::string& argument : argv) pointers.push_back(&argument[0]);
+  pointers.push_back(nullptr);
+  pid_t child;
+  int failed = argv[0] == host
+                   ? posix_spawn(&child, host.c_str(), nullptr, nullptr, pointers.data(), environ)
+                   : posix_spawnp(&child, argv[0].c_str(), nullptr, nullptr, pointers.data(),
+                                  environ);
+  if (failed != 0) return false;
+  if (wait) {
+    WaitFor(child);
+  } else {
+    // Someone has to collect the program's end, or it lingers as a zombie until we exit.
+    std::thread(WaitFor, child).detach();
+  }
+  return true;
+}
+
+}  // namespace platform

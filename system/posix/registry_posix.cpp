@@ -1,0 +1,68 @@
+// The registry boundary over our own store: a key handle is the store's key id, and the unit of
+// work runs from opening the key to closing it.
+#include "system/platform_registry.h"
+#include "system/posix/registry_store.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint32_t kHklm = 0x80000002u;
+const char kMachineClasses[] = "SOFTWARE\\Classes";
+
+}  // namespace
+
+bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
+  RegistryStore* store = RegistryStore::Current();
+  std::string path = subKey;
+  // HKEY_CLASSES_ROOT shows the machine's classes, as on Windows for the keys made through it.
+  if (root == kFirstRootKey) {
+    root = kHklm;
+    path = path.empty() ? kMachineClasses : std::string(kMachineClasses) + "\\" + path;
+  }
+  int64_t id = RegistryStore::RootKey(root);
+  if (!store || id == 0 || !store->Begin(create)) return false;
+  size_t start = 0;
+  while (id != 0 && start < path.size()) {
+    size_t end = path.find('\\', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) id = store->ChildKey(id, path.substr(start, end - start), create);
+    start = end + 1;
+  }
+  if (id == 0) {
+    store->End();
+    return false;
+  }
+  key = static_cast<RegistryKey>(id);
+  return true;
+}
+
+void CloseRegistryKey(RegistryKey) {
+  if (RegistryStore* store = RegistryStore::Current()) store->End();
+}
+
+bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+  RegistryStore* store = RegistryStore::Current();
+  return store && store->InUnit() &&
+         store->SetValue(static_cast<int64_t>(key), name, data.type, data.bytes);
+}
+
+bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
+  RegistryStore* store = RegistryStore::Current();
+  return store && store->InUnit() &&
+         store->GetValue(static_cast<int64_t>(key), name, data.type, data.bytes);
+}
+
+bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
+  RegistryStore* store = RegistryStore::Current();
+  return store && store->InUnit() && store->DeleteValue(static_cast<int64_t>(key), name);
+}
+
+bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
+  RegistryStore* store = RegistryStore::Current();
+  if (!store || !store->InUnit()) return false;
+  int64_t child = store->ChildKey(static_cast<int64_t>(key), name, false);
+  return child != 0 && store->DeleteTree(child);
+}
+
+}  // namespace platform

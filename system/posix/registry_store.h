@@ -1,0 +1,53 @@
+#pragma once
+// The machine's registry: a SQLite database <root>/registry.db. Keys form a tree under the seven
+// predefined roots; key and value names compare without regard to A-Z case and keep the case they
+// were created with. REG_SZ and REG_EXPAND_SZ values are stored as text, REG_DWORD values as
+// integers, every other type as its bytes. Each unit of work is one transaction in WAL mode, so a
+// killed process loses nothing that was committed and several processes can work at once.
+//
+// A registry.db that is damaged or belongs to something else is reported once on stderr and
+// left exactly as it is; the registry then fails every request.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class RegistryStore {
+ public:
+  // The store of the current machine root, created with the machine's first values when there is
+  // none yet. nullptr when it cannot be used.
+  static RegistryStore* Current();
+
+  ~RegistryStore();
+  RegistryStore(const RegistryStore&) = delete;
+  RegistryStore& operator=(const RegistryStore&) = delete;
+
+  // One unit of work: `write` takes the write lock at once, so the unit never fails half-way for
+  // want of it. False when a unit is already running or the lock could not be had.
+  bool Begin(bool write);
+  // Makes the unit's changes lasting, or drops them when that fails (then false).
+  bool End();
+  bool InUnit() const { return inUnit_; }
+
+  // The key id of a predefined root's handle value, or 0.
+  static int64_t RootKey(uint32_t handle);
+  // The child key `name` of `parent`, created when missing and `create` is set. 0 when missing.
+  int64_t ChildKey(int64_t parent, const std::string& name, bool create);
+
+  bool SetValue(int64_t key, const std::string& name, uint32_t type, const std::string& bytes);
+  bool GetValue(int64_t key, const std::string& name, uint32_t& type, std::string& bytes);
+  bool DeleteValue(int64_t key, const std::string& name);
+  // Deletes the key with every key and value below it.
+  bool DeleteTree(int64_t key);
+
+ private:
+  explicit RegistryStore(sqlite3* db) : db_(db) {}
+  static std::unique_ptr<RegistryStore> Open(const std::string& path);
+  bool Prepare();
+  sqlite3_stmt* Statement(int which);
+
+  sqlite3* db_;
+  sqlite3_stmt* statements_[12] = {};
+  bool inUnit_ = false;
+};

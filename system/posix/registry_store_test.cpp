@@ -1,0 +1,238 @@
+// Our registry store beyond what the Windows registry promises: first-use layout and values,
+// damaged and foreign files, a writer killed mid-burst, and two writers at once.
+#include "system/posix/registry_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "system/platform_folders.h"
+#include "system/posix/machine_layout.h"
+#include "system/registry.h"
+
+extern char** environ;
+
+namespace {
+
+const char kBurstKey[] = "HKCU\\Software\\Burst\\Writes";
+
+// Not a test: the writer child's part, started by the tests below. ORVANTA_WRITER says what to
+// write: "burst" writes n_<i> = i until killed and reports each i on descriptor 3 once its write
+// has returned; "<prefix>:<count>" writes <prefix>_<i> = i for i below count.
+TEST(RegistryWriterChild, DISABLED_Writes) {
+  const char* mode = getenv("ORVANTA_WRITER");
+  ASSERT_NE(mode, nullptr);
+  std::string text = mode;
+  if (text == "burst") {
+    for (int32_t i = 0;; ++i) {
+      WriteRegistryValue(kBurstKey, "n_" + std::to_string(i), i, vkInteger);
+      std::string ack = std::to_string(i) + "\n";
+      if (write(3, ack.data(), ack.size()) != static_cast<ssize_t>(ack.size())) return;
+    }
+  }
+  size_t colon = text.find(':');
+  int count = std::stoi(text.substr(colon + 1));
+  for (int32_t i = 0; i < count; ++i)
+    WriteRegistryValue(kBurstKey, text.substr(0, colon) + "_" + std::to_string(i), i, vkInteger);
+}
+
+class FreshMachineRoot : public ::testing::Test {
+ public:
+  // A fresh host folder for a machine root, removed when the test ends.
+  std::string MakeRoot() {
+    char pattern[] = "/tmp/orvanta-registry-XXXXXX";
+    roots_.push_back(mkdtemp(pattern));
+    return roots_.back();
+  }
+
+ protected:
+  void SetUp() override {
+    root_ = MakeRoot();
+    const char* old = getenv("ORVANTA_ROOT");
+    hadRoot_ = old != nullptr;
+    saved_ = old ? old : "";
+    setenv("ORVANTA_ROOT", root_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadRoot_) setenv("ORVANTA_ROOT", saved_.c_str(), 1); else unsetenv("ORVANTA_ROOT");
+    for (const std::string& root : roots_)
+      EXPECT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
+  }
+
+  // Starts this test program as a writer child with ORVANTA_WRITER=mode, its descriptor 3 being
+  // `ackFd` when that is not -1.
+  pid_t StartWriter(const std::string& mode, int ackFd = -1) {
+    setenv("ORVANTA_WRITER", mode.c_str(), 1);
+    char exe[4096];
+    ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    exe[length > 0 ? length : 0] = '\0';
+    std::string filter = "--gtest_filter=RegistryWriterChild.DISABLED_Writes";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {exe, &filter[0], &disabled[0], nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (ackFd != -1) posix_spawn_file_actions_adddup2(&actions, ackFd, 3);
+    int quiet = open("/dev/null", O_WRONLY);
+    posix_spawn_file_actions_adddup2(&actions, quiet, 1);
+    pid_t child = -1;
+    EXPECT_EQ(posix_spawn(&child, exe, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(quiet);
+    unsetenv("ORVANTA_WRITER");
+    return child;
+  }
+
+  std::string Store() const { return root_ + "/registry.db"; }
+
+  std::string root_;
+  std::vector<std::string> roots_;
+  std::string saved_;
+  bool hadRoot_ = false;
+};
+
+std::string ReadHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+bool HostFolderExists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+const char kCurrentVersion[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+
+std::string MachineText(const char* name) {
+  return std::get<std::string>(ReadRegistryValue(kCurrentVersion, name, "absent", vkString));
+}
+
+TEST_F(FreshMachineRoot, FirstUseLaysOutTheMachineOnce) {
+  EXPECT_EQ(MachineText("ProgramFilesDir"), "C:\\Program Files");
+  EXPECT_EQ(MachineText("RegisteredOwner"), LoginName());
+  EXPECT_EQ(MachineText("RegisteredOrganization"), "absent");
+  const std::string user = root_ + "/drive_c/users/" + LoginName();
+  for (const std::string& folder :
+       {root_ + "/drive_c/windows/system32", root_ + "/drive_c/Program Files", user + "/Desktop",
+        user + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup",
+        user + "/AppData/Roaming/Microsoft/Windows/SendTo"})
+    EXPECT_TRUE(HostFolderExists(folder)) << folder;
+  EXPECT_EQ(platform::ShellFolderPath(platform::ShellFolder::Desktop),
+            "C:\\users\\" + LoginName() + "\\Desktop");
+
+  // What the machine's owner changed stays changed when the machine is used again.
+  WriteRegistryValue(kCurrentVersion, "RegisteredOwner", std::string("Changed"), vkString);
+  DeleteRegistryEntry(kCurrentVersion, "ProgramFilesDir");
+  std::ofstream(user + "/Desktop/note.txt") << "kept";
+  setenv("ORVANTA_ROOT", MakeRoot().c_str(), 1);
+  EXPECT_EQ(MachineText("RegisteredOwner"), LoginName());
+  setenv("ORVANTA_ROOT", root_.c_str(), 1);
+  EXPECT_EQ(platform::SystemFolder(), "C:\\windows\\system32");
+  EXPECT_EQ(MachineText("RegisteredOwner"), "Changed");
+  EXPECT_EQ(MachineText("ProgramFilesDir"), "absent");
+  EXPECT_EQ(ReadHostFile(user + "/Desktop/note.txt"), "kept");
+}
+
+// The bytes of a real store of ours holding some hundred kilobytes, everything checkpointed
+// into the file itself.
+std::string FilledStore(FreshMachineRoot& test, const std::string& root) {
+  setenv("ORVANTA_ROOT", root.c_str(), 1);
+  for (int i = 0; i < 400; ++i)
+    WriteRegistryValue("HKCU\\Software\\Fill\\" + std::to_string(i % 20), "v" + std::to_string(i),
+                       std::string(200, 'x'), vkString);
+  // Using another root closes this store, which moves its journal into the file.
+  setenv("ORVANTA_ROOT", test.MakeRoot().c_str(), 1);
+  ReadRegistryValue("HKCU\\x", "v", int32_t{0}, vkInteger);
+  return ReadHostFile(root + "/registry.db");
+}
+
+std::string ForeignDatabase(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine');", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+  return ReadHostFile(path);
+}
+
+TEST_F(FreshMachineRoot, DamagedOrForeignStoreIsReportedOnceAndLeftAlone) {
+  const std::string ours = FilledStore(*this, MakeRoot());
+  ASSERT_GT(ours.size(), 65536u);
+  std::string garbled = ours;
+  for (size_t i = 8192; i < 12288; ++i) garbled[i] = static_cast<char>(i * 7);
+  const std::string foreignPath = MakeRoot() + "/other.db";
+  const struct {
+    const char* what;
+    std::string contents;
+  } cases[] = {
+      {"text", std::string(3000, 'x')},
+      {"foreign database", ForeignDatabase(foreignPath)},
+      {"cut short", ours.substr(0, ours.size() / 2)},
+      {"garbled page", garbled},
+  };
+  for (const auto& c : cases) {
+    const std::string root = MakeRoot();
+    setenv("ORVANTA_ROOT", root.c_str(), 1);
+    std::ofstream(root + "/registry.db", std::ios::binary) << c.contents;
+    ::testing::internal::CaptureStderr();
+    WriteRegistryValue("HKCU\\Software\\Demo", "v", int32_t{1}, vkInteger);
+    EXPECT_EQ(ReadRegistryValue("HKCU\\Software\\Demo", "v", int32_t{-1}, vkInteger),
+              Variant(int32_t{-1}))
+        << c.what;
+    DeleteRegistryEntry("HKCU\\Software", "");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("registry store " + root + "/registry.db"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << c.what << ": " << said;
+    EXPECT_EQ(ReadHostFile(root + "/registry.db"), c.contents) << c.what;
+  }
+}
+
+TEST_F(FreshMachineRoot, KilledWriterLosesNothingThatReturned) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = StartWriter("burst", pipeFds[1]);
+  close(pipeFds[1]);
+  FILE* acks = fdopen(pipeFds[0], "r");
+  int last = -1, seen;
+  while (last < 300 && fscanf(acks, "%d", &seen) == 1) last = seen;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  while (fscanf(acks, "%d", &seen) == 1) last = seen;
+  fclose(acks);
+  ASSERT_GE(last, 300);
+  for (int32_t i = 0; i <= last; ++i)
+    ASSERT_EQ(ReadRegistryValue(kBurstKey, "n_" + std::to_string(i), int32_t{-1}, vkInteger),
+              Variant(i))
+        << i;
+}
+
+TEST_F(FreshMachineRoot, TwoWritersAtOnceLoseNothing) {
+  const int kWrites = 300;
+  pid_t first = StartWriter("a:" + std::to_string(kWrites));
+  pid_t second = StartWriter("b:" + std::to_string(kWrites));
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(waitpid(second, &status, 0), second);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const char* prefix : {"a", "b"})
+    for (int32_t i = 0; i < kWrites; ++i)
+      EXPECT_EQ(ReadRegistryValue(kBurstKey, prefix + ("_" + std::to_string(i)), int32_t{-1},
+                                  vkInteger),
+                Variant(i))
+          << prefix << i;
+}
+
+}  // namespace

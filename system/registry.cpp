@@ -1,0 +1,159 @@
+#include "system/registry.h"
+
+#include <vector>
+
+#include "base/text.h"
+
+namespace {
+
+struct RootName {
+  const char* text;
+  uint32_t handle;
+};
+
+const RootName kRootNames[] = {
+    {"HKCR", 0x80000000u}, {"HKCU", 0x80000001u}, {"HKLM", 0x80000002u}, {"HKUS", 0x80000003u},
+    {"HKPD", 0x80000004u}, {"HKCC", 0x80000005u}, {"HKDD", 0x80000006u},
+};
+
+// The sub-key's names without empty ones, so "Software\\Vendor\" means Software\Vendor and a
+// run of backslashes never names the root by accident.
+std::vector<std::string> KeyNames(const std::string& subKey) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= subKey.size()) {
+    size_t end = subKey.find('\\', start);
+    if (end == std::string::npos) end = subKey.size();
+    if (end > start) names.push_back(subKey.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+std::string JoinKeyNames(const std::vector<std::string>& names, size_t count) {
+  std::string joined;
+  for (size_t i = 0; i < count; ++i) joined += (i ? "\\" : "") + names[i];
+  return joined;
+}
+
+// Steps 1 to 4 of every registry operation on the shared accessor; the frame closes the key
+// again when the operation ends, whatever happened in between.
+class KeyFrame {
+ public:
+  KeyFrame(const std::string& path, bool create, bool parentOnly = false) {
+    uint32_t root;
+    std::string subKey;
+    SharedRegistry().CloseKey();
+    if (!SplitRegistryPath(path, root, subKey)) return;
+    std::vector<std::string> names = KeyNames(subKey);
+    if (parentOnly) {
+      if (names.empty()) return;
+      leaf_ = names.back();
+      names.pop_back();
+    }
+    open_ = SharedRegistry().OpenKey(root, JoinKeyNames(names, names.size()), create);
+  }
+  ~KeyFrame() { SharedRegistry().CloseKey(); }
+  KeyFrame(const KeyFrame&) = delete;
+  KeyFrame& operator=(const KeyFrame&) = delete;
+
+  bool IsOpen() const { return open_; }
+  platform::RegistryKey Key() const { return SharedRegistry().CurrentKey(); }
+  // With parentOnly: the last name of the path, whose parent is open.
+  const std::string& Leaf() const { return leaf_; }
+
+ private:
+  bool open_ = false;
+  std::string leaf_;
+};
+
+}  // namespace
+
+bool SplitRegistryPath(const std::string& path, uint32_t& root, std::string& subKey) {
+  size_t slash = path.find('\\');
+  if (slash == std::string::npos) return false;
+  std::string rootText = path.substr(0, slash);
+  bool named = false;
+  for (const RootName& name : kRootNames) {
+    if (EqualsIgnoreCase(rootText, name.text)) {
+      root = name.handle;
+      named = true;
+      break;
+    }
+  }
+  if (!named) {
+    int32_t number;
+    if (!TextToInt(rootText, number)) return false;
+    root = static_cast<uint32_t>(number);
+  }
+  subKey = path.substr(slash + 1);
+  return true;
+}
+
+bool RegistryAccessor::OpenKey(uint32_t root, const std::string& subKey, bool create) {
+  CloseKey();
+  // Only the predefined roots: a number naming any other handle must never reach a key that
+  // happens to be open under that value.
+  if (root < platform::kFirstRootKey || root > platform::kLastRootKey) return false;
+  open_ = platform::OpenRegistryKey(root, subKey, create, key_);
+  return open_;
+}
+
+void RegistryAccessor::CloseKey() {
+  if (open_) platform::CloseRegistryKey(key_);
+  open_ = false;
+  key_ = 0;
+}
+
+RegistryAccessor& SharedRegistry() {
+  static RegistryAccessor accessor;
+  return accessor;
+}
+
+void WriteRegistryValue(const std::string& path, const std::string& valueName,
+                        const Variant& value, ValueKind kind) {
+  platform::RegistryData data;
+  if (kind == vkInteger) {
+    int32_t number;
+    if (!VariantToInt(value, number)) return;
+    uint32_t bits = static_cast<uint32_t>(number);
+    data.type = platform::kRegDword;
+    for (int i = 0; i < 4; ++i) data.bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+  } else {
+    data.type = platform::kRegString;
+    data.bytes = VariantToText(value);
+    data.bytes.push_back('\0');
+  }
+  KeyFrame frame(path, true);
+  if (frame.IsOpen()) platform::SetRegistryValue(frame.Key(), valueName, data);
+}
+
+Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
+                          const Variant& fallback, ValueKind kind) {
+  platform::RegistryData data;
+  {
+    KeyFrame frame(path, false);
+    if (!frame.IsOpen() || !platform::QueryRegistryValue(frame.Key(), valueName, data))
+      return fallback;
+  }
+  if (kind == vkInteger) {
+    if (data.type != platform::kRegDword || data.bytes.size() != 4) return fallback;
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+      bits |= static_cast<uint32_t>(static_cast<unsigned char>(data.bytes[i])) << (8 * i);
+    return static_cast<int32_t>(bits);
+  }
+  if (data.type != platform::kRegString && data.type != platform::kRegExpandString)
+    return fallback;
+  return data.bytes.substr(0, data.bytes.find('\0'));
+}
+
+void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {
+  if (!valueName.empty()) {
+    KeyFrame frame(path, true);
+    if (frame.IsOpen()) platform::RemoveRegistryValue(frame.Key(), valueName);
+    return;
+  }
+  KeyFrame parent(path, true, true);
+  if (parent.IsOpen()) platform::RemoveRegistryTree(parent.Key(), parent.Leaf());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Typed access to the registry through paths of the form ROOT\sub\key, where ROOT is one of HKCR,
+// HKCU, HKLM, HKUS, HKPD, HKCC, HKDD (any letter case) or a root handle written as a number.
+// No operation throws or reports anything: a failed write or delete simply does not happen, a
+// failed read gives the caller's default.
+#include <cstdint>
+#include <string>
+
+#include "system/platform_registry.h"
+#include "system/value_kind.h"
+
+// Splits `path` at its first "\" into the root handle and the sub-key path after it (possibly
+// empty: the root itself). False when there is no "\" or the root text is neither an
+// abbreviation nor a 32-bit number.
+bool SplitRegistryPath(const std::string& path, uint32_t& root, std::string& subKey);
+
+// Stores `value` under `valueName` ("" the key's default value) as a REG_DWORD (vkInteger) or a
+// REG_SZ (vkString), creating every missing key along the path.
+void WriteRegistryValue(const std::string& path, const std::string& valueName,
+                        const Variant& value, ValueKind kind);
+
+// The value read: a REG_DWORD for vkInteger, a REG_SZ or REG_EXPAND_SZ (unexpanded, up to its
+// first zero) for vkString. `fallback` unchanged when the key or value is missing, of another
+// type, or the key cannot be opened with full access. Never creates a key.
+Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
+                          const Variant& fallback, ValueKind kind);
+
+// With a value name, deletes that value; the key (and any missing key above it) is created if
+// missing and stays. With an empty value name, deletes the key with all its sub-keys and values;
+// missing keys above it are created and stay. A root key itself is never deleted.
+void DeleteRegistryEntry(const std::string& path, const std::string& valueName);
+
+// The one registry accessor of the process: every registry operation opens its key through it
+// and closes it again before returning, so no key stays open between operations.
+class RegistryAccessor {
+ public:
+  ~RegistryAccessor() { CloseKey(); }
+  bool OpenKey(uint32_t root, const std::string& subKey, bool create);
+  void CloseKey();
+  platform::RegistryKey CurrentKey() const { return key_; }
+
+ private:
+  bool open_ = false;
+  platform::RegistryKey key_ = 0;
+};
+
+RegistryAccessor& SharedRegistry();

@@ -1,0 +1,194 @@
+// The registry operations, run natively against our store and under Wine against the Windows
+// registry; both must give the same answers. Every case works below a key of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "system/platform_registry.h"
+#include "system/registry.h"
+#include "tests/support/test_registry_key.h"
+
+namespace {
+
+constexpr uint32_t kHkcu = 0x80000001u;
+
+TEST(SplitRegistryPath, RootsAndSubKeys) {
+  struct Case {
+    const char* path;
+    bool ok;
+    uint32_t root;
+    const char* subKey;
+  };
+  const Case cases[] = {
+      {"HKLM\\Software\\Vendor", true, 0x80000002u, "Software\\Vendor"},
+      {"hklm\\Software\\Vendor", true, 0x80000002u, "Software\\Vendor"},
+      {"HKLM\\", true, 0x80000002u, ""},
+      {"HKCR\\.txt", true, 0x80000000u, ".txt"},
+      {"HkCu\\a\\\\b\\", true, 0x80000001u, "a\\\\b\\"},
+      {"HKUS\\x", true, 0x80000003u, "x"},
+      {"HKPD\\x", true, 0x80000004u, "x"},
+      {"HKCC\\x", true, 0x80000005u, "x"},
+      {"HKDD\\x", true, 0x80000006u, "x"},
+      {"$80000001\\Software", true, 0x80000001u, "Software"},
+      {"-2147483646\\Software", true, 0x80000002u, "Software"},
+      {" 5\\x", true, 5u, "x"},
+      {"2147483650\\x", false, 0, ""},  // beyond 32 bits
+      {"HKLM", false, 0, ""},           // no "\"
+      {"", false, 0, ""},
+      {"\\Software", false, 0, ""},     // empty root text
+      {"HKEY_LOCAL_MACHINE\\Software", false, 0, ""},
+      {"HKLM \\x", false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    uint32_t root = 0;
+    std::string subKey;
+    EXPECT_EQ(SplitRegistryPath(c.path, root, subKey), c.ok) << c.path;
+    if (!c.ok) continue;
+    EXPECT_EQ(root, c.root) << c.path;
+    EXPECT_EQ(subKey, c.subKey) << c.path;
+  }
+}
+
+// Writes raw bytes the way another program might have left them.
+void WriteRaw(const std::string& subKey, const std::string& name, uint32_t type,
+              const std::string& bytes) {
+  platform::RegistryKey key;
+  ASSERT_TRUE(platform::OpenRegistryKey(kHkcu, subKey, true, key));
+  EXPECT_TRUE(platform::SetRegistryValue(key, name, {type, bytes}));
+  platform::CloseRegistryKey(key);
+}
+
+std::string ReadText(const std::string& path, const std::string& name) {
+  return std::get<std::string>(ReadRegistryValue(path, name, "default", vkString));
+}
+
+int32_t ReadNumber(const std::string& path, const std::string& name) {
+  return std::get<int32_t>(ReadRegistryValue(path, name, int32_t{-7}, vkInteger));
+}
+
+TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
+  TestRegistryKey test;
+  const std::string deep = test.Path() + "\\One\\Two";
+  WriteRegistryValue(deep, "Text", std::string("Caf\xE9 \"quoted\""), vkString);
+  WriteRegistryValue(deep, "Number", int32_t{-2}, vkInteger);
+  WriteRegistryValue(deep, "Smallest", INT32_MIN, vkInteger);
+  WriteRegistryValue(deep, "", std::string("unnamed"), vkString);
+  WriteRegistryValue(deep, "Empty", std::string(), vkString);
+
+  EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\One"));
+  EXPECT_EQ(ReadText(deep, "Text"), "Caf\xE9 \"quoted\"");
+  EXPECT_EQ(ReadNumber(deep, "Number"), -2);
+  EXPECT_EQ(ReadNumber(deep, "Smallest"), INT32_MIN);
+  EXPECT_EQ(ReadText(deep, ""), "unnamed");
+  EXPECT_EQ(ReadText(deep, "Empty"), "");
+
+  // Names of keys and values compare without regard to A-Z case, and so does the root text.
+  const std::string shouted = "hkcu\\SOFTWARE\\orvantatest\\" + test.Unique() + "\\ONE\\two";
+  EXPECT_EQ(ReadText(shouted, "TEXT"), "Caf\xE9 \"quoted\"");
+  // A numeric root names the same key as its abbreviation.
+  EXPECT_EQ(ReadNumber("$80000001\\" + test.SubKey() + "\\One\\Two", "number"), -2);
+
+  // Writing replaces a value whatever its old type; the other kind then no longer reads.
+  WriteRegistryValue(deep, "NUMBER", std::string("now text"), vkString);
+  EXPECT_EQ(ReadText(deep, "Number"), "now text");
+  EXPECT_EQ(ReadNumber(deep, "Number"), -7);
+}
+
+TEST(RegistryValues, ClassesRootShowsTheMachineClasses) {
+  TestRegistryKey test;
+  const std::string name = "OrvantaTest." + test.Unique();
+  WriteRegistryValue("HKCR\\" + name, "", std::string("Test document"), vkString);
+  EXPECT_EQ(ReadText("HKLM\\Software\\Classes\\" + name, ""), "Test document");
+  DeleteRegistryEntry("HKCR\\" + name, "");
+  EXPECT_EQ(ReadText("HKLM\\Software\\Classes\\" + name, ""), "default");
+}
+
+TEST(RegistryValues, ExtraBackslashesNameTheSameKey) {
+  TestRegistryKey test;
+  WriteRegistryValue(test.Path() + "\\\\A\\\\B\\", "v", int32_t{1}, vkInteger);
+  EXPECT_EQ(ReadNumber(test.Path() + "\\A\\B", "v"), 1);
+}
+
+TEST(RegistryValues, ConvertsAVariantOfTheOtherKind) {
+  TestRegistryKey test;
+  WriteRegistryValue(test.Path(), "a", std::string(" 42"), vkInteger);
+  WriteRegistryValue(test.Path(), "b", int32_t{-5}, vkString);
+  WriteRegistryValue(test.Path(), "c", std::string("no number"), vkInteger);
+  EXPECT_EQ(ReadNumber(test.Path(), "a"), 42);
+  EXPECT_EQ(ReadText(test.Path(), "b"), "-5");
+  EXPECT_EQ(ReadText(test.Path(), "c"), "default");
+}
+
+TEST(RegistryValues, ReadsGiveTheDefaultWithoutCreatingAnything) {
+  TestRegistryKey test;
+  WriteRaw(test.SubKey(), "binary", platform::kRegBinary, std::string("\x01\x02\x03\x04", 4));
+  WriteRaw(test.SubKey(), "expand", platform::kRegExpandString, std::string("%windir%\\x\0", 12));
+  WriteRaw(test.SubKey(), "zero inside", platform::kRegString, std::string("ab\0cd\0", 6));
+  WriteRegistryValue(test.Path(), "text", std::string("12"), vkString);
+  WriteRegistryValue(test.Path(), "dword", int32_t{12}, vkInteger);
+
+  EXPECT_EQ(ReadText(test.Path(), "missing"), "default");
+  EXPECT_EQ(ReadText(test.Path() + "\\Missing\\Deeper", "x"), "default");
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\Missing"));
+  EXPECT_EQ(ReadNumber(test.Path(), "text"), -7);
+  EXPECT_EQ(ReadText(test.Path(), "dword"), "default");
+  EXPECT_EQ(ReadNumber(test.Path(), "binary"), -7);
+  EXPECT_EQ(ReadText(test.Path(), "binary"), "default");
+  EXPECT_EQ(ReadText(test.Path(), "expand"), "%windir%\\x");
+  EXPECT_EQ(ReadText(test.Path(), "zero inside"), "ab");
+  // The default comes back as it was given, of whichever kind.
+  EXPECT_EQ(ReadRegistryValue(test.Path(), "missing", std::string("t"), vkInteger),
+            Variant(std::string("t")));
+}
+
+TEST(RegistryValues, PathsThatCannotBeUsedDoNothing) {
+  TestRegistryKey test;
+  for (const std::string& path : {std::string("Software"), std::string("XX\\Software"),
+                                  std::string("2147483650\\") + test.SubKey(),
+                                  std::string("5\\") + test.SubKey(),
+                                  std::string("$80000007\\") + test.SubKey()}) {
+    WriteRegistryValue(path, "v", int32_t{1}, vkInteger);
+    EXPECT_EQ(ReadNumber(path, "v"), -7) << path;
+    DeleteRegistryEntry(path, "");
+  }
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey()));
+}
+
+TEST(RegistryDelete, ValueAndWholeKey) {
+  TestRegistryKey test;
+  const std::string key = test.Path() + "\\Key";
+  WriteRegistryValue(key, "keep", int32_t{1}, vkInteger);
+  WriteRegistryValue(key, "gone", int32_t{2}, vkInteger);
+  WriteRegistryValue(key + "\\Sub\\Deeper", "v", int32_t{3}, vkInteger);
+  WriteRegistryValue(test.Path() + "\\KeyNext", "v", int32_t{4}, vkInteger);
+
+  DeleteRegistryEntry(key, "GONE");
+  EXPECT_EQ(ReadNumber(key, "gone"), -7);
+  EXPECT_EQ(ReadNumber(key, "keep"), 1);
+
+  DeleteRegistryEntry(test.Path() + "\\KEY", "");
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\Key"));
+  EXPECT_EQ(ReadNumber(key + "\\Sub\\Deeper", "v"), -7);
+  // A key whose name merely begins the same stays.
+  EXPECT_EQ(ReadNumber(test.Path() + "\\KeyNext", "v"), 4);
+}
+
+TEST(RegistryDelete, BelowAMissingKeyLeavesTheParentsCreated) {
+  TestRegistryKey test;
+  DeleteRegistryEntry(test.Path() + "\\A\\B", "value");
+  EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\A\\B"));
+
+  DeleteRegistryEntry(test.Path() + "\\C\\D", "");
+  EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C"));
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C\\D"));
+}
+
+TEST(RegistryDelete, NeverDeletesARootKey) {
+  TestRegistryKey test;
+  WriteRegistryValue(test.Path(), "sentinel", int32_t{1}, vkInteger);
+  for (const char* path : {"HKCU\\", "HKCU\\\\", "HKCU\\\\\\", "$80000001\\"})
+    DeleteRegistryEntry(path, "");
+  EXPECT_EQ(ReadNumber(test.Path(), "sentinel"), 1);
+}
+
+}  // namespace

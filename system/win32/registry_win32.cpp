@@ -1,0 +1,93 @@
+// The registry boundary over the Windows registry.
+#include <windows.h>
+
+#include "system/platform_registry.h"
+
+namespace platform {
+
+namespace {
+
+// A predefined root's handle: its 32-bit value sign-extended, as the HKEY_ constants are.
+HKEY RootHandle(uint32_t root) {
+  return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root)));
+}
+
+HKEY HandleOf(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(key)); }
+
+// Deletes `name` below `parent` after everything below it; RegDeleteKeyA removes only keys
+// without sub-keys.
+bool DeleteTree(HKEY parent, const std::string& name) {
+  HKEY key;
+  if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
+  bool ok = true;
+  char child[256];
+  DWORD index = 0;
+  while (true) {
+    DWORD length = sizeof child;
+    if (RegEnumKeyExA(key, index, child, &length, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    // A child that cannot go is stepped over, so the loop still ends.
+    if (!DeleteTree(key, std::string(child, length))) {
+      ok = false;
+      ++index;
+    }
+  }
+  RegCloseKey(key);
+  return RegDeleteKeyA(parent, name.c_str()) == ERROR_SUCCESS && ok;
+}
+
+}  // namespace
+
+bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
+  if (root < kFirstRootKey || root > kLastRootKey) return false;
+  HKEY opened;
+  LONG result = create ? RegCreateKeyExA(RootHandle(root), subKey.c_str(), 0, nullptr,
+                                         REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                                         &opened, nullptr)
+                       : RegOpenKeyExA(RootHandle(root), subKey.c_str(), 0, KEY_ALL_ACCESS,
+                                       &opened);
+  if (result != ERROR_SUCCESS) return false;
+  key = static_cast<RegistryKey>(reinterpret_cast<ULONG_PTR>(opened));
+  return true;
+}
+
+void CloseRegistryKey(RegistryKey key) { RegCloseKey(HandleOf(key)); }
+
+bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+  return RegSetValueExA(HandleOf(key), name.c_str(), 0, data.type,
+                        reinterpret_cast<const BYTE*>(data.bytes.data()),
+                        static_cast<DWORD>(data.bytes.size())) == ERROR_SUCCESS;
+}
+
+bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
+  DWORD type = 0, size = 0;
+  LONG result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type, nullptr, &size);
+  // The value may grow between asking for its size and reading it; a few tries, each with room
+  // for at least twice as much, settle that without looping on a size that never fits.
+  for (int attempt = 0; attempt < 8 && (result == ERROR_SUCCESS || result == ERROR_MORE_DATA);
+       ++attempt) {
+    DWORD capacity = size;
+    data.bytes.assign(capacity, '\0');
+    result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type,
+                              reinterpret_cast<BYTE*>(&data.bytes[0]), &size);
+    if (result == ERROR_SUCCESS) {
+      data.bytes.resize(size);
+      data.type = type;
+      return true;
+    }
+    if (size < 2 * capacity) size = 2 * capacity + 16;
+  }
+  return false;
+}
+
+bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
+  return RegDeleteValueA(HandleOf(key), name.c_str()) == ERROR_SUCCESS;
+}
+
+bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
+  // An empty name would open the key itself and empty it.
+  return !name.empty() && DeleteTree(HandleOf(key), name);
+}
+
+}  // namespace platform
