@@ -13,7 +13,6 @@ class TNotebook : public TControl {
   TNotebook(std::string name, ControlParent parent, ControlPlace place,
             std::vector<std::string> pageCaptions);
 
-  int PageCount() const { return static_cast<int>(captions_.size()); }
   const std::string& PageCaption(int page) const { return captions_[page]; }
   // The page shown, from 0.
   int PageIndex() const { return pageIndex_; }

@@ -63,6 +63,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::Button2Click() {
+  if (!Button2.Enabled()) return;  // after Finish showed, Esc no longer cancels
   if (!UserConfirmsCancel()) return;
   Script().StopRequested = true;
   Close();

@@ -98,7 +98,8 @@ class TMainForm {
   // shortcut rows the ticked components need.
   void ListView1MouseDown();
 
-  // What a front end calls when the user types or ticks, so the checks follow at once.
+  // What a front end calls when the user types or ticks, so the checks follow at once. Other
+  // fields and boxes take the user's text or tick directly through SetText and SetChecked.
   void Edit1Typed(const std::string& text);
   void Edit4Typed(const std::string& text);
   void CheckBox7Toggled(bool checked);
@@ -113,9 +114,11 @@ class TMainForm {
   TControl Window =
       TControl("MainForm", ControlKind::Window, OnWindow(), {0, 0, 444, 315}, "Orvanta").Hidden();
 
+  // The banner: a lowered panel with a teal background (RGB 0, 128, 128) around the picture.
   TControl Panel1 = TControl("Panel1", ControlKind::Panel, OnWindow(), {5, 5, 108, 264});
   TControl Image1 = TControl("Image1", ControlKind::Picture, Inside("Panel1"), {1, 1, 106, 262})
                         .WithPicture(kBannerPicture);
+  // The title line, in bold with characters 15 pixels high.
   TControl Label3 = TControl("Label3", ControlKind::Label, OnWindow(), {124, 7, 0, 0}, "Welcome");
   TControl Bevel2 = TControl("Bevel2", ControlKind::Line, OnWindow(), {124, 24, 309, 4});
   TNotebook Notebook1 = TNotebook("Notebook1", OnWindow(), {120, 28, 317, 246},
@@ -127,9 +130,9 @@ class TMainForm {
   TControl Bevel1 = TControl("Bevel1", ControlKind::Line, OnWindow(), {7, 278, 433, 9});
   TControl Button4 =
       TControl("Button4", ControlKind::Button, OnWindow(), {206, 285, 73, 25}, "< &Back");
-  TControl Button3 =
+  TControl Button3 =  // the default button: Enter presses it
       TControl("Button3", ControlKind::Button, OnWindow(), {279, 285, 72, 25}, "&Next >");
-  TControl Button2 =
+  TControl Button2 =  // the cancel button: Esc presses it
       TControl("Button2", ControlKind::Button, OnWindow(), {361, 285, 74, 25}, "&Cancel");
 
   // Page 0: Welcome, with the hidden stores of the uninstall texts.
@@ -160,7 +163,7 @@ class TMainForm {
                               "be removed.")
                          .Hidden();
 
-  // Page 1: License.
+  // Page 1: License. The memos are read-only, with both scroll bars and no line wrapping.
   TControl Label7 =
       TControl("Label7", ControlKind::Label, OnPage(1), {4, 4, 0, 0},
                "Do you accept all terms of the following license agreement?");
@@ -169,7 +172,7 @@ class TMainForm {
   // Page 2: Readme.
   TControl Memo2 = TControl("Memo2", ControlKind::Memo, OnPage(2), {4, 4, 309, 237});
 
-  // Page 3: User Information.
+  // Page 3: User Information. The accelerators of Label9 and Label10 focus Edit1 and Edit2.
   TControl Label8 = TControl("Label8", ControlKind::Label, OnPage(3), {4, 4, 309, 13},
                              "Please enter the requested information.");
   TControl Label9 = TControl("Label9", ControlKind::Label, OnPage(3), {32, 32, 0, 0}, "&Name:");

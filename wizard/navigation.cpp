@@ -32,6 +32,9 @@ bool NeverShownInUninstall(int page) {
 }  // namespace
 
 void TMainForm::Button3Click(NavigationSender sender) {
+  // A disabled button takes no clicks, whichever front end forwards them (a responses file too).
+  if (sender == NavigationSender::Next && !Button3.Enabled()) return;
+  if (sender == NavigationSender::Back && !Button4.Enabled()) return;
   if (Script().SetupFinished) {
     Finish();
     return;

@@ -117,6 +117,26 @@ TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
   EXPECT_EQ(form.Label3.Text(), "Uninstall Demo 2");
 }
 
+TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
+  Script().ShowUserInfo = true;
+  form.Edit1.SetText("   ");
+  form.Button3Click(NavigationSender::Next);
+  ASSERT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+  form.Button3Click(NavigationSender::Next);  // a blank name keeps the user on the page
+  EXPECT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+
+  form.Edit1Typed("Ann");
+  form.Button3Click(NavigationSender::Next);
+  ASSERT_EQ(form.Notebook1.PageIndex(), kProgressPage);
+  form.Button3Click(NavigationSender::Back);  // the run has started: no way back
+  EXPECT_EQ(form.Notebook1.PageIndex(), kProgressPage);
+
+  form.Button2.SetEnabled(false);  // as the run leaves it on the last page
+  form.Button2Click();
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_FALSE(Script().StopRequested);
+}
+
 TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   SetVariable("$instdir$", "C:\\Program Files\\Demo\\");
   form.CheckBox4.SetChecked(true);
