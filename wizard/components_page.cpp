@@ -28,8 +28,8 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine) {
   ComponentItem item;
   item.Caption = FieldOf(4);
   item.ImageIndex = RequireInt(FieldOf(3));
-  item.SubItems = {kNotAvailable, FieldOf(0), FieldOf(5), "0",  FieldOf(6), FieldOf(2), FieldOf(1),
-                   "0",           "0",        "0",        "0",  "0",        line};
+  item.SubItems = {kNotAvailable, FieldOf(0), FieldOf(5), "0", FieldOf(6), FieldOf(2), FieldOf(1),
+                   "0",           "0",        "0",        "0", "0",        line};
   return item;
 }
 
@@ -40,7 +40,7 @@ struct LinkVariable {
 
 constexpr LinkVariable kLinkVariables[] = {
     {"$shortcutdir$", SubValue::LinksPrograms}, {"$desktop$", SubValue::LinksDesktop},
-    {"$sendto$", SubValue::LinksSendTo},         {"$startup$", SubValue::LinksStartUp},
+    {"$sendto$", SubValue::LinksSendTo},        {"$startup$", SubValue::LinksStartUp},
     {"$startmenu$", SubValue::LinksStartMenu},
 };
 

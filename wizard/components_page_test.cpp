@@ -58,9 +58,9 @@ TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
   EXPECT_EQ(items[0].Caption, "Program files");
   EXPECT_EQ(items[0].ImageIndex, 3);
   const std::vector<std::string> program(items[0].SubItems.begin(), items[0].SubItems.end());
-  EXPECT_EQ(program, (std::vector<std::string>{"1.0 KB", "1", "prog", "1024", "unprog", "0", "0",
-                                               "0", "1", "0", "0", "0",
-                                               "1,0,0,3,Program files,prog,unprog"}));
+  EXPECT_EQ(program,
+            (std::vector<std::string>{"1.0 KB", "1", "prog", "1024", "unprog", "0", "0", "0", "1",
+                                      "0", "0", "0", "1,0,0,3,Program files,prog,unprog"}));
   EXPECT_TRUE(items[0].Checked);  // mandatory: ticked by the summary
 
   EXPECT_EQ(items[1].ImageIndex, 7);

@@ -31,15 +31,15 @@ TMainForm::TMainForm() {
 }
 
 std::vector<TControl*> TMainForm::Controls() {
-  return {&Window,    &Panel1,       &Image1,    &Label3,    &Bevel2,    &Notebook1, &Label1,
-          &Bevel1,    &Button4,      &Button3,   &Button2,   &Label2,    &Label4,    &Label5,
-          &Label24,   &Label25,      &Label26,   &Label22,   &Label23,   &Label7,    &Memo1,
-          &Memo2,     &Label8,       &Label9,    &Edit1,     &Label10,   &Edit2,     &Label6,
-          &Edit4,     &SpeedButton1, &Label14,   &ListView1, &Label15,   &Panel3,    &Label13,
-          &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6, &CheckBox2, &Panel5,
-          &CheckBox1, &Panel9,       &CheckBox8, &Panel7,    &CheckBox3, &Animate1,  &GroupBox1,
-          &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19, &CheckBox4, &CheckBox5,
-          &CheckBox6, &Label16,      &Label18,   &Label21,   &ListBox1,  &Label20};
+  return {&Window,    &Panel1,       &Image1,    &Label3,       &Bevel2,    &Notebook1, &Label1,
+          &Bevel1,    &Button4,      &Button3,   &Button2,      &Label2,    &Label4,    &Label5,
+          &Label24,   &Label25,      &Label26,   &Label22,      &Label23,   &Label7,    &Memo1,
+          &Memo2,     &Label8,       &Label9,    &Edit1,        &Label10,   &Edit2,     &Label6,
+          &Edit4,     &SpeedButton1, &Label14,   &ListView1,    &Label15,   &Panel3,    &Label13,
+          &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6,    &CheckBox2, &Panel5,
+          &CheckBox1, &Panel9,       &CheckBox8, &Panel7,       &CheckBox3, &Animate1,  &GroupBox1,
+          &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19,   &CheckBox4, &CheckBox5,
+          &CheckBox6, &Label16,      &Label18,   &Label21,      &ListBox1,  &Label20};
 }
 
 std::array<ShortcutRow, 5> TMainForm::ShortcutRows() {

@@ -121,10 +121,10 @@ class TMainForm {
   // The title line, in bold with characters 15 pixels high.
   TControl Label3 = TControl("Label3", ControlKind::Label, OnWindow(), {124, 7, 0, 0}, "Welcome");
   TControl Bevel2 = TControl("Bevel2", ControlKind::Line, OnWindow(), {124, 24, 309, 4});
-  TNotebook Notebook1 = TNotebook("Notebook1", OnWindow(), {120, 28, 317, 246},
-                                  {"Welcome", "License", "Readme", "User Information",
-                                   "Destination Directory", "Components", "Shortcuts",
-                                   "Installation Progress", "Congratulations"});
+  TNotebook Notebook1 =
+      TNotebook("Notebook1", OnWindow(), {120, 28, 317, 246},
+                {"Welcome", "License", "Readme", "User Information", "Destination Directory",
+                 "Components", "Shortcuts", "Installation Progress", "Congratulations"});
   TControl Label1 =
       TControl("Label1", ControlKind::Label, OnWindow(), {7, 272, 0, 0}, "Orvanta ").Disabled();
   TControl Bevel1 = TControl("Bevel1", ControlKind::Line, OnWindow(), {7, 278, 433, 9});
@@ -144,9 +144,9 @@ class TMainForm {
   TControl Label5 = TControl("Label5", ControlKind::Label, OnPage(0), {4, 80, 309, 29},
                              "Press the Next button to start the installation or the Cancel "
                              "button if you don't want to install %s.");
-  TControl Label24 = TControl("Label24", ControlKind::Label, OnPage(0), {},
-                              "This wizard will uninstall %s.")
-                         .Hidden();
+  TControl Label24 =
+      TControl("Label24", ControlKind::Label, OnPage(0), {}, "This wizard will uninstall %s.")
+          .Hidden();
   TControl Label25 = TControl("Label25", ControlKind::Label, OnPage(0), {},
                               "It is recommended to close all other running programs before "
                               "proceeding with deinstallation.")
@@ -164,9 +164,8 @@ class TMainForm {
                          .Hidden();
 
   // Page 1: License. The memos are read-only, with both scroll bars and no line wrapping.
-  TControl Label7 =
-      TControl("Label7", ControlKind::Label, OnPage(1), {4, 4, 0, 0},
-               "Do you accept all terms of the following license agreement?");
+  TControl Label7 = TControl("Label7", ControlKind::Label, OnPage(1), {4, 4, 0, 0},
+                             "Do you accept all terms of the following license agreement?");
   TControl Memo1 = TControl("Memo1", ControlKind::Memo, OnPage(1), {4, 20, 309, 221});
 
   // Page 2: Readme.
@@ -182,9 +181,8 @@ class TMainForm {
   TControl Edit2 = TControl("Edit2", ControlKind::Edit, OnPage(3), {84, 56, 181, 21});
 
   // Page 4: Destination Directory.
-  TControl Label6 =
-      TControl("Label6", ControlKind::Label, OnPage(4), {4, 4, 309, 25},
-               "Choose the location where you want the %s files to be installed:");
+  TControl Label6 = TControl("Label6", ControlKind::Label, OnPage(4), {4, 4, 309, 25},
+                             "Choose the location where you want the %s files to be installed:");
   TControl Edit4 = TControl("Edit4", ControlKind::Edit, OnPage(4), {4, 36, 281, 21});
   TControl SpeedButton1 =
       TControl("SpeedButton1", ControlKind::SpeedButton, OnPage(4), {290, 36, 22, 22})
@@ -192,18 +190,17 @@ class TMainForm {
           .WithPicture(kFolderGlyph);
 
   // Page 5: Components.
-  TControl Label14 =
-      TControl("Label14", ControlKind::Label, OnPage(5), {4, 4, 0, 0},
-               "Select the components you want to install by checking the boxes:");
+  TControl Label14 = TControl("Label14", ControlKind::Label, OnPage(5), {4, 4, 0, 0},
+                              "Select the components you want to install by checking the boxes:");
   TListView ListView1 = TListView("ListView1", OnPage(5), {4, 24, 309, 201});
   TControl Label15 = TControl("Label15", ControlKind::Label, OnPage(5), {4, 228, 0, 0},
                               "Disk Space Required: 0 Byte");
 
   // Page 6: Shortcuts, a header row and five option rows stacked from the top.
   TControl Panel3 = TControl("Panel3", ControlKind::Panel, OnPage(6), {0, 0, 317, 33});
-  TControl Label13 = TControl(
-      "Label13", ControlKind::Label, Inside("Panel3", 6), {4, 4, 309, 25},
-      "Please check the boxes if you want to add shortcuts to these locations.");
+  TControl Label13 =
+      TControl("Label13", ControlKind::Label, Inside("Panel3", 6), {4, 4, 309, 25},
+               "Please check the boxes if you want to add shortcuts to these locations.");
   TControl Panel4 = TControl("Panel4", ControlKind::Panel, OnPage(6), {0, 33, 317, 52});
   TControl CheckBox7 = TControl("CheckBox7", ControlKind::CheckBox, Inside("Panel4", 6),
                                 {24, 4, 0, 0}, "Add shortcuts to Programs folder:")
@@ -235,8 +232,8 @@ class TMainForm {
       TControl("GroupBox1", ControlKind::GroupBox, OnPage(7), {4, 66, 309, 96}, "Status");
   TControl StatLabel = TControl("StatLabel", ControlKind::Label, Inside("GroupBox1", 7),
                                 {18, 22, 0, 0}, "Preparing...");
-  TControl Label17 = TControl("Label17", ControlKind::Label, Inside("GroupBox1", 7),
-                              {18, 44, 0, 0}, "Progress:");
+  TControl Label17 =
+      TControl("Label17", ControlKind::Label, Inside("GroupBox1", 7), {18, 44, 0, 0}, "Progress:");
   TControl ProgLabel =
       TControl("ProgLabel", ControlKind::Label, Inside("GroupBox1", 7), {66, 44, 0, 0}, "0%");
   TProgressBar ProgressBar1 =
@@ -248,12 +245,9 @@ class TMainForm {
   TControl CheckBox4 = TControl("CheckBox4", ControlKind::CheckBox, OnPage(8), {24, 36, 289, 17});
   TControl CheckBox5 = TControl("CheckBox5", ControlKind::CheckBox, OnPage(8), {24, 60, 289, 17});
   TControl CheckBox6 = TControl("CheckBox6", ControlKind::CheckBox, OnPage(8), {24, 84, 289, 17});
-  TControl Label16 =
-      TControl("Label16", ControlKind::Label, OnPage(8), {24, 116, 0, 0}).Hidden();
-  TControl Label18 =
-      TControl("Label18", ControlKind::Label, OnPage(8), {24, 132, 0, 0}).Hidden();
-  TControl Label21 =
-      TControl("Label21", ControlKind::Label, OnPage(8), {24, 148, 0, 0}).Hidden();
+  TControl Label16 = TControl("Label16", ControlKind::Label, OnPage(8), {24, 116, 0, 0}).Hidden();
+  TControl Label18 = TControl("Label18", ControlKind::Label, OnPage(8), {24, 132, 0, 0}).Hidden();
+  TControl Label21 = TControl("Label21", ControlKind::Label, OnPage(8), {24, 148, 0, 0}).Hidden();
   TListBox ListBox1 =  // hidden: see the constructor
       TListBox("ListBox1", ControlKind::ListBox, OnPage(8), {160, 130, 113, 73});
   TControl Label20 = TControl("Label20", ControlKind::Label, OnPage(8), {4, 228, 0, 0},

@@ -14,13 +14,20 @@ std::string FolderOf(const std::string& file) {
 bool PageFlag(int page) {
   const ScriptModule& script = Script();
   switch (page) {
-    case kLicensePage: return script.ShowLicense;
-    case kReadmePage: return script.ShowReadme;
-    case kUserInfoPage: return script.ShowUserInfo;
-    case kDestinationPage: return script.ShowDestination;
-    case kComponentsPage: return script.ShowComponents;
-    case kShortcutsPage: return script.ShowShortcuts;
-    default: return true;  // Welcome, Progress and Congratulations are always there
+    case kLicensePage:
+      return script.ShowLicense;
+    case kReadmePage:
+      return script.ShowReadme;
+    case kUserInfoPage:
+      return script.ShowUserInfo;
+    case kDestinationPage:
+      return script.ShowDestination;
+    case kComponentsPage:
+      return script.ShowComponents;
+    case kShortcutsPage:
+      return script.ShowShortcuts;
+    default:
+      return true;  // Welcome, Progress and Congratulations are always there
   }
 }
 

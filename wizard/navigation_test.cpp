@@ -39,8 +39,8 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
   const NavigationSender kBack = NavigationSender::Back;
   const NavigationSender kApp = NavigationSender::Application;
   const NavigationCase cases[] = {
-      {"the application puts the wizard on page 0", kAllPages, false, true, 5, kApp, 0, true,
-       false, "&Next >", "&Cancel", "Welcome"},
+      {"the application puts the wizard on page 0", kAllPages, false, true, 5, kApp, 0, true, false,
+       "&Next >", "&Cancel", "Welcome"},
       {"no optional page: Next starts the run", 0, false, true, 0, kNext, 7, false, false,
        "&Next >", "&Cancel", "Installation Progress"},
       {"shortcuts page without rows is passed over", kShortcuts, false, false, 0, kNext, 7, false,
@@ -61,10 +61,10 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
        "&Cancel", "Uninstall Demo"},
       {"uninstall never shows pages 3 and 4", kAllPages, true, true, 2, kNext, 5, true, true,
        "&Next >", "&Cancel", "Uninstall Demo"},
-      {"uninstall never shows page 6", kAllPages, true, true, 5, kNext, 7, false, false,
-       "&Next >", "&Cancel", "Uninstall Demo"},
-      {"uninstall going back", kAllPages, true, true, 5, kBack, 2, true, true, "&Next >",
+      {"uninstall never shows page 6", kAllPages, true, true, 5, kNext, 7, false, false, "&Next >",
        "&Cancel", "Uninstall Demo"},
+      {"uninstall going back", kAllPages, true, true, 5, kBack, 2, true, true, "&Next >", "&Cancel",
+       "Uninstall Demo"},
   };
   for (const NavigationCase& c : cases) {
     SCOPED_TRACE(c.what);

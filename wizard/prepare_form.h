@@ -12,8 +12,8 @@ class TPrepareForm {
   TControl Window =
       TControl("PrepareForm", ControlKind::Window, OnWindow(), {0, 0, 161, 44}, "Orvanta");
   TControl Image1 = TControl("Image1", ControlKind::Picture, OnWindow(), {6, 6, 32, 32});
-  TControl Label1 = TControl("Label1", ControlKind::Label, OnWindow(), {44, 6, 0, 0},
-                             "Preparing setup wizard.");
+  TControl Label1 =
+      TControl("Label1", ControlKind::Label, OnWindow(), {44, 6, 0, 0}, "Preparing setup wizard.");
   TControl Label2 =
       TControl("Label2", ControlKind::Label, OnWindow(), {44, 22, 0, 0}, "Please wait...");
 };

@@ -24,8 +24,11 @@ class WizardTest : public testing::Test {
                     std::initializer_list<SubValue> links = {}) {
     ComponentItem item;
     item.Caption = "Component " + std::to_string(form.ListView1.Count());
-    item.SubItems = {"n.a.", mandatory ? "1" : "0", "", sizeBytes, "", "", ticked ? "1" : "0",
-                     "0",    "0",                   "0", "0",     "0", ""};
+    item.SubItems.fill("0");
+    item.Sub(SubValue::SizeText) = "n.a.";
+    item.Sub(SubValue::Mandatory) = mandatory ? "1" : "0";
+    item.Sub(SubValue::SizeBytes) = sizeBytes;
+    item.Sub(SubValue::TickedByDefault) = ticked ? "1" : "0";
     for (SubValue link : links) item.Sub(link) = "1";
     item.Checked = ticked;
     form.ListView1.Add(item);
