@@ -66,7 +66,8 @@ class TControl {
   bool Enabled() const { return enabled_; }
   bool Checked() const { return checked_; }
   const std::string& Hint() const { return hint_; }
-  // The resource name of the picture a picture control or picture button shows; empty for none.
+  // The resource name of the picture a picture control or picture button shows, or of a
+  // window's icon; empty for none.
   const std::string& Picture() const { return picture_; }
 
   void SetText(const std::string& text);

@@ -55,8 +55,9 @@ std::array<FinishOption, 3> TMainForm::FinishOptions() {
 }
 
 void TMainForm::FormCreate() {
-  // The window icon, the system menu (system_menu.h) and the pictures themselves are the front
-  // end's to apply; the model records which pictures go where.
+  // The system menu (system_menu.h) and the pictures themselves are the front end's to apply;
+  // the model records which pictures go where.
+  Window.SetPicture(kApplicationIcon);
   ImageList1.ResourceName = kComponentIcons;
   ImageList1.Count = 65;  // a 1042-pixel strip: the two surplus columns hold no image
   SpeedButton2.SetPicture(SpeedButton1.Picture());

@@ -89,6 +89,7 @@ TEST_F(MainForm, AboutBoxIsAnInformationWithOneButton) {
 }
 
 TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {
+  EXPECT_EQ(form.Window.Picture(), kApplicationIcon);
   EXPECT_EQ(form.ImageList1.ResourceName, "PX001");
   EXPECT_EQ(form.ImageList1.Count, 65);
   EXPECT_EQ(form.ImageList1.ImageWidth, 16);
