@@ -33,20 +33,10 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine) {
   return item;
 }
 
-struct LinkVariable {
-  const char* Name;
-  SubValue Flag;
-};
-
-constexpr LinkVariable kLinkVariables[] = {
-    {"$shortcutdir$", SubValue::LinksPrograms}, {"$desktop$", SubValue::LinksDesktop},
-    {"$sendto$", SubValue::LinksSendTo},        {"$startup$", SubValue::LinksStartUp},
-    {"$startmenu$", SubValue::LinksStartMenu},
-};
-
 // Reads the component's install section: its link flags and the bytes its copies take.
 void MeasureComponent(ComponentItem& item, const std::string& scriptPath,
-                      const FileSizeFunction& fileSizeOf) {
+                      const FileSizeFunction& fileSizeOf,
+                      const std::array<ShortcutRow, 5>& shortcutRows) {
   std::vector<std::string> lines;
   ReadSection(scriptPath, item.Sub(SubValue::InstallSection), lines);
   int64_t size = 0;
@@ -56,8 +46,8 @@ void MeasureComponent(ComponentItem& item, const std::string& scriptPath,
     if (command == "link") {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
       std::string lowered = LowerAscii(line);
-      for (const LinkVariable& link : kLinkVariables)
-        if (lowered.find(link.Name) != std::string::npos) item.Sub(link.Flag) = "1";
+      for (const ShortcutRow& row : shortcutRows)
+        if (lowered.find(row.FolderVariable) != std::string::npos) item.Sub(row.LinkFlag) = "1";
     } else if (command == "copyfile") {
       std::string expanded = line;
       ExpandVariables(expanded);
@@ -78,7 +68,7 @@ void TMainForm::BuildComponentList(const std::string& scriptPath,
   for (int i = 0; i < ListView1.Count(); ++i) {
     ComponentItem& item = ListView1.Edit(i);
     item.Checked = item.Sub(SubValue::TickedByDefault) == "1";
-    MeasureComponent(item, scriptPath, fileSizeOf);
+    MeasureComponent(item, scriptPath, fileSizeOf, ShortcutRows());
     if (!Script().UninstallMode)
       item.Sub(SubValue::SizeText) = SizeToStr(ByteCount(item.Sub(SubValue::SizeBytes)), Locale);
   }
