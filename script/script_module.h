@@ -10,8 +10,17 @@ struct ScriptModule {
   TCommandFields CommandFields;  // the most recently split line
   bool StopRequested = false;    // once set, never cleared: no further line runs
   bool UninstallMode = false;
-  bool SetupFinished = false;
+  bool SetupFinished = false;    // the Finish button is showing
   std::string ProductName = "Orvanta";
+  // Which of the optional wizard pages the setup script uses (pages 1 to 6).
+  bool ShowLicense = false;
+  bool ShowReadme = false;
+  bool ShowUserInfo = false;
+  bool ShowDestination = false;
+  bool ShowComponents = false;
+  bool ShowShortcuts = false;
+  bool OverInstall = false;      // only together with MakeUninstaller
+  bool MakeUninstaller = false;  // register the uninstaller at the end of an installation
 };
 
 ScriptModule& Script();

@@ -2,7 +2,8 @@
 // The application object as the lower layers see it: the one thing they call upward through.
 // Each front end implements it (headless, a window toolkit, native Windows); the engine never
 // knows which one it got. Without a front end, NullApplication answers every message box with its
-// default button and has no messages to handle.
+// default button, has no messages to handle, opens nothing and browses to no folder.
+#include <optional>
 #include <string>
 
 enum class MessageKind { Warning, Error, Information, Confirmation };
@@ -23,6 +24,15 @@ class Application {
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
   // Handles every pending window message, so the window stays alive during long work.
   virtual void ProcessMessages() = 0;
+  // Asks the platform to open `file` the way the user's desktop opens it (a program starts, a
+  // document opens in its program), with `folder` as the working folder. Whether that worked is
+  // not reported: nothing waits on it.
+  virtual void OpenDocument(const std::string& file, const std::string& folder) = 0;
+  // Shows the folder browser titled `title`, starting at `startFolder` (and, where the platform
+  // can, rooted there), or over the whole file system when it is empty. Only file-system folders
+  // can be chosen. The chosen folder, or nothing when the user cancels or it has no path.
+  virtual std::optional<std::string> BrowseForFolder(const std::string& title,
+                                                     const std::string& startFolder) = 0;
 };
 
 // The default button of a box: OK, or Yes for a Yes/No question.
@@ -34,6 +44,10 @@ class NullApplication : public Application {
     return DefaultAnswer(request.buttons);
   }
   void ProcessMessages() override {}
+  void OpenDocument(const std::string&, const std::string&) override {}
+  std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
 };
 
 // The application object of this process; a NullApplication until a front end installs its own.

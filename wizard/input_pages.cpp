@@ -1,0 +1,75 @@
+// The fields the user fills in: name, destination folder and shortcut folder.
+#include "base/text.h"
+#include "script/script_module.h"
+#include "system/application.h"
+#include "wizard/main_form.h"
+
+namespace {
+
+// Blank means nothing but spaces; a tab or any other character is content.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+std::string WithoutTrailingBackslash(const std::string& path) {
+  bool trailing = !path.empty() && path.back() == '\\';
+  return trailing ? path.substr(0, path.size() - 1) : path;
+}
+
+// Starts with `prefix`, letters A-Z compared without case, as Windows compares paths.
+bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+void TMainForm::Edit1Change() { Button3.SetEnabled(!IsBlank(Edit1.Text())); }
+
+void TMainForm::Edit4Change() {
+  Button3.SetEnabled(!IsBlank(Edit4.Text()));
+  ListView1MouseDown();
+}
+
+void TMainForm::CheckBox7Click() {
+  Edit5.SetEnabled(CheckBox7.Checked());
+  SpeedButton2.SetEnabled(CheckBox7.Checked());
+}
+
+std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPrograms) {
+  std::string root = rootedAtPrograms ? GetVariable("$startmenuprog$") : std::string();
+  std::optional<std::string> chosen = App().BrowseForFolder(title, root);
+  return chosen ? AddTrailingBackslash(*chosen) : std::string();
+}
+
+void TMainForm::SpeedButton1Click() {
+  std::string folder = BrowseForFolder("Select destination directory:", false);
+  if (folder.empty()) return;
+  // A drive root such as C:\ keeps its backslash.
+  if (folder.size() > 3) folder = WithoutTrailingBackslash(folder);
+  // A chosen folder is a change of the field like typing, so its check follows.
+  Edit4Typed(folder);
+}
+
+void TMainForm::SpeedButton2Click() {
+  std::string folder = BrowseForFolder("Select shortcut folder:", true);
+  if (folder.empty()) return;
+  // The field holds a path below the Programs folder. A browser that cannot be rooted there may
+  // return a folder elsewhere; cutting its start blindly would give a wrong path, so such a
+  // choice is not taken.
+  std::string programs = GetVariable("$startmenuprog$");
+  if (!StartsWithIgnoreCase(folder, programs)) return;
+  Edit5.SetText(WithoutTrailingBackslash(folder.substr(programs.size())));
+}
+
+void TMainForm::Edit1Typed(const std::string& text) {
+  Edit1.SetText(text);
+  Edit1Change();
+}
+
+void TMainForm::Edit4Typed(const std::string& text) {
+  Edit4.SetText(text);
+  Edit4Change();
+}
+
+void TMainForm::CheckBox7Toggled(bool checked) {
+  CheckBox7.SetChecked(checked);
+  CheckBox7Click();
+}

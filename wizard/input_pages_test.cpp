@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "script/script_module.h"
+#include "tests/support/wizard_fixture.h"
+#include "wizard/main_form.h"
+
+namespace {
+
+using InputPages = WizardTest;
+
+TEST_F(InputPages, NextFollowsWhetherTheFieldHoldsMoreThanSpaces) {
+  const struct {
+    const char* text;
+    bool next;
+  } cases[] = {{"", false}, {"   ", false}, {"  a", true}, {"\t", true}, {"Ann Smith", true}};
+  for (const auto& c : cases) {
+    form.Edit1Typed(c.text);
+    EXPECT_EQ(form.Button3.Enabled(), c.next) << "name '" << c.text << "'";
+    form.Edit4Typed(c.text);
+    EXPECT_EQ(form.Button3.Enabled(), c.next) << "folder '" << c.text << "'";
+    EXPECT_EQ(form.Edit4.Text(), c.text);  // the check never changes the text
+  }
+}
+
+TEST_F(InputPages, EnteringAPageChecksItsField) {
+  Script().ShowUserInfo = true;
+  Script().ShowDestination = true;
+  form.Edit1.SetText("   ");
+  form.Edit4.SetText("C:\\Demo");
+  form.Button3Click(NavigationSender::Next);
+  EXPECT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+  EXPECT_FALSE(form.Button3.Enabled());
+
+  form.Edit1Typed("Ann");
+  EXPECT_TRUE(form.Button3.Enabled());
+  AddComponent(false, true, "2048");
+  form.Button3Click(NavigationSender::Next);
+  EXPECT_EQ(form.Notebook1.PageIndex(), kDestinationPage);
+  EXPECT_TRUE(form.Button3.Enabled());
+  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 2.0 KB");  // the summary ran
+}
+
+TEST_F(InputPages, AnEmptyDestinationDisablesNextOnTheWelcomePage) {
+  form.Button3Click(NavigationSender::Application);
+  form.Edit4Change();
+  EXPECT_EQ(form.Notebook1.PageIndex(), kWelcomePage);
+  EXPECT_FALSE(form.Button3.Enabled());
+}
+
+TEST_F(InputPages, BrowsingForTheDestination) {
+  const struct {
+    std::optional<std::string> chosen;
+    const char* field;
+  } cases[] = {
+      {std::nullopt, ""},
+      {"C:\\", "C:\\"},
+      {"C:\\Apps", "C:\\Apps"},
+      {"D:\\Tools\\Demo\\", "D:\\Tools\\Demo"},
+  };
+  for (const auto& c : cases) {
+    form.Edit4Typed("");
+    app.browseResult = c.chosen;
+    form.SpeedButton1Click();
+    EXPECT_EQ(form.Edit4.Text(), c.field);
+    EXPECT_EQ(form.Button3.Enabled(), c.chosen.has_value());
+  }
+  EXPECT_EQ(app.browses.back().title, "Select destination directory:");
+  EXPECT_EQ(app.browses.back().startFolder, "");
+}
+
+TEST_F(InputPages, BrowsingForTheShortcutFolderKeepsThePathBelowPrograms) {
+  const std::string programs = "C:\\users\\ann\\Start Menu\\Programs\\";
+  SetVariable("$startmenuprog$", programs);
+  const struct {
+    std::optional<std::string> chosen;
+    const char* field;
+  } cases[] = {
+      {programs + "Demo\\Tools", "Demo\\Tools"},
+      {"c:\\USERS\\ann\\start menu\\programs\\Demo", "Demo"},
+      {programs, ""},
+      {"C:\\Other\\Place", "unchanged"},  // outside the Programs folder: not taken
+      {std::nullopt, "unchanged"},
+  };
+  for (const auto& c : cases) {
+    form.Edit5.SetText("unchanged");
+    app.browseResult = c.chosen;
+    form.SpeedButton2Click();
+    EXPECT_EQ(form.Edit5.Text(), c.field);
+  }
+  EXPECT_EQ(app.browses.back().title, "Select shortcut folder:");
+  EXPECT_EQ(app.browses.back().startFolder, programs);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "wizard/main_form.h"
+
+#include "script/script_module.h"
+#include "system/application.h"
+
+namespace {
+
+const char kAboutText[] =
+    "Orvanta Setup Wizard\r\r"
+    "Installs the product that its setup script describes, and removes it again through the "
+    "uninstall entry it registers.";
+
+std::string CancelQuestion() {
+  return "Do you really want to cancel the installation of " + Script().ProductName + "?";
+}
+
+bool UserConfirmsCancel() {
+  MessageRequest question;
+  question.kind = MessageKind::Warning;
+  question.title = "Warning";
+  question.text = CancelQuestion();
+  question.buttons = MessageButtons::YesNo;
+  return App().ShowMessage(question) == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+TMainForm::TMainForm() {
+  // The WorkList is kept out of sight; TListBox has no design-time chain of its own.
+  ListBox1.SetVisible(false);
+}
+
+std::vector<TControl*> TMainForm::Controls() {
+  return {&Window,    &Panel1,       &Image1,    &Label3,       &Bevel2,    &Notebook1, &Label1,
+          &Bevel1,    &Button4,      &Button3,   &Button2,      &Label2,    &Label4,    &Label5,
+          &Label24,   &Label25,      &Label26,   &Label22,      &Label23,   &Label7,    &Memo1,
+          &Memo2,     &Label8,       &Label9,    &Edit1,        &Label10,   &Edit2,     &Label6,
+          &Edit4,     &SpeedButton1, &Label14,   &ListView1,    &Label15,   &Panel3,    &Label13,
+          &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6,    &CheckBox2, &Panel5,
+          &CheckBox1, &Panel9,       &CheckBox8, &Panel7,       &CheckBox3, &Animate1,  &GroupBox1,
+          &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19,   &CheckBox4, &CheckBox5,
+          &CheckBox6, &Label16,      &Label18,   &Label21,      &ListBox1,  &Label20};
+}
+
+std::array<ShortcutRow, 5> TMainForm::ShortcutRows() {
+  return {{{&Panel4, &CheckBox7, SubValue::LinksPrograms, "$shortcutdir$"},
+           {&Panel6, &CheckBox2, SubValue::LinksStartMenu, "$startmenu$"},
+           {&Panel5, &CheckBox1, SubValue::LinksDesktop, "$desktop$"},
+           {&Panel9, &CheckBox8, SubValue::LinksStartUp, "$startup$"},
+           {&Panel7, &CheckBox3, SubValue::LinksSendTo, "$sendto$"}}};
+}
+
+std::array<FinishOption, 3> TMainForm::FinishOptions() {
+  return {{{&CheckBox4, &Label16}, {&CheckBox5, &Label18}, {&CheckBox6, &Label21}}};
+}
+
+void TMainForm::FormCreate() {
+  // The system menu (system_menu.h) and the pictures themselves are the front end's to apply;
+  // the model records which pictures go where.
+  Window.SetPicture(kApplicationIcon);
+  ImageList1.ResourceName = kComponentIcons;
+  ImageList1.Count = 65;  // a 1042-pixel strip: the two surplus columns hold no image
+  SpeedButton2.SetPicture(SpeedButton1.Picture());
+}
+
+void TMainForm::Button2Click() {
+  if (!Button2.Enabled()) return;  // after Finish showed, Esc no longer cancels
+  if (!UserConfirmsCancel()) return;
+  Script().StopRequested = true;
+  Close();
+}
+
+void TMainForm::FormCloseQuery(bool& canClose) {
+  ScriptModule& script = Script();
+  canClose = false;
+  if (script.SetupFinished) {
+    canClose = true;
+    script.StopRequested = true;
+  } else if (script.StopRequested) {
+    canClose = true;
+  } else if (UserConfirmsCancel()) {
+    script.StopRequested = true;
+    canClose = true;
+  }
+}
+
+void TMainForm::Close() {
+  bool canClose = false;
+  FormCloseQuery(canClose);
+  if (!canClose) return;
+  closed_ = true;
+  Window.SetVisible(false);
+}
+
+void TMainForm::Image1Click() {
+  MessageRequest about;
+  about.kind = MessageKind::Information;
+  about.title = "Information";
+  about.text = kAboutText;
+  about.buttons = MessageButtons::Ok;
+  App().ShowMessage(about);
+}

@@ -1,0 +1,125 @@
+#include "wizard/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "script/script_module.h"
+#include "tests/support/wizard_fixture.h"
+
+namespace {
+
+using MainForm = WizardTest;
+
+const char kQuestion[] = "Do you really want to cancel the installation of Demo?";
+
+void ExpectCancelQuestion(const MessageRequest& request) {
+  EXPECT_EQ(request.kind, MessageKind::Warning);
+  EXPECT_EQ(request.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(request.text, kQuestion);
+}
+
+TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
+  Script().ShowLicense = true;
+  form.Button3Click(NavigationSender::Next);  // page 1, where Cancel reads "&No"
+  app.answers = {MessageAnswer::No};
+
+  form.Button2Click();
+
+  ASSERT_EQ(app.messages.size(), 1u);
+  ExpectCancelQuestion(app.messages[0]);
+  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(form.Closed());
+  EXPECT_EQ(form.Notebook1.PageIndex(), kLicensePage);
+}
+
+TEST_F(MainForm, CancelAnsweredYesStopsAndClosesWithoutAskingTwice) {
+  form.Notebook1.SetPageIndex(kProgressPage);
+  app.answers = {MessageAnswer::Yes};
+
+  form.Button2Click();
+
+  EXPECT_EQ(app.messages.size(), 1u);
+  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form.Closed());
+  EXPECT_FALSE(form.Window.Visible());
+}
+
+TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
+  const struct {
+    const char* what;
+    bool setupFinished;
+    bool stopRequested;
+    MessageAnswer answer;
+    bool asked;
+    bool canClose;
+    bool stopAfter;
+  } cases[] = {
+      {"after Finish showed", true, false, MessageAnswer::No, false, true, true},
+      {"after a stop", false, true, MessageAnswer::No, false, true, true},
+      {"answered Yes", false, false, MessageAnswer::Yes, true, true, true},
+      {"answered No", false, false, MessageAnswer::No, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScriptModule();
+    Script().ProductName = "Demo";
+    Script().SetupFinished = c.setupFinished;
+    Script().StopRequested = c.stopRequested;
+    app.messages.clear();
+    app.answers = {c.answer};
+    bool canClose = !c.canClose;
+
+    form.FormCloseQuery(canClose);
+
+    EXPECT_EQ(canClose, c.canClose);
+    EXPECT_EQ(Script().StopRequested, c.stopAfter);
+    ASSERT_EQ(app.messages.size(), c.asked ? 1u : 0u);
+    if (c.asked) ExpectCancelQuestion(app.messages[0]);
+  }
+}
+
+TEST_F(MainForm, AboutBoxIsAnInformationWithOneButton) {
+  form.Image1Click();
+  ASSERT_EQ(app.messages.size(), 1u);
+  EXPECT_EQ(app.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(app.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(app.messages[0].text.rfind("Orvanta", 0), 0u);
+}
+
+TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {
+  EXPECT_EQ(form.Window.Picture(), kApplicationIcon);
+  EXPECT_EQ(form.ImageList1.ResourceName, "PX001");
+  EXPECT_EQ(form.ImageList1.Count, 65);
+  EXPECT_EQ(form.ImageList1.ImageWidth, 16);
+  EXPECT_EQ(form.ImageList1.ImageHeight, 16);
+  EXPECT_EQ(form.ImageList1.TransparentColour, 0x008080u);
+  EXPECT_FALSE(form.SpeedButton1.Picture().empty());
+  EXPECT_EQ(form.SpeedButton2.Picture(), form.SpeedButton1.Picture());
+}
+
+TEST_F(MainForm, EveryControlIsListedOnceUnderItsOwnName) {
+  std::set<std::string> names;
+  for (TControl* control : form.Controls()) EXPECT_TRUE(names.insert(control->Name()).second);
+  EXPECT_EQ(names.size(), 62u);
+  EXPECT_TRUE(names.count("ListBox1"));
+  EXPECT_FALSE(form.ListBox1.Visible());
+}
+
+TEST_F(MainForm, ControlsMarkOnlyRealChanges) {
+  for (TControl* control : form.Controls()) EXPECT_TRUE(control->Changed()) << control->Name();
+  form.Button3Click(NavigationSender::Application);
+  for (TControl* control : form.Controls()) control->ClearChanged();
+  form.Button3Click(NavigationSender::Application);  // page 0 again: nothing differs
+  for (TControl* control : form.Controls()) EXPECT_FALSE(control->Changed()) << control->Name();
+
+  Script().ShowComponents = true;
+  form.Button3Click(NavigationSender::Next);
+  std::set<std::string> changed;
+  for (TControl* control : form.Controls())
+    if (control->Changed()) changed.insert(control->Name());
+  EXPECT_EQ(changed, (std::set<std::string>{"Button4", "Label3", "Notebook1"}));
+}
+
+}  // namespace

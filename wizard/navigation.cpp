@@ -1,0 +1,109 @@
+// Moving between the wizard's pages, and Finish.
+#include "script/script_module.h"
+#include "system/application.h"
+#include "wizard/main_form.h"
+
+namespace {
+
+// The folder of a file as its working folder: up to and including the last "\" or ":".
+std::string FolderOf(const std::string& file) {
+  size_t cut = file.find_last_of("\\:");
+  return cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
+}
+
+bool PageFlag(int page) {
+  const ScriptModule& script = Script();
+  switch (page) {
+    case kLicensePage:
+      return script.ShowLicense;
+    case kReadmePage:
+      return script.ShowReadme;
+    case kUserInfoPage:
+      return script.ShowUserInfo;
+    case kDestinationPage:
+      return script.ShowDestination;
+    case kComponentsPage:
+      return script.ShowComponents;
+    case kShortcutsPage:
+      return script.ShowShortcuts;
+    default:
+      return true;  // Welcome, Progress and Congratulations are always there
+  }
+}
+
+bool NeverShownInUninstall(int page) {
+  return page == kLicensePage || page == kUserInfoPage || page == kDestinationPage ||
+         page == kShortcutsPage;
+}
+
+}  // namespace
+
+void TMainForm::Button3Click(NavigationSender sender) {
+  // A disabled button takes no clicks, whichever front end forwards them (a responses file too).
+  if (sender == NavigationSender::Next && !Button3.Enabled()) return;
+  if (sender == NavigationSender::Back && !Button4.Enabled()) return;
+  if (Script().SetupFinished) {
+    Finish();
+    return;
+  }
+  int step = sender == NavigationSender::Back ? -1 : 1;
+  int target = 0;
+  if (sender == NavigationSender::Next) target = Notebook1.PageIndex() + 1;
+  if (sender == NavigationSender::Back) target = Notebook1.PageIndex() - 1;
+  bool shortcutsEmpty = ShortcutsPageEmpty();
+  while (PassesOver(target, shortcutsEmpty)) target += step;
+  EnterPage(target);
+}
+
+bool TMainForm::ShortcutsPageEmpty() {
+  if (Panel3.Visible()) return false;
+  for (const ShortcutRow& row : ShortcutRows())
+    if (row.Panel->Visible()) return false;
+  return true;
+}
+
+// Pages 0, 7 and 8 are never passed over, so a move always ends between them.
+bool TMainForm::PassesOver(int page, bool shortcutsEmpty) const {
+  if (page <= kWelcomePage || page >= kProgressPage) return false;
+  if (!PageFlag(page)) return true;
+  if (page == kShortcutsPage && shortcutsEmpty) return true;
+  return Script().UninstallMode && NeverShownInUninstall(page);
+}
+
+void TMainForm::EnterPage(int page) {
+  bool uninstall = Script().UninstallMode;
+  if (uninstall) SwitchToUninstallTexts();
+  Button3.SetEnabled(page != kProgressPage);
+  Button4.SetEnabled(page != kWelcomePage && page != kProgressPage);
+  bool license = page == kLicensePage;
+  Button3.SetText(license ? "&Yes" : "&Next >");
+  Button2.SetText(license ? "&No" : "&Cancel");
+  if (page == kUserInfoPage) Edit1Change();
+  if (page == kDestinationPage) Edit4Change();
+  Notebook1.SetPageIndex(page);
+  if (!uninstall) Label3.SetText(Notebook1.PageCaption(page));
+}
+
+// Done on every page entered, so texts the run formats later are switched again too.
+void TMainForm::SwitchToUninstallTexts() {
+  Label3.SetText("Uninstall " + Script().ProductName);
+  Label14.SetText(Label22.Text());
+  Label15.SetVisible(false);
+  Label19.SetText(Label23.Text());
+  Label2.SetText(Label24.Text());
+  Label4.SetText(Label25.Text());
+  Label5.SetText(Label26.Text());
+}
+
+void TMainForm::Finish() {
+  Script().StopRequested = true;
+  for (const FinishOption& option : FinishOptions()) {
+    if (!option.CheckBox->Checked()) continue;
+    std::string file = option.File->Text();
+    ExpandVariables(file);
+    // An option without a file has nothing to open.
+    if (!file.empty()) App().OpenDocument(file, FolderOf(file));
+  }
+  App().ProcessMessages();
+  Close();
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/script_module.h"
+#include "tests/support/wizard_fixture.h"
+#include "wizard/main_form.h"
+
+namespace {
+
+// Page flags as bits: 1 << page for pages 1 to 6.
+constexpr int kLicense = 1 << kLicensePage;
+constexpr int kReadme = 1 << kReadmePage;
+constexpr int kUserInfo = 1 << kUserInfoPage;
+constexpr int kDestination = 1 << kDestinationPage;
+constexpr int kComponents = 1 << kComponentsPage;
+constexpr int kShortcuts = 1 << kShortcutsPage;
+constexpr int kAllPages = kLicense | kReadme | kUserInfo | kDestination | kComponents | kShortcuts;
+
+struct NavigationCase {
+  const char* what;
+  int flags;
+  bool uninstall;
+  bool shortcutRow;  // a ticked component needs a shortcut row
+  int start;
+  NavigationSender sender;
+  int page;
+  bool nextEnabled;
+  bool backEnabled;
+  const char* next;
+  const char* cancel;
+  const char* title;
+};
+
+using Navigation = WizardTest;
+
+TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
+  const NavigationSender kNext = NavigationSender::Next;
+  const NavigationSender kBack = NavigationSender::Back;
+  const NavigationSender kApp = NavigationSender::Application;
+  const NavigationCase cases[] = {
+      {"the application puts the wizard on page 0", kAllPages, false, true, 5, kApp, 0, true, false,
+       "&Next >", "&Cancel", "Welcome"},
+      {"no optional page: Next starts the run", 0, false, true, 0, kNext, 7, false, false,
+       "&Next >", "&Cancel", "Installation Progress"},
+      {"shortcuts page without rows is passed over", kShortcuts, false, false, 0, kNext, 7, false,
+       false, "&Next >", "&Cancel", "Installation Progress"},
+      {"shortcuts page with a row", kShortcuts, false, true, 0, kNext, 6, true, true, "&Next >",
+       "&Cancel", "Shortcuts"},
+      {"Back lands on the license page", kLicense | kComponents, false, true, 5, kBack, 1, true,
+       true, "&Yes", "&No", "License"},
+      {"leaving the license page restores the captions", kLicense | kComponents, false, true, 1,
+       kNext, 5, true, true, "&Next >", "&Cancel", "Components"},
+      {"Next from the last optional page", kComponents | kShortcuts, false, false, 5, kNext, 7,
+       false, false, "&Next >", "&Cancel", "Installation Progress"},
+      {"Back never passes page 0", kShortcuts, false, true, 6, kBack, 0, true, false, "&Next >",
+       "&Cancel", "Welcome"},
+      {"uninstall passes over the license page", kLicense | kComponents, true, true, 0, kNext, 5,
+       true, true, "&Next >", "&Cancel", "Uninstall Demo"},
+      {"uninstall shows the readme", kAllPages, true, true, 0, kNext, 2, true, true, "&Next >",
+       "&Cancel", "Uninstall Demo"},
+      {"uninstall never shows pages 3 and 4", kAllPages, true, true, 2, kNext, 5, true, true,
+       "&Next >", "&Cancel", "Uninstall Demo"},
+      {"uninstall never shows page 6", kAllPages, true, true, 5, kNext, 7, false, false, "&Next >",
+       "&Cancel", "Uninstall Demo"},
+      {"uninstall going back", kAllPages, true, true, 5, kBack, 2, true, true, "&Next >", "&Cancel",
+       "Uninstall Demo"},
+  };
+  for (const NavigationCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScriptModule();
+    Script().ProductName = "Demo";
+    TMainForm wizard;
+    ScriptModule& script = Script();
+    script.ShowLicense = c.flags & kLicense;
+    script.ShowReadme = c.flags & kReadme;
+    script.ShowUserInfo = c.flags & kUserInfo;
+    script.ShowDestination = c.flags & kDestination;
+    script.ShowComponents = c.flags & kComponents;
+    script.ShowShortcuts = c.flags & kShortcuts;
+    script.UninstallMode = c.uninstall;
+    ComponentItem item;
+    item.SubItems.fill("0");
+    item.Checked = true;
+    if (c.shortcutRow) item.Sub(SubValue::LinksStartUp) = "1";
+    wizard.ListView1.Add(item);
+    wizard.ListView1MouseDown();
+    wizard.Notebook1.SetPageIndex(c.start);
+
+    wizard.Button3Click(c.sender);
+
+    EXPECT_EQ(wizard.Notebook1.PageIndex(), c.page);
+    EXPECT_EQ(wizard.Button3.Enabled(), c.nextEnabled);
+    EXPECT_EQ(wizard.Button4.Enabled(), c.backEnabled);
+    EXPECT_TRUE(wizard.Button2.Enabled());
+    EXPECT_EQ(wizard.Button3.Text(), c.next);
+    EXPECT_EQ(wizard.Button2.Text(), c.cancel);
+    EXPECT_EQ(wizard.Label3.Text(), c.title);
+  }
+}
+
+TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
+  Script().UninstallMode = true;
+  form.Button3Click(NavigationSender::Application);
+  EXPECT_EQ(form.Label2.Text(), "This wizard will uninstall %s.");
+  EXPECT_EQ(form.Label4.Text(), form.Label25.Text());
+  EXPECT_EQ(form.Label5.Text(), form.Label26.Text());
+  EXPECT_EQ(form.Label14.Text(), "Select the components you want to deinstall:");
+  EXPECT_EQ(form.Label19.Text(), form.Label23.Text());
+  EXPECT_FALSE(form.Label15.Visible());
+
+  // The run formats the texts with the product name and names the product; the next page
+  // entered switches the title again.
+  form.Label3.SetText("Uninstall Orvanta");
+  Script().ProductName = "Demo 2";
+  form.Button3Click(NavigationSender::Next);
+  EXPECT_EQ(form.Label3.Text(), "Uninstall Demo 2");
+}
+
+TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
+  Script().ShowUserInfo = true;
+  form.Edit1.SetText("   ");
+  form.Button3Click(NavigationSender::Next);
+  ASSERT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+  form.Button3Click(NavigationSender::Next);  // a blank name keeps the user on the page
+  EXPECT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+
+  form.Edit1Typed("Ann");
+  form.Button3Click(NavigationSender::Next);
+  ASSERT_EQ(form.Notebook1.PageIndex(), kProgressPage);
+  form.Button3Click(NavigationSender::Back);  // the run has started: no way back
+  EXPECT_EQ(form.Notebook1.PageIndex(), kProgressPage);
+
+  form.Button2.SetEnabled(false);  // as the run leaves it on the last page
+  form.Button2Click();
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_FALSE(Script().StopRequested);
+}
+
+TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
+  SetVariable("$instdir$", "C:\\Program Files\\Demo\\");
+  form.CheckBox4.SetChecked(true);
+  form.Label16.SetText("$instdir$demo.exe");
+  form.CheckBox5.SetChecked(false);
+  form.Label18.SetText("C:\\skipped.txt");
+  form.CheckBox6.SetChecked(true);
+  form.Label21.SetText("D:readme.txt");
+  form.Notebook1.SetPageIndex(kFinishPage);
+  Script().SetupFinished = true;
+
+  form.Button3Click(NavigationSender::Next);
+
+  ASSERT_EQ(app.opened.size(), 2u);
+  EXPECT_EQ(app.opened[0].file, "C:\\Program Files\\Demo\\demo.exe");
+  EXPECT_EQ(app.opened[0].folder, "C:\\Program Files\\Demo\\");
+  EXPECT_EQ(app.opened[1].file, "D:readme.txt");
+  EXPECT_EQ(app.opened[1].folder, "D:");
+  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_GE(app.processMessagesCalls, 1);
+  EXPECT_TRUE(form.Closed());
+  EXPECT_TRUE(app.messages.empty());  // Finish closes without the cancel question
+  EXPECT_EQ(form.Notebook1.PageIndex(), kFinishPage);
+}
+
+TEST_F(Navigation, FinishOpensNothingForAnOptionWithoutAFile) {
+  form.CheckBox4.SetChecked(true);
+  form.Label16.SetText("$undefined$");
+  Script().SetupFinished = true;
+  form.Button3Click(NavigationSender::Next);
+  EXPECT_TRUE(app.opened.empty());
+  EXPECT_TRUE(form.Closed());
+}
+
+}  // namespace
