@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "system/application.h"
+#include "tests/support/fake_application.h"
 #include "system/registry.h"
 #include "system/shared_files.h"
 #include "tests/support/test_registry_key.h"
@@ -14,23 +15,6 @@
 namespace {
 
 const char kSharedDlls[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
-
-// Answers every question with `answer` and keeps what was asked.
-class AnsweringApplication : public Application {
- public:
-  explicit AnsweringApplication(MessageAnswer answer) : answer_(answer) { SetApp(this); }
-  ~AnsweringApplication() override { SetApp(nullptr); }
-  MessageAnswer ShowMessage(const MessageRequest& request) override {
-    asked.push_back(request);
-    return answer_;
-  }
-  void ProcessMessages() override {}
-
-  std::vector<MessageRequest> asked;
-
- private:
-  MessageAnswer answer_;
-};
 
 class SharedFiles : public ::testing::Test {
  protected:
@@ -61,35 +45,39 @@ TEST_F(SharedFiles, AddReplacesACountOfAnotherType) {
 }
 
 TEST_F(SharedFiles, ReleaseAboveOneCountsDownWithoutAsking) {
-  AnsweringApplication app(MessageAnswer::Yes);
+  FakeApplication app;
+  app.answers = {MessageAnswer::Yes};
   SetCount(3);
   EXPECT_FALSE(ReleaseSharedFile(file_));
   EXPECT_EQ(Count(), Variant(int32_t{2}));
-  EXPECT_TRUE(app.asked.empty());
+  EXPECT_TRUE(app.messages.empty());
 }
 
 TEST_F(SharedFiles, ReleaseOfTheLastUseAsks) {
   {
-    AnsweringApplication app(MessageAnswer::Yes);
+    FakeApplication app;
+    app.answers = {MessageAnswer::Yes};
     SetCount(1);
     EXPECT_TRUE(ReleaseSharedFile(file_));
     EXPECT_EQ(Count(), Variant(std::string("none")));
-    ASSERT_EQ(app.asked.size(), 1u);
-    EXPECT_EQ(app.asked[0].text, file_ + "\r\rThis is a shared file. Delete it?");
-    EXPECT_EQ(app.asked[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(app.asked[0].kind, MessageKind::Confirmation);
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0].text, file_ + "\r\rThis is a shared file. Delete it?");
+    EXPECT_EQ(app.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(app.messages[0].kind, MessageKind::Confirmation);
   }
   {
-    AnsweringApplication app(MessageAnswer::No);
+    FakeApplication app;
+    app.answers = {MessageAnswer::No};
     SetCount(1);
     EXPECT_FALSE(ReleaseSharedFile(file_));
     EXPECT_EQ(Count(), Variant(int32_t{0}));
-    EXPECT_EQ(app.asked.size(), 1u);
+    EXPECT_EQ(app.messages.size(), 1u);
   }
 }
 
 TEST_F(SharedFiles, ReleaseWithoutAUseChangesNothing) {
-  AnsweringApplication app(MessageAnswer::Yes);
+  FakeApplication app;
+  app.answers = {MessageAnswer::Yes};
   EXPECT_FALSE(ReleaseSharedFile(file_));
   EXPECT_EQ(Count(), Variant(std::string("none")));
   SetCount(0);
@@ -97,7 +85,7 @@ TEST_F(SharedFiles, ReleaseWithoutAUseChangesNothing) {
   SetCount(-4);
   EXPECT_FALSE(ReleaseSharedFile(file_));
   EXPECT_EQ(Count(), Variant(int32_t{-4}));
-  EXPECT_TRUE(app.asked.empty());
+  EXPECT_TRUE(app.messages.empty());
 }
 
 }  // namespace
