@@ -44,4 +44,12 @@ std::string TemporaryFolder();
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback);
 
+// What WritePrivateProfileStringA does: sets `key` in `section` of the INI file to `value` (names
+// without regard to A-Z case; the first such key of the first such section is the one replaced),
+// creating the file, the section or the key when missing and keeping every other line as it is.
+// A file name without a folder means the Windows folder. False when nothing was written (for
+// example a read-only file or a missing folder).
+bool WriteProfileString(const std::string& file, const std::string& section,
+                        const std::string& key, const std::string& value);
+
 }  // namespace platform

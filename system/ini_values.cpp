@@ -1,0 +1,39 @@
+#include "system/ini_values.h"
+
+#include "base/text.h"
+#include "system/platform.h"
+
+namespace {
+
+bool BreaksLine(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// The number an INI text holds: "0x" followed by hexadecimal digits, or what the text-to-integer
+// conversion accepts.
+bool IniTextToInt(const std::string& text, int32_t& number) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    return TextToInt("$" + text.substr(2), number);
+  return TextToInt(text, number);
+}
+
+}  // namespace
+
+void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                   const Variant& value, ValueKind kind) {
+  int32_t number = 0;
+  if (kind == vkInteger && !IntegerOf(value, number)) return;
+  const std::string text = kind == vkInteger ? std::to_string(number) : TextOf(value);
+  if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) ||
+      key.find('=') != std::string::npos)
+    return;
+  platform::WriteProfileString(file, section, key, text);
+}
+
+Variant ReadIniValue(const std::string& file, const std::string& section, const std::string& key,
+                     const Variant& fallback, ValueKind kind) {
+  if (kind == vkString) return platform::ReadProfileString(file, section, key, TextOf(fallback));
+  int32_t number = 0;
+  if (IniTextToInt(platform::ReadProfileString(file, section, key, ""), number) ||
+      IntegerOf(fallback, number))
+    return number;
+  return fallback;
+}
