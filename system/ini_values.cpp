@@ -25,7 +25,7 @@ void WriteIniValue(const std::string& file, const std::string& section, const st
   if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) ||
       key.find('=') != std::string::npos)
     return;
-  platform::WriteProfileString(file, section, key, text);
+  platform::SetProfileString(file, section, key, text);
 }
 
 Variant ReadIniValue(const std::string& file, const std::string& section, const std::string& key,

@@ -49,7 +49,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 // creating the file, the section or the key when missing and keeping every other line as it is.
 // A file name without a folder means the Windows folder. False when nothing was written (for
 // example a read-only file or a missing folder).
-bool WriteProfileString(const std::string& file, const std::string& section,
+bool SetProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value);
 
 }  // namespace platform

@@ -82,7 +82,7 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
   const std::string file = temp.Write("a.ini", "[s]\r\nk=v\r\n");
   const std::string host = HostPathOf(file);
   ASSERT_EQ(chmod(host.c_str(), 0640), 0);
-  ASSERT_TRUE(platform::WriteProfileString(file, "s", "k", "w"));
+  ASSERT_TRUE(platform::SetProfileString(file, "s", "k", "w"));
   struct stat info;
   ASSERT_EQ(stat(host.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
@@ -90,7 +90,7 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
   // A symbolic link stays a link; the file it points at gets the value.
   const std::string link = temp.PathOfNew("link.ini");
   ASSERT_EQ(symlink(host.c_str(), HostPathOf(link).c_str()), 0);
-  ASSERT_TRUE(platform::WriteProfileString(link, "s", "k", "x"));
+  ASSERT_TRUE(platform::SetProfileString(link, "s", "k", "x"));
   EXPECT_EQ(lstat(HostPathOf(link).c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   std::string contents;
@@ -99,7 +99,7 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
 
   // Read-only as Windows sees it: no write permission. Refused even for root.
   ASSERT_EQ(chmod(host.c_str(), 0444), 0);
-  EXPECT_FALSE(platform::WriteProfileString(file, "s", "k", "y"));
+  EXPECT_FALSE(platform::SetProfileString(file, "s", "k", "y"));
   ASSERT_TRUE(platform::ReadFileContents(file, contents));
   EXPECT_EQ(contents, "[s]\r\nk=x\r\n");
   chmod(host.c_str(), 0644);
@@ -115,7 +115,7 @@ TEST(IniWrite, BareNameMeansTheWindowsFolder) {
   const std::string windows = MachineRoot() + "/drive_c/windows";
   ASSERT_EQ(system(("mkdir -p '" + windows + "'").c_str()), 0);
   const std::string name = "orvanta-ini-write-test.ini";
-  ASSERT_TRUE(platform::WriteProfileString(name, "s", "k", "v"));
+  ASSERT_TRUE(platform::SetProfileString(name, "s", "k", "v"));
   std::string contents;
   EXPECT_TRUE(platform::ReadFileContents("C:\\Windows\\" + name, contents));
   EXPECT_EQ(contents, "[s]\r\nk=v\r\n");

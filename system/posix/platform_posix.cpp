@@ -118,7 +118,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
   return result;
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section,
+bool SetProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
   std::string contents, updated;
