@@ -1,5 +1,5 @@
 // The platform routines over our own layer: the machine root for paths, our INI engine for
-// profile strings.
+// profile strings, our writer of the shell link format.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include "system/posix/atomic_file.h"
 #include "system/posix/host_path.h"
 #include "system/posix/ini_text.h"
+#include "system/posix/lnk_format.h"
 
 namespace platform {
 
@@ -119,12 +120,16 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 }
 
 bool SetProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+                      const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
   std::string contents, updated;
   if (!ReadFileContents(path, contents) && FileExists(path)) return false;
   return WithProfileValue(contents, section, key, value, updated) &&
          ReplaceFileAtomically(HostPathOf(path), updated);
+}
+
+bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
+  return ReplaceFileAtomically(HostPathOf(link.LinkFile), ShellLinkFileBytes(link, showCommand));
 }
 
 }  // namespace platform

@@ -77,7 +77,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 }
 
 bool SetProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+                      const std::string& key, const std::string& value) {
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
 }
 
