@@ -111,6 +111,17 @@ ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::stri
   return spot;
 }
 
+// The text with [from, to) replaced by `insert`, built in one piece: INI files can be large, and
+// every write rewrites the whole text.
+std::string Spliced(const std::string& text, size_t from, size_t to, const std::string& insert) {
+  std::string result;
+  result.reserve(text.size() - (to - from) + insert.size());
+  result.append(text, 0, from);
+  result.append(insert);
+  result.append(text, to, std::string::npos);
+  return result;
+}
+
 // The line end new lines get: the one the text's first line has, CRLF when there is none.
 std::string LineEndOf(const std::string& text) {
   size_t feed = text.find('\n');
@@ -153,11 +164,11 @@ bool WithProfileValue(const std::string& iniText, const std::string& section,
   if (spot.keyFound && spot.equals != spot.lineEnd) {
     size_t valueBegin = spot.equals + 1;
     while (valueBegin < spot.lineEnd && IsBlank(iniText[valueBegin])) ++valueBegin;
-    result = iniText.substr(0, valueBegin) + newValue + iniText.substr(spot.lineEnd);
+    result = Spliced(iniText, valueBegin, spot.lineEnd, newValue);
     return true;
   }
   if (spot.keyFound) {
-    result = iniText.substr(0, spot.lineEnd) + "=" + newValue + iniText.substr(spot.lineEnd);
+    result = Spliced(iniText, spot.lineEnd, spot.lineEnd, "=" + newValue);
     return true;
   }
 
@@ -169,6 +180,6 @@ bool WithProfileValue(const std::string& iniText, const std::string& section,
     at = iniText.size();
   }
   const bool openLine = at > (utf8 ? 3u : 0u) && iniText[at - 1] != '\n';
-  result = iniText.substr(0, at) + (openLine ? lineEnd : "") + lines + iniText.substr(at);
+  result = Spliced(iniText, at, at, (openLine ? lineEnd : "") + lines);
   return true;
 }
