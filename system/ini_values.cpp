@@ -7,6 +7,13 @@ namespace {
 
 bool BreaksLine(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// A key line reads back as another key when the key holds "=", and as a section header when it
+// starts with "[".
+bool IsStorableKey(const std::string& key) {
+  const size_t first = key.find_first_not_of(" \t");
+  return key.find('=') == std::string::npos && (first == std::string::npos || key[first] != '[');
+}
+
 // The number an INI text holds: "0x" followed by hexadecimal digits, or what the text-to-integer
 // conversion accepts.
 bool IniTextToInt(const std::string& text, int32_t& number) {
@@ -22,9 +29,7 @@ void WriteIniValue(const std::string& file, const std::string& section, const st
   int32_t number = 0;
   if (kind == vkInteger && !IntegerOf(value, number)) return;
   const std::string text = kind == vkInteger ? std::to_string(number) : TextOf(value);
-  if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) ||
-      key.find('=') != std::string::npos)
-    return;
+  if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) || !IsStorableKey(key)) return;
   platform::SetProfileString(file, section, key, text);
 }
 

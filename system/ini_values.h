@@ -8,8 +8,8 @@
 // Sets `key` in `section`: vkInteger writes the integer's decimal text, vkString the text. A
 // missing file or section is created. A write that cannot be done (a read-only file, a missing
 // folder, a value that is no integer for vkInteger) simply does not happen. So does one whose
-// section, key or value holds a line break, or whose key holds "=": such a line would not read
-// back as written, and could plant other keys and sections in the file.
+// section, key or value holds a line break, or whose key holds "=" or starts with "[": such a
+// line would not read back as written, and could plant other keys and sections in the file.
 void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const Variant& value, ValueKind kind);
 

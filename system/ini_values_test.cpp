@@ -87,11 +87,12 @@ TEST(IniValues, WritesThatCannotBeDoneLeaveEverythingAsItWas) {
   const std::string original = "[s]\r\nk=v\r\n";
   const std::string file = temp.Write("keep.ini", original);
   // A line break would cut the line in two and could plant keys or sections of its own; a key
-  // with "=" would come back as another key.
+  // with "=" would come back as another key, one starting with "[" as a section.
   WriteIniValue(file, "s", "k", std::string("x\r\n[evil]\r\nrun=1"), vkString);
   WriteIniValue(file, "s", "k\nj", std::string("x"), vkString);
   WriteIniValue(file, "s\r\n[t", "k", std::string("x"), vkString);
   WriteIniValue(file, "s", "k=j", std::string("x"), vkString);
+  WriteIniValue(file, "s", " [t]", std::string("x"), vkString);
   WriteIniValue(file, "s", "k", std::string("abc"), vkInteger);
   std::string contents;
   ASSERT_TRUE(platform::ReadFileContents(file, contents));

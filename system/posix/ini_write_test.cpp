@@ -44,7 +44,8 @@ TEST(IniWrite, ChangesOnlyTheLineItMust) {
   const EditCase cases[] = {
       {"value after the blanks replaced, the rest of the line kept", sample, "MAIN", "name",
        "New", with("  Name = Old   ", "  Name = New   ")},
-      {"a key line without = gets one", sample, "main", "FLAG", "on", with("flag\r\n", "flag=on\r\n")},
+      {"a key line without = gets one", sample, "main", "FLAG", "on",
+       with("flag\r\n", "flag=on\r\n")},
       {"a new key follows the section's last key line, before blanks and the next comment",
        sample, "main", "Added", "v", with("dup=1\r\n", "dup=1\r\nAdded=v\r\n")},
       {"only the first section of a name counts", sample, "main", "later", "3",
@@ -59,10 +60,11 @@ TEST(IniWrite, ChangesOnlyTheLineItMust) {
       {"new section after a last line without an end", "[a]\nx=1", "b", "k", "v",
        "[a]\nx=1\n[b]\nk=v\n"},
       {"empty text", "", "s", "k", "v", "[s]\r\nk=v\r\n"},
-      {"a value ends at a NUL as it does in the C interface", "", "s", "k", std::string("ab\0cd", 5),
-       "[s]\r\nk=ab\r\n"},
-      {"UTF-8 file: names found and written in UTF-8",
-       "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n", "caf\xE9", "\xE9t\xE9", "\xFC", "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n\xC3\xA9t\xC3\xA9=\xC3\xBC\n"},
+      {"a value ends at a NUL as it does in the C interface", "", "s", "k",
+       std::string("ab\0cd", 5), "[s]\r\nk=ab\r\n"},
+      {"UTF-8 file: names found and written in UTF-8", "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n",
+       "caf\xE9", "\xE9t\xE9", "\xFC",
+       "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n\xC3\xA9t\xC3\xA9=\xC3\xBC\n"},
   };
   for (const EditCase& c : cases) {
     std::string result;

@@ -117,7 +117,8 @@ std::string ShellLinkFileBytes(const TShellLink& link, uint32_t showCommand) {
   PutU16(out, link.HotKey);
   out.append(2 + 4 + 4, '\0');  // Reserved1 to Reserved3
 
-  if (flags & kHasLinkInfo) out += network ? NetworkLinkInfo(link.Target) : LocalLinkInfo(link.Target);
+  if (flags & kHasLinkInfo)
+    out += network ? NetworkLinkInfo(link.Target) : LocalLinkInfo(link.Target);
   if (flags & kHasName) PutStringData(out, link.Description);
   if (flags & kHasWorkingDir) PutStringData(out, link.WorkingDirectory);
   if (flags & kHasArguments) PutStringData(out, link.Arguments);
