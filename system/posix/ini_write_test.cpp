@@ -1,10 +1,13 @@
 // The write side of our INI engine. Windows keeps every line it does not change exactly as it was
 // (Wine rewrites the whole file in its own layout, which is why these byte-for-byte checks run
 // against our engine only).
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "system/platform.h"
@@ -105,17 +108,20 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
   ASSERT_TRUE(platform::ReadFileContents(file, contents));
   EXPECT_EQ(contents, "[s]\r\nk=x\r\n");
   chmod(host.c_str(), 0644);
-  // No temporary file is left beside it.
-  EXPECT_EQ(rmdir(HostPathOf(temp.Folder()).c_str()), -1);
-  platform::RemoveFile(link);
-  platform::RemoveFile(file);
-  EXPECT_EQ(rmdir(HostPathOf(temp.Folder()).c_str()), 0) << "something else was left behind";
-  mkdir(HostPathOf(temp.Folder()).c_str(), 0777);
+
+  // Neither the writes nor the refused one left a temporary file beside it.
+  std::set<std::string> names;
+  if (DIR* dir = opendir(HostPathOf(temp.Folder()).c_str())) {
+    while (dirent* entry = readdir(dir)) names.insert(entry->d_name);
+    closedir(dir);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{".", "..", "a.ini", "link.ini"}));
 }
 
 TEST(IniWrite, BareNameMeansTheWindowsFolder) {
-  const std::string windows = MachineRoot() + "/drive_c/windows";
-  ASSERT_EQ(system(("mkdir -p '" + windows + "'").c_str()), 0);
+  std::error_code error;
+  std::filesystem::create_directories(MachineRoot() + "/drive_c/windows", error);
+  ASSERT_FALSE(error) << error.message();
   const std::string name = "orvanta-ini-write-test.ini";
   ASSERT_TRUE(platform::SetProfileString(name, "s", "k", "v"));
   std::string contents;
