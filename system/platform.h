@@ -5,7 +5,10 @@
 //
 // win32 answers through the Windows API. posix answers the same through our own layer: a machine
 // root folder stands for the drives, with Z: as the host's "/".
+#include <cstdint>
 #include <string>
+
+struct TShellLink;
 
 namespace platform {
 
@@ -43,5 +46,19 @@ std::string TemporaryFolder();
 // empty value gives empty text. A file name without a folder means the Windows folder.
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback);
+
+// What WritePrivateProfileStringA does: sets `key` in `section` of the INI file to `value` (names
+// without regard to A-Z case; the first such key of the first such section is the one replaced),
+// creating the file, the section or the key when missing and keeping every other line as it is.
+// A file name without a folder means the Windows folder. False when nothing was written (for
+// example a read-only file or a missing folder).
+bool SetProfileString(const std::string& file, const std::string& section,
+                      const std::string& key, const std::string& value);
+
+// What the shell's link object (IShellLinkA saved through IPersistFile) writes: a link file at
+// link.LinkFile in the shell link format, with link.ShowMode replaced by `showCommand`, a window
+// state (SW_ value) to store, or 0 to leave the object's default. The folder must exist. False
+// when no link file was written.
+bool SaveShellLink(const TShellLink& link, uint32_t showCommand);
 
 }  // namespace platform

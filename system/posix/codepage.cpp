@@ -73,3 +73,10 @@ std::string AnsiFromUtf8(const std::string& utf8) {
   }
   return out;
 }
+
+std::u16string Utf16FromAnsi(const std::string& ansi) {
+  std::u16string out;
+  out.reserve(ansi.size());
+  for (unsigned char byte : ansi) out.push_back(static_cast<char16_t>(CodePointOf(byte)));
+  return out;
+}

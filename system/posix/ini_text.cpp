@@ -9,14 +9,24 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a';
 }
 
-std::string Trimmed(const std::string& text, size_t begin, size_t end) {
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void TrimRange(const std::string& text, size_t& begin, size_t& end) {
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  std::string result = text.substr(begin, end - begin);
-  // The profile functions hand texts around as C strings, so a NUL ends a name or a value.
-  size_t nul = result.find('\0');
-  if (nul != std::string::npos) result.resize(nul);
-  return result;
+}
+
+// The profile functions hand texts around as C strings, so a NUL ends a name or a value.
+size_t CutAtNul(const std::string& text, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i)
+    if (text[i] == '\0') return i;
+  return end;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  TrimRange(text, begin, end);
+  return text.substr(begin, CutAtNul(text, begin, end) - begin);
 }
 
 // Position of the first `ch` in [begin, end), or `end`.
@@ -35,48 +45,102 @@ size_t FindLastIn(const std::string& text, char ch, size_t begin, size_t end) {
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-}  // namespace
+bool HasUtf8Mark(const std::string& text) { return text.compare(0, 3, kUtf8Mark) == 0; }
 
-bool FindProfileValue(const std::string& iniText, const std::string& section,
-                      const std::string& key, std::string& value) {
-  const bool utf8 = iniText.compare(0, 3, kUtf8Mark) == 0;
-  const std::string text = utf8 ? AnsiFromUtf8(iniText.substr(3)) : std::string();
-  const std::string& lines = utf8 ? text : iniText;
-  const std::string wantedSection = Trimmed(section, 0, section.size());
-  const std::string wantedKey = Trimmed(key, 0, key.size());
-  if (wantedSection.empty()) return false;
+// Whether text[begin, end), up to a NUL, names `wanted` (already in ANSI) but for A-Z case.
+// Compared in place: a write scans the whole file, so this runs once per line per write.
+bool NameEquals(const std::string& text, size_t begin, size_t end, const std::string& wanted,
+                bool utf8) {
+  end = CutAtNul(text, begin, end);
+  if (utf8) return EqualsIgnoreCase(AnsiFromUtf8(text.substr(begin, end - begin)), wanted);
+  if (end - begin != wanted.size()) return false;
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (LowerChar(text[begin + i]) != LowerChar(wanted[i])) return false;
+  return true;
+}
 
+// Where a key stands in an INI text, found the way the profile reader looks for it.
+struct ProfileSpot {
+  bool sectionFound = false;
+  // Just past the line end of the section's last key line (or of its header): where a new key of
+  // the section goes.
+  size_t newKeyAt = 0;
+  bool keyFound = false;
+  size_t lineEnd = 0;  // end of the key line without its trailing blanks
+  size_t equals = 0;   // the key line's first "=", or lineEnd when it has none
+};
+
+ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::string& section,
+                             const std::string& key) {
+  ProfileSpot spot;
+  if (section.empty()) return spot;
   bool inSection = false;
-  size_t pos = 0;
-  while (pos < lines.size()) {
-    size_t end = lines.find('\n', pos);
-    if (end == std::string::npos) end = lines.size();
+  size_t pos = utf8 ? 3 : 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
     size_t begin = pos;
-    pos = end + 1;
-    while (begin < end && IsBlank(lines[begin])) ++begin;
-    while (end > begin && IsBlank(lines[end - 1])) --end;
+    pos = end < text.size() ? end + 1 : end;
+    TrimRange(text, begin, end);
     if (begin == end) continue;
 
-    if (lines[begin] == '[') {
-      size_t close = FindLastIn(lines, ']', begin + 1, end);
+    if (text[begin] == '[') {
+      size_t close = FindLastIn(text, ']', begin + 1, end);
       if (close != end) {
-        if (inSection) return false;
-        std::string name = lines.substr(begin + 1, close - begin - 1);
-        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
-        inSection = EqualsIgnoreCase(name, wantedSection);
+        if (inSection) return spot;
+        inSection = NameEquals(text, begin + 1, close, section, utf8);
+        if (inSection) {
+          spot.sectionFound = true;
+          spot.newKeyAt = pos;
+        }
         continue;
       }
     }
     if (!inSection) continue;
+    if (text[begin] != ';') spot.newKeyAt = pos;
 
-    size_t equals = FindIn(lines, '=', begin, end);
-    bool hasValue = equals != end;
-    if (!EqualsIgnoreCase(Trimmed(lines, begin, hasValue ? equals : end), wantedKey)) continue;
-    if (!hasValue) return false;
-    value = Trimmed(lines, equals + 1, end);
-    return true;
+    size_t equals = FindIn(text, '=', begin, end);
+    size_t nameEnd = equals;
+    TrimRange(text, begin, nameEnd);
+    if (!NameEquals(text, begin, nameEnd, key, utf8)) continue;
+    spot.keyFound = true;
+    spot.lineEnd = end;
+    spot.equals = equals;
+    return spot;
   }
-  return false;
+  return spot;
+}
+
+// The text with [from, to) replaced by `insert`, built in one piece: INI files can be large, and
+// every write rewrites the whole text.
+std::string Spliced(const std::string& text, size_t from, size_t to, const std::string& insert) {
+  std::string result;
+  result.reserve(text.size() - (to - from) + insert.size());
+  result.append(text, 0, from);
+  result.append(insert);
+  result.append(text, to, std::string::npos);
+  return result;
+}
+
+// The line end new lines get: the one the text's first line has, CRLF when there is none.
+std::string LineEndOf(const std::string& text) {
+  size_t feed = text.find('\n');
+  if (feed == std::string::npos || (feed > 0 && text[feed - 1] == '\r')) return "\r\n";
+  return "\n";
+}
+
+}  // namespace
+
+bool FindProfileValue(const std::string& iniText, const std::string& section,
+                      const std::string& key, std::string& value) {
+  const bool utf8 = HasUtf8Mark(iniText);
+  const ProfileSpot spot = LocateProfileKey(iniText, utf8, Trimmed(section), Trimmed(key));
+  if (!spot.keyFound || spot.equals == spot.lineEnd) return false;
+  size_t begin = spot.equals + 1, end = spot.lineEnd;
+  TrimRange(iniText, begin, end);
+  std::string found = iniText.substr(begin, CutAtNul(iniText, begin, end) - begin);
+  value = utf8 ? AnsiFromUtf8(found) : found;
+  return true;
 }
 
 std::string ProfileResult(const std::string& value) {
@@ -86,4 +150,36 @@ std::string ProfileResult(const std::string& value) {
     result = result.substr(1, result.size() - 2);
   if (result.size() > 1023) result.resize(1023);
   return result;
+}
+
+bool WithProfileValue(const std::string& iniText, const std::string& section,
+                      const std::string& key, const std::string& value, std::string& result) {
+  const std::string wantedSection = Trimmed(section), wantedKey = Trimmed(key);
+  if (wantedSection.empty()) return false;
+  const bool utf8 = HasUtf8Mark(iniText);
+  auto encoded = [utf8](const std::string& ansi) { return utf8 ? Utf8FromAnsi(ansi) : ansi; };
+  const std::string newValue = encoded(value.substr(0, value.find('\0')));
+  const ProfileSpot spot = LocateProfileKey(iniText, utf8, wantedSection, wantedKey);
+
+  if (spot.keyFound && spot.equals != spot.lineEnd) {
+    size_t valueBegin = spot.equals + 1;
+    while (valueBegin < spot.lineEnd && IsBlank(iniText[valueBegin])) ++valueBegin;
+    result = Spliced(iniText, valueBegin, spot.lineEnd, newValue);
+    return true;
+  }
+  if (spot.keyFound) {
+    result = Spliced(iniText, spot.lineEnd, spot.lineEnd, "=" + newValue);
+    return true;
+  }
+
+  const std::string lineEnd = LineEndOf(iniText);
+  std::string lines = encoded(wantedKey) + "=" + newValue + lineEnd;
+  size_t at = spot.newKeyAt;
+  if (!spot.sectionFound) {
+    lines = "[" + encoded(wantedSection) + "]" + lineEnd + lines;
+    at = iniText.size();
+  }
+  const bool openLine = at > (utf8 ? 3u : 0u) && iniText[at - 1] != '\n';
+  result = Spliced(iniText, at, at, (openLine ? lineEnd : "") + lines);
+  return true;
 }

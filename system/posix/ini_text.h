@@ -1,5 +1,5 @@
 #pragma once
-// Our INI engine: the reading rules of the Windows profile functions, over the text of a file.
+// Our INI engine: the rules of the Windows profile functions, over the text of a file.
 #include <string>
 
 // Finds the value of the first `key` inside the first section named `section`, comparing names
@@ -14,3 +14,14 @@ bool FindProfileValue(const std::string& iniText, const std::string& section,
 // What the profile reader hands back for a found value: one pair of matching surrounding quotes
 // (" or ') removed, then at most 1023 characters.
 std::string ProfileResult(const std::string& value);
+
+// The text with `key` in `section` set to `value`, changing nothing else, byte for byte. The line
+// that FindProfileValue reads is the one rewritten: the text after its "=" (blanks kept) becomes
+// `value`. A new key goes right after the last key line of the first section of that name
+// (comment lines starting with ";" at the section's end stay with what follows them), or after
+// its header when it has none; a missing section is appended at the end. New lines end like the
+// text's first line (CRLF when it has none). A text with a UTF-8 byte order mark gets the new
+// names and value in UTF-8. Names are taken without surrounding blanks; an empty section name
+// gives false and no text.
+bool WithProfileValue(const std::string& iniText, const std::string& section,
+                      const std::string& key, const std::string& value, std::string& result);

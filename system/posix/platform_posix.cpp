@@ -1,5 +1,5 @@
 // The platform routines over our own layer: the machine root for paths, our INI engine for
-// profile strings.
+// profile strings, our writer of the shell link format.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,13 +7,22 @@
 #include <cstdlib>
 
 #include "system/platform.h"
+#include "system/posix/atomic_file.h"
 #include "system/posix/host_path.h"
 #include "system/posix/ini_text.h"
+#include "system/posix/lnk_format.h"
 #include "system/posix/machine_layout.h"
 
 namespace platform {
 
 namespace {
+
+// The path the profile functions use: a bare file name lies in the Windows folder.
+std::string ProfileFilePath(const std::string& file) {
+  bool bareName = file.find_first_of("\\/") == std::string::npos &&
+                  !(file.size() >= 2 && file[1] == ':');
+  return bareName ? std::string(kWindowsFolder) + "\\" + file : file;
+}
 
 bool StatOf(const std::string& path, struct stat& info) {
   std::string host = HostPathOf(path);
@@ -99,16 +108,27 @@ std::string TemporaryFolder() {
 
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback) {
-  bool bareName = file.find_first_of("\\/") == std::string::npos &&
-                  !(file.size() >= 2 && file[1] == ':');
   std::string contents, value;
-  if (ReadFileContents(bareName ? std::string(kWindowsFolder) + "\\" + file : file, contents) &&
+  if (ReadFileContents(ProfileFilePath(file), contents) &&
       FindProfileValue(contents, section, key, value))
     return ProfileResult(value);
   std::string result = fallback;
   while (!result.empty() && result.back() == ' ') result.pop_back();
   if (result.size() > 1023) result.resize(1023);
   return result;
+}
+
+bool SetProfileString(const std::string& file, const std::string& section,
+                      const std::string& key, const std::string& value) {
+  const std::string path = ProfileFilePath(file);
+  std::string contents, updated;
+  if (!ReadFileContents(path, contents) && FileExists(path)) return false;
+  return WithProfileValue(contents, section, key, value, updated) &&
+         ReplaceFileAtomically(HostPathOf(path), updated);
+}
+
+bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
+  return ReplaceFileAtomically(HostPathOf(link.LinkFile), ShellLinkFileBytes(link, showCommand));
 }
 
 }  // namespace platform

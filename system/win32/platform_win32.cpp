@@ -76,4 +76,9 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
   return std::string(buffer, length);
 }
 
+bool SetProfileString(const std::string& file, const std::string& section,
+                      const std::string& key, const std::string& value) {
+  return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
+}
+
 }  // namespace platform

@@ -22,6 +22,11 @@ TempFolder::~TempFolder() {
   if (!folder_.empty()) platform::RemoveEmptyFolder(folder_.substr(0, folder_.size() - 1));
 }
 
+std::string TempFolder::PathOfNew(const std::string& name) {
+  files_.push_back(PathOf(name));
+  return files_.back();
+}
+
 std::string TempFolder::Write(const std::string& name, const std::string& contents) {
   std::string path = PathOf(name);
   EXPECT_TRUE(platform::WriteFileContents(path, contents)) << path;

@@ -14,6 +14,8 @@ class TempFolder {
   // The folder, with a trailing backslash.
   const std::string& Folder() const { return folder_; }
   std::string PathOf(const std::string& name) const { return folder_ + name; }
+  // The path of a file the test itself makes (through the code under test); removed at the end.
+  std::string PathOfNew(const std::string& name);
   // Writes a file into the folder and returns its path.
   std::string Write(const std::string& name, const std::string& contents);
 

@@ -1,0 +1,53 @@
+#include "system/posix/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+bool WriteAll(int fd, const std::string& contents) {
+  size_t written = 0;
+  while (written < contents.size()) {
+    ssize_t put = write(fd, contents.data() + written, contents.size() - written);
+    if (put <= 0) return false;
+    written += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& hostPath, const std::string& contents) {
+  if (hostPath.empty()) return false;
+  std::string target = hostPath;
+  bool existed = false;
+  struct stat info;
+  if (stat(hostPath.c_str(), &info) == 0) {
+    // Windows refuses to write a read-only file; here that is a file nobody may write, checked
+    // on the bits because root passes every access() test.
+    if (!S_ISREG(info.st_mode) || !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return false;
+    char resolved[PATH_MAX];
+    if (!realpath(hostPath.c_str(), resolved)) return false;
+    target = resolved;
+    existed = true;
+  }
+  static unsigned counter = 0;
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = target + ".orvanta-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, contents) && (!existed || fchmod(fd, info.st_mode & 07777) == 0);
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  return ok;
+}

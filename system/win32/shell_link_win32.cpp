@@ -1,0 +1,41 @@
+// Shell links through the shell's own link object.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include "system/platform.h"
+#include "system/shell_link.h"
+
+namespace platform {
+
+bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
+  // The link object needs COM on the calling thread. Initialising it here, per call, keeps the
+  // engine free of a start-up hook; when the thread already has its apartment this only counts
+  // one more use, and the balancing CoUninitialize leaves it standing.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool saved = false;
+  IShellLinkA* shellLink = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&shellLink)))) {
+    shellLink->SetPath(link.Target.c_str());
+    shellLink->SetArguments(link.Arguments.c_str());
+    if (showCommand != 0) shellLink->SetShowCmd(static_cast<int>(showCommand));
+    shellLink->SetIconLocation(link.IconFile.c_str(), link.IconIndex);
+    shellLink->SetHotkey(link.HotKey);
+    shellLink->SetWorkingDirectory(link.WorkingDirectory.c_str());
+    shellLink->SetDescription(link.Description.c_str());
+    IPersistFile* persistFile = nullptr;
+    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile,
+                                            reinterpret_cast<void**>(&persistFile)))) {
+      wchar_t widePath[MAX_PATH];
+      if (MultiByteToWideChar(CP_ACP, 0, link.LinkFile.c_str(), -1, widePath, MAX_PATH) > 0)
+        saved = SUCCEEDED(persistFile->Save(widePath, TRUE));
+      persistFile->Release();
+    }
+    shellLink->Release();
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return saved;
+}
+
+}  // namespace platform
