@@ -17,6 +17,10 @@ struct MessageRequest {
   MessageButtons buttons = MessageButtons::Ok;
 };
 
+// A standard message box: its title follows from its kind ("Warning", "Error", "Information",
+// "Confirm"), as the platform's standard message dialog titles it.
+MessageRequest StandardMessage(MessageKind kind, const std::string& text, MessageButtons buttons);
+
 class Application {
  public:
   virtual ~Application() = default;
@@ -33,6 +37,9 @@ class Application {
   // can be chosen. The chosen folder, or nothing when the user cancels or it has no path.
   virtual std::optional<std::string> BrowseForFolder(const std::string& title,
                                                      const std::string& startFolder) = 0;
+  // Asks the main window to close, as its close box does; it closes without a question once
+  // StopRequested or SetupFinished is set.
+  virtual void CloseMainForm() = 0;
 };
 
 // The default button of a box: OK, or Yes for a Yes/No question.
@@ -48,6 +55,7 @@ class NullApplication : public Application {
   std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
     return std::nullopt;
   }
+  void CloseMainForm() override {}
 };
 
 // The application object of this process; a NullApplication until a front end installs its own.

@@ -12,4 +12,10 @@ namespace platform {
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                   bool wait);
 
+// Opens `file` the way the desktop does (a program starts, a document opens in its program), with
+// `parameters` as its command line (split as Windows splits one) and `folder` as its working folder
+// (empty: the current one). Returns at once, without waiting. False when the file does not exist
+// or nothing could start it.
+bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder);
+
 }  // namespace platform

@@ -27,12 +27,9 @@ bool ReleaseSharedFile(const std::string& path) {
     return false;
   }
   if (count != 1) return false;
-  MessageRequest question;
-  question.kind = MessageKind::Confirmation;
-  question.title = "Confirm";
-  question.text = path + "\r\rThis is a shared file. Delete it?";
-  question.buttons = MessageButtons::YesNo;
-  if (App().ShowMessage(question) == MessageAnswer::Yes) {
+  const std::string question = path + "\r\rThis is a shared file. Delete it?";
+  if (App().ShowMessage(StandardMessage(MessageKind::Confirmation, question,
+                                        MessageButtons::YesNo)) == MessageAnswer::Yes) {
     // The file may go only once its count is gone; a count that stays would outlive the file.
     DeleteRegistryEntry(kSharedDlls, path);
     return ReadRegistryValue(kSharedDlls, path, int32_t{0}, vkInteger) == Variant(int32_t{0});

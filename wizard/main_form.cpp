@@ -15,12 +15,8 @@ std::string CancelQuestion() {
 }
 
 bool UserConfirmsCancel() {
-  MessageRequest question;
-  question.kind = MessageKind::Warning;
-  question.title = "Warning";
-  question.text = CancelQuestion();
-  question.buttons = MessageButtons::YesNo;
-  return App().ShowMessage(question) == MessageAnswer::Yes;
+  return App().ShowMessage(StandardMessage(MessageKind::Warning, CancelQuestion(),
+                                          MessageButtons::YesNo)) == MessageAnswer::Yes;
 }
 
 }  // namespace
@@ -93,10 +89,5 @@ void TMainForm::Close() {
 }
 
 void TMainForm::Image1Click() {
-  MessageRequest about;
-  about.kind = MessageKind::Information;
-  about.title = "Information";
-  about.text = kAboutText;
-  about.buttons = MessageButtons::Ok;
-  App().ShowMessage(about);
+  App().ShowMessage(StandardMessage(MessageKind::Information, kAboutText, MessageButtons::Ok));
 }

@@ -12,6 +12,7 @@
 #include "system/platform_process.h"
 #include "system/posix/codepage.h"
 #include "system/posix/host_path.h"
+#include "system/posix/windows_arguments.h"
 
 extern char** environ;
 
@@ -24,10 +25,9 @@ void WaitFor(pid_t child) {
   }
 }
 
-}  // namespace
-
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  bool wait) {
+// Starts `program` with `arguments` in `folder` (empty: ours), waiting for its end with `wait`.
+bool Spawn(const std::string& program, const std::vector<std::string>& arguments,
+           const std::string& folder, bool wait) {
   std::string host = HostPathOf(program);
   struct stat info;
   if (host.empty() || stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -48,11 +48,16 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   std::vector<char*> pointers;
   for (std::string& argument : argv) pointers.push_back(&argument[0]);
   pointers.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  std::string hostFolder = folder.empty() ? std::string() : HostPathOf(folder);
+  if (!hostFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, hostFolder.c_str());
   pid_t child;
   int failed = argv[0] == host
-                   ? posix_spawn(&child, host.c_str(), nullptr, nullptr, pointers.data(), environ)
-                   : posix_spawnp(&child, argv[0].c_str(), nullptr, nullptr, pointers.data(),
+                   ? posix_spawn(&child, host.c_str(), &actions, nullptr, pointers.data(), environ)
+                   : posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, pointers.data(),
                                   environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) return false;
   if (wait) {
     WaitFor(child);
@@ -61,6 +66,17 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     std::thread(WaitFor, child).detach();
   }
   return true;
+}
+
+}  // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  bool wait) {
+  return Spawn(program, arguments, "", wait);
+}
+
+bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
+  return Spawn(file, SplitWindowsArguments(parameters), folder, false);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Starting programs through CreateProcessA.
 #include <windows.h>
+#include <shellapi.h>
 
 #include "system/platform_process.h"
 
@@ -44,6 +45,12 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
+  HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(), parameters.c_str(),
+                                   folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace platform

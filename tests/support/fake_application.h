@@ -37,6 +37,8 @@ class FakeApplication : public Application {
     return browseResult;
   }
 
+  void CloseMainForm() override { ++closeRequests; }
+
   std::deque<MessageAnswer> answers;
   std::optional<std::string> browseResult;
 
@@ -44,4 +46,5 @@ class FakeApplication : public Application {
   std::vector<Opened> opened;
   std::vector<Browse> browses;
   int processMessagesCalls = 0;
+  int closeRequests = 0;
 };
