@@ -23,25 +23,6 @@ std::string WithoutTrailingSeparator(std::string path) {
   return path;
 }
 
-// True when the path, with "." and ".." folded, names no folder below a root: the empty path,
-// "\", "C:\", "C:", ".", "C:\..", or a network share's root "\\server\share".
-bool NamesNoFolderBelowARoot(const std::string& path) {
-  size_t start = path.size() >= 2 && path[1] == ':' ? 2 : 0;
-  bool network = start == 0 && path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
-  int depth = 0;
-  size_t begin = start;
-  while (begin <= path.size()) {
-    size_t end = std::min(path.find_first_of("\\/", begin), path.size());
-    std::string component = path.substr(begin, end - begin);
-    if (component == "..")
-      depth = std::max(0, depth - 1);
-    else if (!component.empty() && component != ".")
-      ++depth;
-    begin = end + 1;
-  }
-  return depth < (network ? 3 : 1);
-}
-
 // Moves the whole of `from` to `to`, stepping the bar and pumping messages once per started
 // block. False when a read or a write failed.
 bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to) {
@@ -64,14 +45,32 @@ platform::OpenFilePtr CreateBeside(const std::string& destination, const platfor
                                    std::string& temporary) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     temporary = destination + ".~" + std::to_string(attempt);
-    if (platform::FileExists(temporary) || platform::DirectoryExists(temporary)) continue;
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
     if (file) return file;
+    // Another name only when this one is taken (a copy that died); any other failure is final.
+    if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
   }
   return nullptr;
 }
 
 }  // namespace
+
+bool RefusesTreeRemoval(const std::string& path) {
+  size_t start = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+  bool network = start == 0 && path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+  int depth = 0;
+  size_t begin = start;
+  while (begin <= path.size()) {
+    size_t end = std::min(path.find_first_of("\\/", begin), path.size());
+    std::string component = path.substr(begin, end - begin);
+    if (component == "..")
+      depth = std::max(0, depth - 1);
+    else if (!component.empty() && component != ".")
+      ++depth;
+    begin = end + 1;
+  }
+  return depth < (network ? 3 : 1);
+}
 
 void CreateFolderPath(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);
@@ -133,7 +132,7 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder) {
     platform::RemoveEmptyFolder(WithoutTrailingSeparator(folder));
     return;
   }
-  if (NamesNoFolderBelowARoot(folder)) return;
+  if (RefusesTreeRemoval(folder)) return;
   std::vector<std::string> folders{folder};
   DeleteFolderFiles(folder);
   CollectSubfolders(folder, folders);

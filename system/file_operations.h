@@ -23,9 +23,13 @@ void ForceDeleteFile(const std::string& path);
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
 // every file (hidden, system and read-only ones included) and every folder below, then the folder
 // itself; whatever cannot be removed stays with the folders above it, the other branches still go.
-// An empty path, a drive or filesystem root, or a path that folds to one ("C:\", "\", "C:\..",
-// ".") is refused for the tree removal: it would empty the current folder or a whole drive.
+// The tree removal refuses the paths that RefusesTreeRemoval names.
 void RemoveFolder(const std::string& path, bool onlyThisFolder);
+
+// True for the paths whose tree removal would empty the current folder, a whole drive or a
+// network share: the empty path, "\", "/", "C:\", "C:", ".", "\\server\share", and every path
+// that folds to one of these ("C:\Apps\..", "C:\.\").
+bool RefusesTreeRemoval(const std::string& path);
 
 // Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
 // file in it; sub-folders stay.
