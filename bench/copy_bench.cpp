@@ -1,0 +1,100 @@
+// CopyFileWithProgress against "cp -r" on the same payload: 1 GiB in 64 files plus 5,000 files of
+// 4 KiB, copied with a progress step and a message pump per 4096-byte block. The goal is a ratio
+// of at most 1.25. Each side runs twice, alternating, and the faster run counts, so that neither
+// pays alone for the page cache or for write-back of the other's files.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "system/file_operations.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLargeFiles = 64;
+constexpr size_t kLargeSize = (size_t{1} << 30) / kLargeFiles;
+constexpr int kSmallFiles = 5000;
+constexpr size_t kSmallSize = 4096;
+
+// Host paths appear to the engine on drive Z:.
+std::string EnginePathOf(const fs::path& host) {
+  std::string path = "Z:" + host.string();
+  for (char& ch : path)
+    if (ch == '/') ch = '\\';
+  return path;
+}
+
+void WritePayloadFile(const fs::path& path, size_t size, unsigned seed) {
+  std::string data(size, '\0');
+  for (size_t i = 0; i < size; i += 8) data[i] = static_cast<char>(seed + i / 8);
+  std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(size));
+}
+
+double Seconds(const std::chrono::steady_clock::time_point& start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Copies every file of `source` into `destination` as the installation does, one call per file.
+double CopyWithEngine(const std::vector<fs::path>& files, const fs::path& destination,
+                      long& steps) {
+  const auto start = std::chrono::steady_clock::now();
+  CreateFolderPath(EnginePathOf(destination / "large"));
+  CreateFolderPath(EnginePathOf(destination / "small"));
+  for (const fs::path& file : files)
+    CopyFileWithProgress([&steps] { ++steps; }, EnginePathOf(file),
+                         EnginePathOf(destination / file.parent_path().filename() / file.filename()));
+  return Seconds(start);
+}
+
+double CopyWithCp(const fs::path& source, const fs::path& destination) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string command = "cp -r '" + source.string() + "' '" + destination.string() + "'";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cp failed\n");
+  return Seconds(start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path base = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path()) /
+                        ("orvanta-copy-bench-" + std::to_string(std::rand()));
+  const fs::path source = base / "source";
+  fs::create_directories(source / "large");
+  fs::create_directories(source / "small");
+  std::vector<fs::path> files;
+  for (int i = 0; i < kLargeFiles; ++i) {
+    files.push_back(source / "large" / ("large" + std::to_string(i) + ".bin"));
+    WritePayloadFile(files.back(), kLargeSize, static_cast<unsigned>(i));
+  }
+  for (int i = 0; i < kSmallFiles; ++i) {
+    files.push_back(source / "small" / ("small" + std::to_string(i) + ".bin"));
+    WritePayloadFile(files.back(), kSmallSize, static_cast<unsigned>(i));
+  }
+
+  double engineBest = 1e9, cpBest = 1e9;
+  long steps = 0;
+  for (int round = 0; round < 2; ++round) {
+    steps = 0;
+    const double engine = CopyWithEngine(files, base / "engine", steps);
+    fs::remove_all(base / "engine");
+    const double cp = CopyWithCp(source, base / "cp");
+    fs::remove_all(base / "cp");
+    std::printf("round %d: CopyFileWithProgress %.3f s, cp -r %.3f s\n", round + 1, engine, cp);
+    engineBest = std::min(engineBest, engine);
+    cpBest = std::min(cpBest, cp);
+  }
+  fs::remove_all(base);
+
+  const long expectedSteps = kLargeFiles * static_cast<long>(kLargeSize / 4096) + kSmallFiles;
+  std::printf("payload: %d files of %zu MiB + %d files of %zu KiB\n", kLargeFiles,
+              kLargeSize >> 20, kSmallFiles, kSmallSize >> 10);
+  std::printf("progress steps: %ld (expected %ld)\n", steps, expectedSteps);
+  std::printf("best: CopyFileWithProgress %.3f s, cp -r %.3f s, ratio %.2f (goal <= 1.25)\n",
+              engineBest, cpBest, engineBest / cpBest);
+  return steps == expectedSteps ? 0 : 1;
+}
