@@ -1,7 +1,7 @@
 // CopyFileWithProgress against "cp -r" on the same payload: 1 GiB in 64 files plus 5,000 files of
 // 4 KiB, copied with a progress step and a message pump per 4096-byte block. The goal is a ratio
-// of at most 1.25. Each side runs twice, alternating, and the faster run counts, so that neither
-// pays alone for the page cache or for write-back of the other's files.
+// of at most 1.25. Each side runs three times, taking turns to go first after a sync, and its
+// fastest run counts, so that neither pays alone for write-back of the other's files.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@ constexpr int kLargeFiles = 64;
 constexpr size_t kLargeSize = (size_t{1} << 30) / kLargeFiles;
 constexpr int kSmallFiles = 5000;
 constexpr size_t kSmallSize = 4096;
+constexpr int kRounds = 3;
 
 // Host paths appear to the engine on drive Z:.
 std::string EnginePathOf(const fs::path& host) {
@@ -78,12 +79,20 @@ int main(int argc, char** argv) {
 
   double engineBest = 1e9, cpBest = 1e9;
   long steps = 0;
-  for (int round = 0; round < 2; ++round) {
-    steps = 0;
-    const double engine = CopyWithEngine(files, base / "engine", steps);
-    fs::remove_all(base / "engine");
-    const double cp = CopyWithCp(source, base / "cp");
-    fs::remove_all(base / "cp");
+  for (int round = 0; round < kRounds; ++round) {
+    // Every run starts with nothing left to write back, and the sides take turns going first.
+    double engine = 0, cp = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      std::system("sync");
+      if ((turn + round) % 2 == 0) {
+        steps = 0;
+        engine = CopyWithEngine(files, base / "engine", steps);
+        fs::remove_all(base / "engine");
+      } else {
+        cp = CopyWithCp(source, base / "cp");
+        fs::remove_all(base / "cp");
+      }
+    }
     std::printf("round %d: CopyFileWithProgress %.3f s, cp -r %.3f s\n", round + 1, engine, cp);
     engineBest = std::min(engineBest, engine);
     cpBest = std::min(cpBest, cp);

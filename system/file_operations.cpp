@@ -153,22 +153,22 @@ int32_t FileSizeInBlocks(const std::string& path) {
 
 void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination) {
-  uint32_t attributes = 0;
-  const bool haveAttributes = platform::FileAttributesOf(source, attributes);
   platform::OpenFilePtr from = platform::OpenForReading(source);
   if (!from) return;
-  uint32_t existing = 0;
-  if (platform::FileAttributesOf(destination, existing) &&
-      (existing & platform::kAttributeReadOnly))
-    return;
+  uint32_t attributes = 0;
+  const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
+  // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
+  // file it began. Otherwise it goes beside the existing file and replaces it only when complete.
+  platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
+  const bool direct = to != nullptr;
   std::string temporary;
-  platform::OpenFilePtr to = CreateBeside(destination, *from, temporary);
+  if (!direct) to = CreateBeside(destination, *from, temporary);
   if (!to) return;
   const bool copied = CopyBlocks(progress, *from, *to);
   from.reset();
   to.reset();
-  if (!copied || !platform::MoveFileOver(temporary, destination)) {
-    platform::RemoveFile(temporary);
+  if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
+    platform::RemoveFile(direct ? destination : temporary);
     return;
   }
   if (haveAttributes) platform::ApplyFileAttributes(destination, attributes);

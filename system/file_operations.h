@@ -53,9 +53,10 @@ using ProgressStep = std::function<void()>;
 
 // Copies `source` to `destination` in 4096-byte blocks: `progress` (when given) steps once per
 // block, the last partial block included, and the application's message pump runs once per block.
-// On success the source's attributes are applied to the destination. The copy is written beside
-// the destination and replaces it only when complete, so a failed copy leaves an existing
-// destination as it was, and a copy onto itself leaves the file intact. A missing source, or a
-// read-only destination, leaves the destination untouched.
+// On success the source's attributes are applied to the destination. Over an existing file the
+// copy is written beside it and replaces it only when complete, so a failed copy leaves an
+// existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
+// a new name leaves no file. A missing source, or a read-only destination, leaves the destination
+// untouched.
 void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);

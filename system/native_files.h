@@ -53,6 +53,9 @@ using OpenFilePtr = std::unique_ptr<OpenFile, OpenFileCloser>;
 // read-only file or one on read-only media can be read. Empty when it cannot be opened.
 OpenFilePtr OpenForReading(const std::string& path);
 
+// The attributes of an open file, as FileAttributesOf gives them for its path.
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes);
+
 // Creates a file that must not exist yet, for writing. The new file takes what the backend keeps
 // beyond the Windows attributes from `model` (on posix the execute permissions), so a copy of a
 // program still runs. Empty when the file exists or cannot be created.
@@ -63,7 +66,8 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);
 
 // Renames the file `from` to `to`, replacing a file of that name in one step, so that `to` is
-// either the old file or the new one. False, with both left as they were, when it cannot.
+// either the old file or the new one. False, with both left as they were, when it cannot, and
+// (as MoveFileExA refuses) when `to` is a read-only file.
 bool MoveFileOver(const std::string& from, const std::string& to);
 
 // The first entry of the file's version-resource translation table ("\VarFileInfo\Translation"

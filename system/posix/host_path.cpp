@@ -88,7 +88,9 @@ std::string HostPathOf(const std::string& windowsPath) {
   for (size_t index = first; index < components.size(); ++index) {
     const std::string& part = components[index];
     std::string candidate = Join(host, Utf8FromAnsi(part));
-    if (resolving && part != ".." && !Exists(candidate)) {
+    // The whole path as written is known to be missing.
+    const bool missing = candidate == written || !Exists(candidate);
+    if (resolving && part != ".." && missing) {
       std::string entry = FindEntryIgnoringCase(host, part);
       if (entry.empty()) {
         resolving = false;

@@ -20,6 +20,8 @@ namespace platform {
 
 struct OpenFile {
   int fd = -1;
+  // Its status when it was opened for reading.
+  struct stat info {};
   // Set once the kernel's in-place copy is refused between these two files.
   bool plainCopy = false;
   std::vector<char> buffer;
@@ -42,9 +44,8 @@ uint32_t DefaultStoredAttributes(const struct stat& info) {
   return S_ISDIR(info.st_mode) ? 0 : kAttributeArchive;
 }
 
-uint32_t StoredAttributes(const std::string& host, const struct stat& info) {
-  char text[16];
-  ssize_t length = getxattr(host.c_str(), kAttributeName, text, sizeof text - 1);
+// The stored bits from the extended attribute's text of `length` bytes (negative: none stored).
+uint32_t StoredAttributes(ssize_t length, char* text, const struct stat& info) {
   if (length <= 0) return DefaultStoredAttributes(info);
   text[length] = '\0';
   return static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) & kStoredAttributes;
@@ -57,22 +58,39 @@ OpenFilePtr Wrap(int fd) {
   return file;
 }
 
+uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
+  uint32_t attributes = stored;
+  if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
+  if (!(info.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
+  return attributes == 0 ? kAttributeNormal : attributes;
+}
+
 }  // namespace
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
   const std::string host = HostPathOf(path);
-  struct stat info;
+  // Its status when it was opened for reading.
+  struct stat info {};
   if (host.empty() || stat(host.c_str(), &info) != 0) return false;
-  attributes = StoredAttributes(host, info);
-  if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
-  if (!(info.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
-  if (attributes == 0) attributes = kAttributeNormal;
+  char text[16];
+  attributes = AttributesOf(info, StoredAttributes(
+                                      getxattr(host.c_str(), kAttributeName, text, sizeof text - 1),
+                                      text, info));
+  return true;
+}
+
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
+  char text[16];
+  attributes = AttributesOf(
+      file.info,
+      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info));
   return true;
 }
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
   const std::string host = HostPathOf(path);
-  struct stat info;
+  // Its status when it was opened for reading.
+  struct stat info {};
   if (host.empty() || lstat(host.c_str(), &info) != 0) return false;
   // A symbolic link has no attributes of its own here, and its target is not ours to change.
   if (S_ISLNK(info.st_mode)) return true;
@@ -94,7 +112,8 @@ bool FileLength(const std::string& path, uint64_t& length) {
   if (host.empty()) return false;
   int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat info;
+  // Its status when it was opened for reading.
+  struct stat info {};
   const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   close(fd);
   if (ok) length = static_cast<uint64_t>(info.st_size);
@@ -128,17 +147,15 @@ OpenFilePtr OpenForReading(const std::string& path) {
   const std::string host = HostPathOf(path);
   if (host.empty()) return nullptr;
   OpenFilePtr file = Wrap(open(host.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  if (file && (fstat(file->fd, &info) != 0 || S_ISDIR(info.st_mode))) return nullptr;
+  if (file && (fstat(file->fd, &file->info) != 0 || S_ISDIR(file->info.st_mode))) return nullptr;
   return file;
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
   const std::string host = HostPathOf(path);
-  struct stat info;
-  if (host.empty() || fstat(model.fd, &info) != 0) return nullptr;
+  if (host.empty()) return nullptr;
   // The model's permissions, writable by its owner until the copy's attributes are applied.
-  const mode_t mode = (info.st_mode & 0777) | S_IWUSR;
+  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
   return Wrap(open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
 }
 
@@ -170,7 +187,12 @@ int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
 bool MoveFileOver(const std::string& from, const std::string& to) {
   const std::string hostFrom = HostPathOf(from);
   const std::string hostTo = HostPathOf(to);
-  return !hostFrom.empty() && !hostTo.empty() && rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+  // Its status when it was opened for reading.
+  struct stat info {};
+  const bool readOnlyTarget =
+      lstat(hostTo.c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR);
+  return !hostFrom.empty() && !hostTo.empty() && !readOnlyTarget &&
+         rename(hostFrom.c_str(), hostTo.c_str()) == 0;
 }
 
 bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {

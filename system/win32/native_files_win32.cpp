@@ -85,6 +85,13 @@ OpenFilePtr OpenForReading(const std::string& path) {
                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file.handle, &information)) return false;
+  attributes = information.dwFileAttributes;
+  return true;
+}
+
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
   return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
