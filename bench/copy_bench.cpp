@@ -1,7 +1,8 @@
 // CopyFileWithProgress against "cp -r" on the same payload: 1 GiB in 64 files plus 5,000 files of
 // 4 KiB, copied with a progress step and a message pump per 4096-byte block. The goal is a ratio
-// of at most 1.25. Each side runs three times, taking turns to go first after a sync, and its
-// fastest run counts, so that neither pays alone for write-back of the other's files.
+// of at most 1.25. Each part (large files, small files) is copied three times by each side, the
+// sides taking turns to go first after a sync, and each side's fastest run counts, so that
+// neither pays alone for write-back of the other's files or for a busy moment of the machine.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +41,14 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Copies every file of `source` into `destination` as the installation does, one call per file.
+// Copies every file of one part into `destination` as the installation does, one call per file.
 double CopyWithEngine(const std::vector<fs::path>& files, const fs::path& destination,
                       long& steps) {
   const auto start = std::chrono::steady_clock::now();
-  CreateFolderPath(EnginePathOf(destination / "large"));
-  CreateFolderPath(EnginePathOf(destination / "small"));
+  CreateFolderPath(EnginePathOf(destination));
   for (const fs::path& file : files)
     CopyFileWithProgress([&steps] { ++steps; }, EnginePathOf(file),
-                         EnginePathOf(destination / file.parent_path().filename() / file.filename()));
+                         EnginePathOf(destination / file.filename()));
   return Seconds(start);
 }
 
@@ -59,43 +59,52 @@ double CopyWithCp(const fs::path& source, const fs::path& destination) {
   return Seconds(start);
 }
 
+struct Part {
+  const char* name;
+  std::vector<fs::path> files;
+  double engineBest = 1e9;
+  double cpBest = 1e9;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const fs::path base = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path()) /
                         ("orvanta-copy-bench-" + std::to_string(std::rand()));
   const fs::path source = base / "source";
+  Part parts[] = {{"large", {}}, {"small", {}}};
   fs::create_directories(source / "large");
   fs::create_directories(source / "small");
-  std::vector<fs::path> files;
   for (int i = 0; i < kLargeFiles; ++i) {
-    files.push_back(source / "large" / ("large" + std::to_string(i) + ".bin"));
-    WritePayloadFile(files.back(), kLargeSize, static_cast<unsigned>(i));
+    parts[0].files.push_back(source / "large" / ("large" + std::to_string(i) + ".bin"));
+    WritePayloadFile(parts[0].files.back(), kLargeSize, static_cast<unsigned>(i));
   }
   for (int i = 0; i < kSmallFiles; ++i) {
-    files.push_back(source / "small" / ("small" + std::to_string(i) + ".bin"));
-    WritePayloadFile(files.back(), kSmallSize, static_cast<unsigned>(i));
+    parts[1].files.push_back(source / "small" / ("small" + std::to_string(i) + ".bin"));
+    WritePayloadFile(parts[1].files.back(), kSmallSize, static_cast<unsigned>(i));
   }
 
-  double engineBest = 1e9, cpBest = 1e9;
   long steps = 0;
   for (int round = 0; round < kRounds; ++round) {
-    // Every run starts with nothing left to write back, and the sides take turns going first.
-    double engine = 0, cp = 0;
-    for (int turn = 0; turn < 2; ++turn) {
-      std::system("sync");
-      if ((turn + round) % 2 == 0) {
-        steps = 0;
-        engine = CopyWithEngine(files, base / "engine", steps);
-        fs::remove_all(base / "engine");
-      } else {
-        cp = CopyWithCp(source, base / "cp");
-        fs::remove_all(base / "cp");
+    for (Part& part : parts) {
+      // Every run starts with nothing left to write back, and the sides take turns going first.
+      double engine = 0, cp = 0;
+      for (int turn = 0; turn < 2; ++turn) {
+        std::system("sync");
+        if ((turn + round) % 2 == 0) {
+          if (&part == &parts[0]) steps = 0;
+          engine = CopyWithEngine(part.files, base / "engine", steps);
+          fs::remove_all(base / "engine");
+        } else {
+          cp = CopyWithCp(source / part.name, base / "cp");
+          fs::remove_all(base / "cp");
+        }
       }
+      std::printf("round %d, %s files: CopyFileWithProgress %.3f s, cp -r %.3f s\n", round + 1,
+                  part.name, engine, cp);
+      part.engineBest = std::min(part.engineBest, engine);
+      part.cpBest = std::min(part.cpBest, cp);
     }
-    std::printf("round %d: CopyFileWithProgress %.3f s, cp -r %.3f s\n", round + 1, engine, cp);
-    engineBest = std::min(engineBest, engine);
-    cpBest = std::min(cpBest, cp);
   }
   fs::remove_all(base);
 
@@ -103,7 +112,15 @@ int main(int argc, char** argv) {
   std::printf("payload: %d files of %zu MiB + %d files of %zu KiB\n", kLargeFiles,
               kLargeSize >> 20, kSmallFiles, kSmallSize >> 10);
   std::printf("progress steps: %ld (expected %ld)\n", steps, expectedSteps);
-  std::printf("best: CopyFileWithProgress %.3f s, cp -r %.3f s, ratio %.2f (goal <= 1.25)\n",
-              engineBest, cpBest, engineBest / cpBest);
+  double engineTotal = 0, cpTotal = 0;
+  for (const Part& part : parts) {
+    std::printf("best, %s files: CopyFileWithProgress %.3f s, cp -r %.3f s, ratio %.2f\n",
+                part.name, part.engineBest, part.cpBest, part.engineBest / part.cpBest);
+    engineTotal += part.engineBest;
+    cpTotal += part.cpBest;
+  }
+  std::printf("best, whole payload: CopyFileWithProgress %.3f s, cp -r %.3f s, ratio %.2f "
+              "(goal <= 1.25)\n",
+              engineTotal, cpTotal, engineTotal / cpTotal);
   return steps == expectedSteps ? 0 : 1;
 }

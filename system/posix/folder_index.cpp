@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -121,8 +122,11 @@ class Indexes {
   // Applies every change reported since the last lookup.
   void ApplyChanges() {
     alignas(inotify_event) char buffer[16384];
-    ssize_t got;
-    while ((got = read(notify_, buffer, sizeof buffer)) > 0) {
+    // A read returns every queued event that fits; one that left room for another event of the
+    // largest size emptied the queue.
+    constexpr ssize_t kRoomForAnyEvent = sizeof buffer - sizeof(inotify_event) - NAME_MAX - 1;
+    ssize_t got = sizeof buffer;
+    while (got > kRoomForAnyEvent && (got = read(notify_, buffer, sizeof buffer)) > 0) {
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
