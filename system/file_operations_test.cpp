@@ -220,9 +220,11 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
   EXPECT_EQ(Contents(readOnly), "old");
   // A source that opens but fails on its first read (the host's /proc/self/mem, on Z: both
   // natively and under Wine): the copy fails after the destination side was begun.
+  // A failed copy to a new name leaves no file there.
   if (platform::FileExists("Z:\\proc\\self\\mem")) {
     CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", destination);
     EXPECT_EQ(Contents(destination), "old");
+    CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", temp.PathOf("new.txt"));
   }
   CopyFileWithProgress(nullptr, source, temp.PathOf("no such folder\\dest.txt"));
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("no such folder")));
