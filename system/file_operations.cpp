@@ -158,11 +158,18 @@ void CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
   // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
-  // file it began. Otherwise it goes beside the existing file and replaces it only when complete.
+  // file it began. Otherwise it goes beside the existing file and replaces it only when complete;
+  // a read-only file is not replaced at all, as Windows would not open it for writing.
   platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
   const bool direct = to != nullptr;
   std::string temporary;
-  if (!direct) to = CreateBeside(destination, *from, temporary);
+  if (!direct) {
+    uint32_t existing = 0;
+    if (platform::FileAttributesOf(destination, existing) &&
+        (existing & platform::kAttributeReadOnly))
+      return;
+    to = CreateBeside(destination, *from, temporary);
+  }
   if (!to) return;
   const bool copied = CopyBlocks(progress, *from, *to);
   from.reset();

@@ -216,8 +216,10 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
 
   CopyFileWithProgress(nullptr, temp.PathOf("missing.txt"), destination);
   EXPECT_EQ(Contents(destination), "old");
-  CopyFileWithProgress(nullptr, source, readOnly);
+  int steps = 0;
+  CopyFileWithProgress([&steps] { ++steps; }, source, readOnly);
   EXPECT_EQ(Contents(readOnly), "old");
+  EXPECT_EQ(steps, 0);
   // A source that opens but fails on its first read (the host's /proc/self/mem, on Z: both
   // natively and under Wine): the copy fails after the destination side was begun.
   // A failed copy to a new name leaves no file there.

@@ -66,8 +66,7 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);
 
 // Renames the file `from` to `to`, replacing a file of that name in one step, so that `to` is
-// either the old file or the new one. False, with both left as they were, when it cannot, and
-// (as MoveFileExA refuses) when `to` is a read-only file.
+// either the old file or the new one. False, with both left as they were, when it cannot.
 bool MoveFileOver(const std::string& from, const std::string& to);
 
 // The first entry of the file's version-resource translation table ("\VarFileInfo\Translation"

@@ -69,8 +69,7 @@ uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
   const std::string host = HostPathOf(path);
-  // Its status when it was opened for reading.
-  struct stat info {};
+  struct stat info;
   if (host.empty() || stat(host.c_str(), &info) != 0) return false;
   char text[16];
   attributes = AttributesOf(info, StoredAttributes(
@@ -89,8 +88,7 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
   const std::string host = HostPathOf(path);
-  // Its status when it was opened for reading.
-  struct stat info {};
+  struct stat info;
   if (host.empty() || lstat(host.c_str(), &info) != 0) return false;
   // A symbolic link has no attributes of its own here, and its target is not ours to change.
   if (S_ISLNK(info.st_mode)) return true;
@@ -112,8 +110,7 @@ bool FileLength(const std::string& path, uint64_t& length) {
   if (host.empty()) return false;
   int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  // Its status when it was opened for reading.
-  struct stat info {};
+  struct stat info;
   const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   close(fd);
   if (ok) length = static_cast<uint64_t>(info.st_size);
@@ -187,12 +184,7 @@ int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
 bool MoveFileOver(const std::string& from, const std::string& to) {
   const std::string hostFrom = HostPathOf(from);
   const std::string hostTo = HostPathOf(to);
-  // Its status when it was opened for reading.
-  struct stat info {};
-  const bool readOnlyTarget =
-      lstat(hostTo.c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR);
-  return !hostFrom.empty() && !hostTo.empty() && !readOnlyTarget &&
-         rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+  return !hostFrom.empty() && !hostTo.empty() && rename(hostFrom.c_str(), hostTo.c_str()) == 0;
 }
 
 bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {

@@ -113,9 +113,6 @@ int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  // Windows refuses to replace a read-only file; Wine replaces it, so ask first.
-  const DWORD existing = GetFileAttributesA(to.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY)) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
