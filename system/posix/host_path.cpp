@@ -1,6 +1,5 @@
 #include "system/posix/host_path.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include "base/text.h"
 #include "system/posix/codepage.h"
+#include "system/posix/folder_index.h"
 
 std::string MachineRoot() {
   if (const char* root = std::getenv("ORVANTA_ROOT"); root && *root) return root;
@@ -22,21 +22,6 @@ namespace {
 bool Exists(const std::string& hostPath) {
   struct stat info;
   return lstat(hostPath.c_str(), &info) == 0;
-}
-
-// The name of the entry in `folder` that equals `ansiName` but for A-Z case, or empty text.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return "";
-  std::string match;
-  while (dirent* entry = readdir(dir)) {
-    if (EqualsIgnoreCase(AnsiFromUtf8(entry->d_name), ansiName)) {
-      match = entry->d_name;
-      break;
-    }
-  }
-  closedir(dir);
-  return match;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -84,11 +69,28 @@ std::string HostPathOf(const std::string& windowsPath) {
     components.push_back(part);
   }
 
-  std::string host = base;
-  bool resolving = true;
+  // Most paths exist as written, or all but their last component does: one lstat answers them,
+  // where resolving component by component costs one for every component.
+  std::string written = base;
+  std::string parent;
   for (const std::string& part : components) {
+    parent = written;
+    written = Join(written, Utf8FromAnsi(part));
+  }
+  if (components.empty() || Exists(written)) return written.empty() ? "." : written;
+  size_t first = 0;
+  std::string host = base;
+  if (components.size() > 1 && Exists(parent)) {
+    first = components.size() - 1;
+    host = parent;
+  }
+  bool resolving = true;
+  for (size_t index = first; index < components.size(); ++index) {
+    const std::string& part = components[index];
     std::string candidate = Join(host, Utf8FromAnsi(part));
-    if (resolving && part != ".." && !Exists(candidate)) {
+    // The whole path as written is known to be missing.
+    const bool missing = candidate == written || !Exists(candidate);
+    if (resolving && part != ".." && missing) {
       std::string entry = FindEntryIgnoringCase(host, part);
       if (entry.empty()) {
         resolving = false;

@@ -1,0 +1,182 @@
+#include "system/file_operations.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "system/application.h"
+#include "system/native_files.h"
+#include "system/platform.h"
+
+namespace {
+
+constexpr int64_t kBlockSize = 4096;
+// Bytes handed to the system at once: a transfer of 4096 bytes per call is twice as slow as the
+// system's own copy, while the bar still steps once per 4096-byte block.
+constexpr int64_t kTransferSize = 256 * kBlockSize;
+// Names tried beside the destination for the copy in progress.
+constexpr int kTemporaryNameTries = 1000;
+
+bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
+
+std::string WithoutTrailingSeparator(std::string path) {
+  if (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  return path;
+}
+
+// Moves the whole of `from` to `to`, stepping the bar and pumping messages once per started
+// block. False when a read or a write failed.
+bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to) {
+  int64_t copied = 0;
+  int64_t steps = 0;
+  while (true) {
+    int64_t moved = platform::TransferBytes(from, to, kTransferSize);
+    if (moved < 0) return false;
+    if (moved == 0) return true;
+    copied += moved;
+    for (int64_t due = (copied + kBlockSize - 1) / kBlockSize; steps < due; ++steps) {
+      if (progress) progress();
+      App().ProcessMessages();
+    }
+  }
+}
+
+// Creates a new file beside `destination` to copy into, and names it in `temporary`.
+platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
+                                   std::string& temporary) {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    temporary = destination + ".~" + std::to_string(attempt);
+    platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
+    if (file) return file;
+    // Another name only when this one is taken (a copy that died); any other failure is final.
+    if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool RefusesTreeRemoval(const std::string& path) {
+  size_t start = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+  bool network = start == 0 && path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+  int depth = 0;
+  size_t begin = start;
+  while (begin <= path.size()) {
+    size_t end = std::min(path.find_first_of("\\/", begin), path.size());
+    std::string component = path.substr(begin, end - begin);
+    if (component == "..")
+      depth = std::max(0, depth - 1);
+    else if (!component.empty() && component != ".")
+      ++depth;
+    begin = end + 1;
+  }
+  return depth < (network ? 3 : 1);
+}
+
+void CreateFolderPath(const std::string& path) {
+  const std::string folder = WithoutTrailingSeparator(path);
+  // Every prefix that ends before a separator, then the whole path; the leading "\" of a rooted
+  // path and a drive ("C:") are no folders to create.
+  size_t end = 0;
+  while (end < folder.size()) {
+    end = std::min(folder.find_first_of("\\/", end + 1), folder.size());
+    const std::string prefix = folder.substr(0, end);
+    if (prefix.back() == ':' || IsSeparator(prefix.back())) continue;
+    if (!platform::DirectoryExists(prefix)) platform::CreateFolder(prefix);
+  }
+}
+
+bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive, bool hidden,
+                           bool system) {
+  uint32_t attributes = (readOnly ? platform::kAttributeReadOnly : 0) |
+                        (archive ? platform::kAttributeArchive : 0) |
+                        (hidden ? platform::kAttributeHidden : 0) |
+                        (system ? platform::kAttributeSystem : 0);
+  return platform::ApplyFileAttributes(path, attributes);
+}
+
+void ForceDeleteFile(const std::string& path) {
+  SetFileAttributeFlags(path, false, true, false, false);
+  platform::RemoveFile(path);
+}
+
+void DeleteFolderFiles(const std::string& folder) {
+  // The folder's own attributes go first (the search's "." entry): a read-only folder could
+  // otherwise not lose its files on every system, nor be removed later.
+  SetFileAttributeFlags(WithoutTrailingSeparator(folder), false, true, false, false);
+  std::vector<platform::FolderEntry> entries;
+  platform::ListFolder(folder, entries);
+  for (const platform::FolderEntry& entry : entries) {
+    const std::string path = folder + entry.name;
+    if (entry.isFolderLink) continue;  // its target is not ours to change
+    SetFileAttributeFlags(path, false, true, false, false);
+    if (!entry.isFolder) platform::RemoveFile(path);
+  }
+}
+
+void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
+  std::vector<platform::FolderEntry> entries;
+  platform::ListFolder(folder, entries);
+  for (const platform::FolderEntry& entry : entries) {
+    if (!entry.isFolder) continue;
+    const std::string sub = folder + entry.name + "\\";
+    folders.push_back(sub);
+    if (entry.isFolderLink) continue;
+    DeleteFolderFiles(sub);
+    CollectSubfolders(sub, folders);
+  }
+}
+
+void RemoveFolder(const std::string& path, bool onlyThisFolder) {
+  const std::string folder = AddTrailingBackslash(path);
+  if (onlyThisFolder) {
+    platform::RemoveEmptyFolder(WithoutTrailingSeparator(folder));
+    return;
+  }
+  if (RefusesTreeRemoval(folder)) return;
+  std::vector<std::string> folders{folder};
+  DeleteFolderFiles(folder);
+  CollectSubfolders(folder, folders);
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+    platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
+}
+
+int32_t FileSizeOf(const std::string& path) {
+  uint64_t length = 0;
+  if (!platform::FileLength(path, length)) return 0;
+  const int32_t size = static_cast<int32_t>(static_cast<uint32_t>(length));
+  return size < 0 ? 0 : size;
+}
+
+int32_t FileSizeInBlocks(const std::string& path) {
+  return FileSizeOf(path) / static_cast<int32_t>(kBlockSize);
+}
+
+void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+                          const std::string& destination) {
+  platform::OpenFilePtr from = platform::OpenForReading(source);
+  if (!from) return;
+  uint32_t attributes = 0;
+  const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
+  // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
+  // file it began. Otherwise it goes beside the existing file and replaces it only when complete;
+  // a read-only file is not replaced at all, as Windows would not open it for writing.
+  platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
+  const bool direct = to != nullptr;
+  std::string temporary;
+  if (!direct) {
+    uint32_t existing = 0;
+    if (platform::FileAttributesOf(destination, existing) &&
+        (existing & platform::kAttributeReadOnly))
+      return;
+    to = CreateBeside(destination, *from, temporary);
+  }
+  if (!to) return;
+  const bool copied = CopyBlocks(progress, *from, *to);
+  from.reset();
+  to.reset();
+  if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
+    platform::RemoveFile(direct ? destination : temporary);
+    return;
+  }
+  if (haveAttributes) platform::ApplyFileAttributes(destination, attributes);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// File and folder operations of the installation: making folder paths, deleting files and folder
+// trees whatever their attributes, measuring files and copying a file block by block while the
+// wizard's progress bar advances. None keeps state between calls and none throws: a failure shows
+// only as a default result or as nothing having happened.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Creates the folder and, outermost first, every missing folder above it. A trailing "\" is
+// ignored; existing folders are left alone; failures are ignored and what was made stays.
+void CreateFolderPath(const std::string& path);
+
+// Replaces the file's attributes by the four flags. True when the system accepted them.
+bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive, bool hidden,
+                           bool system);
+
+// Clears the file's read-only, hidden and system attributes and deletes it; a file that cannot be
+// deleted (in use, missing) stays, silently.
+void ForceDeleteFile(const std::string& path);
+
+// With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
+// every file (hidden, system and read-only ones included) and every folder below, then the folder
+// itself; whatever cannot be removed stays with the folders above it, the other branches still go.
+// The tree removal refuses the paths that RefusesTreeRemoval names.
+void RemoveFolder(const std::string& path, bool onlyThisFolder);
+
+// True for the paths whose tree removal would empty the current folder, a whole drive or a
+// network share: the empty path, "\", "/", "C:\", "C:", ".", "\\server\share", and every path
+// that folds to one of these ("C:\Apps\..", "C:\.\").
+bool RefusesTreeRemoval(const std::string& path);
+
+// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
+// file in it; sub-folders stay.
+void DeleteFolderFiles(const std::string& folder);
+
+// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
+// appended to `folders` (with its trailing "\") and emptied of its files before the folders
+// inside it are visited. Links to folders are listed but never entered.
+void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders);
+
+// The file's size in bytes as a signed 32-bit number: the low 32 bits of the true size, and 0
+// when that is negative, when the file is missing or a folder, or when it cannot be opened
+// without sharing.
+int32_t FileSizeOf(const std::string& path);
+
+// FileSizeOf in whole 4096-byte blocks, the remainder dropped.
+int32_t FileSizeInBlocks(const std::string& path);
+
+// Called once for every 4096-byte block that the copy moves: the wizard's progress bar steps.
+using ProgressStep = std::function<void()>;
+
+// Copies `source` to `destination` in 4096-byte blocks: `progress` (when given) steps once per
+// block, the last partial block included, and the application's message pump runs once per block.
+// On success the source's attributes are applied to the destination. Over an existing file the
+// copy is written beside it and replaces it only when complete, so a failed copy leaves an
+// existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
+// a new name leaves no file. A missing source, or a read-only destination, leaves the destination
+// untouched.
+void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+                          const std::string& destination);

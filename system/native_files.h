@@ -1,0 +1,84 @@
+#pragma once
+// The native file calls that the file operations are built from. Paths are Windows paths in the
+// ANSI code page, as everywhere above the backends. Each routine says what every backend must
+// give; none throws, and every failure shows only in the result.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The Windows attribute bits that the engine reads and sets.
+constexpr uint32_t kAttributeReadOnly = 0x1;
+constexpr uint32_t kAttributeHidden = 0x2;
+constexpr uint32_t kAttributeSystem = 0x4;
+constexpr uint32_t kAttributeDirectory = 0x10;
+constexpr uint32_t kAttributeArchive = 0x20;
+
+// The attributes of a file or folder as GetFileAttributesA gives them. False when it does not
+// exist or cannot be reached.
+bool FileAttributesOf(const std::string& path, uint32_t& attributes);
+
+// Replaces the read-only, hidden, system and archive bits of a file or folder, as
+// SetFileAttributesA does. False when the system refused.
+bool ApplyFileAttributes(const std::string& path, uint32_t attributes);
+
+// The size in bytes of an existing file opened for reading without sharing. False for a missing
+// file, a folder, or a file that cannot be opened that way.
+bool FileLength(const std::string& path, uint64_t& length);
+
+// One entry that a search of a folder for "*.*" finds; "." and ".." are never listed.
+struct FolderEntry {
+  std::string name;
+  // A folder that a tree walk may enter.
+  bool isFolder = false;
+  // A link to a folder (a junction or directory symbolic link): removed as an empty folder is,
+  // never entered, so that removing a tree never reaches beyond it.
+  bool isFolderLink = false;
+};
+
+// Every entry of the folder (with or without a trailing "\"), hidden and system ones included, in
+// the order the system gives them. False when the folder cannot be searched.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
+// An open file of the copy. Closing it is the deleter's work; errors on closing are ignored.
+struct OpenFile;
+struct OpenFileCloser {
+  void operator()(OpenFile* file) const;
+};
+using OpenFilePtr = std::unique_ptr<OpenFile, OpenFileCloser>;
+
+// Opens an existing file for reading only, letting others read and write it meanwhile, so a
+// read-only file or one on read-only media can be read. Empty when it cannot be opened.
+OpenFilePtr OpenForReading(const std::string& path);
+
+// The attributes of an open file, as FileAttributesOf gives them for its path.
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes);
+
+// Creates a file that must not exist yet, for writing. The new file takes what the backend keeps
+// beyond the Windows attributes from `model` (on posix the execute permissions), so a copy of a
+// program still runs. Empty when the file exists or cannot be created.
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
+
+// Moves up to `limit` bytes from the current position of `from` to that of `to`. The number of
+// bytes moved, 0 at the end of `from`, -1 when reading or writing failed.
+int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);
+
+// Renames the file `from` to `to`, replacing a file of that name in one step, so that `to` is
+// either the old file or the new one. False, with both left as they were, when it cannot.
+bool MoveFileOver(const std::string& from, const std::string& to);
+
+// The first entry of the file's version-resource translation table ("\VarFileInfo\Translation"
+// as GetFileVersionInfoA and VerQueryValueA give it): the language in the low 16 bits, the code
+// page in the high 16 bits. False when the file has no version resource or the table holds less
+// than one entry.
+bool FirstVersionTranslation(const std::string& path, uint32_t& translation);
+
+// The text of "\StringFileInfo\<table>\<name>" in the file's version resource, up to its
+// terminating zero, in the ANSI code page. False when there is no such string or it reports a
+// length below 2 (nothing but its terminating zero).
+bool VersionStringValue(const std::string& path, const std::string& table, const std::string& name,
+                        std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include "system/posix/folder_index.h"
+
+#include <dirent.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "base/text.h"
+#include "system/posix/codepage.h"
+
+namespace {
+
+// Folders indexed at once; the least recently used one goes first.
+constexpr size_t kMostFolders = 64;
+constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+std::string Folded(const std::string& hostName) { return LowerAscii(AnsiFromUtf8(hostName)); }
+
+struct Index {
+  int watch = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  unsigned long lastUse = 0;
+  // Folded name -> host names that fold to it, in the order the folder listed or gained them.
+  std::unordered_map<std::string, std::vector<std::string>> names;
+
+  void Add(const std::string& hostName) {
+    std::vector<std::string>& same = names[Folded(hostName)];
+    if (std::find(same.begin(), same.end(), hostName) == same.end()) same.push_back(hostName);
+  }
+  void Remove(const std::string& hostName) {
+    auto found = names.find(Folded(hostName));
+    if (found == names.end()) return;
+    std::vector<std::string>& same = found->second;
+    same.erase(std::remove(same.begin(), same.end(), hostName), same.end());
+    if (same.empty()) names.erase(found);
+  }
+};
+
+class Indexes {
+ public:
+  Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+  std::string Find(const std::string& folder, const std::string& ansiName) {
+    const std::string path = folder.empty() ? "." : folder;
+    struct stat info;
+    if (notify_ < 0 || stat(path.c_str(), &info) != 0) return ReadAndFind(path, ansiName);
+    ApplyChanges();
+    auto found = byFolder_.find(path);
+    // The same path may name another folder now (it or a folder above it was renamed).
+    if (found != byFolder_.end() &&
+        (found->second.device != info.st_dev || found->second.inode != info.st_ino)) {
+      Drop(found);
+      found = byFolder_.end();
+    }
+    if (found == byFolder_.end()) found = Build(path, info);
+    if (found == byFolder_.end()) return ReadAndFind(path, ansiName);
+    found->second.lastUse = ++clock_;
+    auto same = found->second.names.find(LowerAscii(ansiName));
+    return same == found->second.names.end() ? "" : same->second.front();
+  }
+
+ private:
+  // The plain lookup: reads the folder up to the first match.
+  static std::string ReadAndFind(const std::string& path, const std::string& ansiName) {
+    DIR* dir = opendir(path.c_str());
+    if (!dir) return "";
+    std::string match;
+    while (const dirent* entry = readdir(dir))
+      if (EqualsIgnoreCase(AnsiFromUtf8(entry->d_name), ansiName)) {
+        match = entry->d_name;
+        break;
+      }
+    closedir(dir);
+    return match;
+  }
+
+  // Watches the folder, then reads it: a change made meanwhile is both read and reported, and
+  // applying it again changes nothing.
+  std::map<std::string, Index>::iterator Build(const std::string& path, const struct stat& info) {
+    if (byFolder_.size() >= kMostFolders)
+      Drop(std::min_element(byFolder_.begin(), byFolder_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+      }));
+    const int watch = inotify_add_watch(notify_, path.c_str(), kWatchedChanges);
+    if (watch < 0) return byFolder_.end();
+    DIR* dir = opendir(path.c_str());
+    if (!dir) {
+      inotify_rm_watch(notify_, watch);
+      return byFolder_.end();
+    }
+    Index index;
+    index.watch = watch;
+    index.device = info.st_dev;
+    index.inode = info.st_ino;
+    while (const dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") index.Add(name);
+    }
+    closedir(dir);
+    // Two paths to one folder share a watch; the newer index takes it over.
+    for (auto it = byFolder_.begin(); it != byFolder_.end(); ++it)
+      if (it->second.watch == watch) {
+        byFolder_.erase(it);
+        break;
+      }
+    return byFolder_.insert_or_assign(path, std::move(index)).first;
+  }
+
+  void Drop(std::map<std::string, Index>::iterator found) {
+    inotify_rm_watch(notify_, found->second.watch);
+    byFolder_.erase(found);
+  }
+
+  // Applies every change reported since the last lookup.
+  void ApplyChanges() {
+    alignas(inotify_event) char buffer[16384];
+    // A read returns every queued event that fits; one that left room for another event of the
+    // largest size emptied the queue.
+    constexpr ssize_t kRoomForAnyEvent = sizeof buffer - sizeof(inotify_event) - NAME_MAX - 1;
+    ssize_t got = sizeof buffer;
+    while (got > kRoomForAnyEvent && (got = read(notify_, buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (event->mask & IN_Q_OVERFLOW) {
+          for (auto& entry : byFolder_) inotify_rm_watch(notify_, entry.second.watch);
+          byFolder_.clear();
+          continue;
+        }
+        auto found = std::find_if(byFolder_.begin(), byFolder_.end(), [event](const auto& entry) {
+          return entry.second.watch == event->wd;
+        });
+        if (found == byFolder_.end()) continue;
+        if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+          Drop(found);
+        } else if (event->len > 0) {
+          const std::string name = event->name;
+          if (event->mask & (IN_CREATE | IN_MOVED_TO)) found->second.Add(name);
+          if (event->mask & (IN_DELETE | IN_MOVED_FROM)) found->second.Remove(name);
+        }
+      }
+    }
+  }
+
+  int notify_;
+  unsigned long clock_ = 0;
+  std::map<std::string, Index> byFolder_;
+};
+
+}  // namespace
+
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName) {
+  static Indexes indexes;
+  return indexes.Find(folder, ansiName);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Finding a host folder's entry by its name without regard to A-Z case. Looking up a name that is
+// not there means reading the whole folder, which made every new file in a folder of thousands
+// cost a full read of it. So each folder read is kept as an index by folded name and kept current
+// through inotify, which reports every change to the folder (ours and other processes') before
+// the changing call returns. Where inotify is not available every lookup reads the folder.
+// The engine is single-threaded; so is this index.
+#include <string>
+
+// The host name of the entry in `folder` (a host path; empty for the current folder) that equals
+// `ansiName` but for A-Z case, the first one the folder lists; empty text when there is none.
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName);

@@ -1,0 +1,45 @@
+// The folder index must never answer from a stale listing: every change to a folder, made by any
+// routine or process, shows in the next lookup.
+#include "system/posix/folder_index.h"
+
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "system/platform.h"
+#include "system/posix/host_path.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+TEST(FolderIndex, SeesEveryChangeAfterALookup) {
+  TempFolder temp;
+  const std::string folder = HostPathOf(temp.Folder());
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "");
+  temp.Write("new.txt", "x");
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "new.txt");
+  ASSERT_EQ(rename((folder + "/new.txt").c_str(), (folder + "/New.Txt").c_str()), 0);
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "New.Txt");
+  ASSERT_EQ(remove((folder + "/New.Txt").c_str()), 0);
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "new.txt"), "");
+}
+
+TEST(FolderIndex, FollowsAPathToTheFolderItNamesNow) {
+  TempFolder temp;
+  const std::string root = HostPathOf(temp.Folder());
+  const std::string folder = root + "/sub";
+  ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+  ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("sub\\Old.txt"), "x"));
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "old.txt"), "Old.txt");
+  // The folder moves away and another takes its path, without a change inside either.
+  ASSERT_EQ(rename(folder.c_str(), (root + "/moved").c_str()), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+  EXPECT_EQ(FindEntryIgnoringCase(folder, "old.txt"), "");
+  platform::RemoveFile(temp.PathOf("moved\\Old.txt"));
+  platform::RemoveEmptyFolder(temp.PathOf("moved"));
+  platform::RemoveEmptyFolder(temp.PathOf("sub"));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The native file calls over our own layer. Read-only is the absence of write permission; the
+// hidden, system and archive bits live in an extended attribute where the filesystem has them and
+// are silently absent where it does not.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "system/native_files.h"
+#include "system/posix/codepage.h"
+#include "system/posix/host_path.h"
+#include "system/posix/pe_version.h"
+
+namespace platform {
+
+struct OpenFile {
+  int fd = -1;
+  // Its status when it was opened for reading.
+  struct stat info {};
+  // Set once the kernel's in-place copy is refused between these two files.
+  bool plainCopy = false;
+  std::vector<char> buffer;
+};
+
+void OpenFileCloser::operator()(OpenFile* file) const {
+  close(file->fd);
+  delete file;
+}
+
+namespace {
+
+const char kAttributeName[] = "user.orvanta.attributes";
+constexpr uint32_t kStoredAttributes = kAttributeHidden | kAttributeSystem | kAttributeArchive;
+constexpr uint32_t kAttributeNormal = 0x80;
+
+// What a file or folder has when no attributes were ever stored: a new file on Windows carries
+// the archive bit, a new folder nothing.
+uint32_t DefaultStoredAttributes(const struct stat& info) {
+  return S_ISDIR(info.st_mode) ? 0 : kAttributeArchive;
+}
+
+// The stored bits from the extended attribute's text of `length` bytes (negative: none stored).
+uint32_t StoredAttributes(ssize_t length, char* text, const struct stat& info) {
+  if (length <= 0) return DefaultStoredAttributes(info);
+  text[length] = '\0';
+  return static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) & kStoredAttributes;
+}
+
+OpenFilePtr Wrap(int fd) {
+  if (fd < 0) return nullptr;
+  OpenFilePtr file(new OpenFile);
+  file->fd = fd;
+  return file;
+}
+
+uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
+  uint32_t attributes = stored;
+  if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
+  if (!(info.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
+  return attributes == 0 ? kAttributeNormal : attributes;
+}
+
+}  // namespace
+
+bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
+  const std::string host = HostPathOf(path);
+  struct stat info;
+  if (host.empty() || stat(host.c_str(), &info) != 0) return false;
+  char text[16];
+  attributes = AttributesOf(info, StoredAttributes(
+                                      getxattr(host.c_str(), kAttributeName, text, sizeof text - 1),
+                                      text, info));
+  return true;
+}
+
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
+  char text[16];
+  attributes = AttributesOf(
+      file.info,
+      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info));
+  return true;
+}
+
+bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
+  const std::string host = HostPathOf(path);
+  struct stat info;
+  if (host.empty() || lstat(host.c_str(), &info) != 0) return false;
+  // A symbolic link has no attributes of its own here, and its target is not ours to change.
+  if (S_ISLNK(info.st_mode)) return true;
+  const mode_t mode = info.st_mode & 07777;
+  const mode_t wanted = (attributes & kAttributeReadOnly) ? mode & ~0222 : mode | S_IWUSR;
+  if (wanted != mode && chmod(host.c_str(), wanted) != 0) return false;
+  const uint32_t stored = attributes & kStoredAttributes;
+  if (stored == DefaultStoredAttributes(info)) {
+    removexattr(host.c_str(), kAttributeName);
+  } else {
+    const std::string text = std::to_string(stored);
+    setxattr(host.c_str(), kAttributeName, text.data(), text.size(), 0);
+  }
+  return true;
+}
+
+bool FileLength(const std::string& path, uint64_t& length) {
+  const std::string host = HostPathOf(path);
+  if (host.empty()) return false;
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  close(fd);
+  if (ok) length = static_cast<uint64_t>(info.st_size);
+  return ok;
+}
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  const std::string host = HostPathOf(folder);
+  DIR* dir = host.empty() ? nullptr : opendir(host.c_str());
+  if (!dir) return false;
+  while (const dirent* found = readdir(dir)) {
+    const std::string name = found->d_name;
+    if (name == "." || name == "..") continue;
+    FolderEntry entry;
+    entry.name = AnsiFromUtf8(name);
+    bool isFolder = found->d_type == DT_DIR;
+    if (found->d_type == DT_UNKNOWN) {
+      struct stat info;
+      isFolder = lstat((host + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    // A symbolic link is removed as a file is, whatever it points to, and never entered.
+    entry.isFolder = isFolder;
+    entries.push_back(entry);
+  }
+  closedir(dir);
+  return true;
+}
+
+OpenFilePtr OpenForReading(const std::string& path) {
+  const std::string host = HostPathOf(path);
+  if (host.empty()) return nullptr;
+  OpenFilePtr file = Wrap(open(host.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file && (fstat(file->fd, &file->info) != 0 || S_ISDIR(file->info.st_mode))) return nullptr;
+  return file;
+}
+
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
+  const std::string host = HostPathOf(path);
+  if (host.empty()) return nullptr;
+  // The model's permissions, writable by its owner until the copy's attributes are applied.
+  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+  return Wrap(open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+}
+
+int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
+  if (!from.plainCopy) {
+    ssize_t moved;
+    do moved = copy_file_range(from.fd, nullptr, to.fd, nullptr, static_cast<size_t>(limit), 0);
+    while (moved < 0 && errno == EINTR);
+    if (moved >= 0) return moved;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+        errno != EBADF)
+      return -1;
+    from.plainCopy = true;
+  }
+  from.buffer.resize(static_cast<size_t>(limit));
+  ssize_t got;
+  do got = read(from.fd, from.buffer.data(), from.buffer.size());
+  while (got < 0 && errno == EINTR);
+  if (got <= 0) return got;
+  for (ssize_t written = 0; written < got;) {
+    ssize_t put = write(to.fd, from.buffer.data() + written, static_cast<size_t>(got - written));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return -1;
+    written += put;
+  }
+  return got;
+}
+
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  const std::string hostFrom = HostPathOf(from);
+  const std::string hostTo = HostPathOf(to);
+  return !hostFrom.empty() && !hostTo.empty() && rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+}
+
+bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {
+  std::string block;
+  return ReadVersionBlock(HostPathOf(path), block) && VersionTranslationOf(block, translation);
+}
+
+bool VersionStringValue(const std::string& path, const std::string& table, const std::string& name,
+                        std::string& text) {
+  std::string block;
+  return ReadVersionBlock(HostPathOf(path), block) && VersionStringOf(block, table, name, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// The native file calls over the Windows API.
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "system/native_files.h"
+
+namespace platform {
+
+struct OpenFile {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  std::vector<char> buffer;
+};
+
+void OpenFileCloser::operator()(OpenFile* file) const {
+  CloseHandle(file->handle);
+  delete file;
+}
+
+namespace {
+
+OpenFilePtr Wrap(HANDLE handle) {
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  OpenFilePtr file(new OpenFile);
+  file->handle = handle;
+  return file;
+}
+
+// The file's version-information block as GetFileVersionInfoA fills it.
+bool ReadVersionBlock(const std::string& path, std::vector<char>& block) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  if (size == 0) return false;
+  block.resize(size);
+  return GetFileVersionInfoA(path.c_str(), 0, size, block.data()) != 0;
+}
+
+}  // namespace
+
+bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
+  const DWORD found = GetFileAttributesA(path.c_str());
+  if (found == INVALID_FILE_ATTRIBUTES) return false;
+  attributes = found;
+  return true;
+}
+
+bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
+  return SetFileAttributesA(path.c_str(), attributes) != 0;
+}
+
+bool FileLength(const std::string& path, uint64_t& length) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size;
+  const bool ok = GetFileSizeEx(file, &size) != 0;
+  CloseHandle(file);
+  if (ok) length = static_cast<uint64_t>(size.QuadPart);
+  return ok;
+}
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  std::string pattern = folder;
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((pattern + "*.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    FolderEntry entry;
+    entry.name = name;
+    entry.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    entry.isFolderLink = entry.isFolder && (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    entries.push_back(entry);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return true;
+}
+
+OpenFilePtr OpenForReading(const std::string& path) {
+  return Wrap(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
+
+bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file.handle, &information)) return false;
+  attributes = information.dwFileAttributes;
+  return true;
+}
+
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
+  return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
+  from.buffer.resize(static_cast<size_t>(limit));
+  DWORD got = 0;
+  if (!ReadFile(from.handle, from.buffer.data(), static_cast<DWORD>(limit), &got, nullptr))
+    return -1;
+  for (DWORD written = 0; written < got;) {
+    DWORD put = 0;
+    if (!WriteFile(to.handle, from.buffer.data() + written, got - written, &put, nullptr) ||
+        put == 0)
+      return -1;
+    written += put;
+  }
+  return got;
+}
+
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {
+  std::vector<char> block;
+  void* value = nullptr;
+  UINT length = 0;
+  if (!ReadVersionBlock(path, block) ||
+      !VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &length) || length < 4)
+    return false;
+  std::memcpy(&translation, value, 4);
+  return true;
+}
+
+bool VersionStringValue(const std::string& path, const std::string& table, const std::string& name,
+                        std::string& text) {
+  std::vector<char> block;
+  void* value = nullptr;
+  UINT length = 0;
+  const std::string subBlock = "\\StringFileInfo\\" + table + "\\" + name;
+  if (!ReadVersionBlock(path, block) ||
+      !VerQueryValueA(block.data(), subBlock.c_str(), &value, &length) || length < 2)
+    return false;
+  const char* chars = static_cast<const char*>(value);
+  text.assign(chars, strnlen(chars, length));
+  return true;
+}
+
+}  // namespace platform
