@@ -58,6 +58,8 @@ OpenFilePtr Wrap(int fd) {
   return file;
 }
 
+// The Windows attributes of a file or folder with this status and these stored bits; a file with
+// none at all is "normal", as GetFileAttributesA reports it.
 uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
   uint32_t attributes = stored;
   if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
