@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide state of the script engine, kept in one place with one reset routine.
+#include <functional>
 #include <string>
 
 #include "script/command_fields.h"
@@ -21,6 +22,8 @@ struct ScriptModule {
   bool ShowShortcuts = false;
   bool OverInstall = false;      // only together with MakeUninstaller
   bool MakeUninstaller = false;  // register the uninstaller at the end of an installation
+  // Steps the wizard's progress bar once per copied 4096-byte block; set by the run.
+  std::function<void()> CopyProgress;
 };
 
 ScriptModule& Script();

@@ -26,7 +26,7 @@ int32_t Integer(const Variant& value) {
 
 TEST(IniValues, WrittenValuesReadBackAndCreateFileAndSections) {
   TempFolder temp;
-  const std::string file = temp.PathOfNew("new.ini");
+  const std::string file = temp.PathOf("new.ini");
   WriteIniValue(file, "Paths", "Home", std::string("C:\\Program Files\\Demo"), vkString);
   WriteIniValue(file, "Numbers", "Count", 42, vkInteger);
   WriteIniValue(file, "Numbers", "Negative", -2147483647 - 1, vkInteger);

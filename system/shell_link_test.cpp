@@ -16,7 +16,7 @@ TEST(ShellLink, IsWrittenWhereItsFolderExists) {
   TempFolder temp;
   TShellLink link;
   link.Target = temp.Write("app.exe", "MZ");
-  link.LinkFile = temp.PathOfNew("App.lnk");
+  link.LinkFile = temp.PathOf("App.lnk");
   CreateShellLink(link);
   std::string first, second;
   ASSERT_TRUE(platform::ReadFileContents(link.LinkFile, first));
@@ -38,7 +38,7 @@ TEST(ShellLink, PathTooLongForTheSaveCallWritesNothing) {
   TShellLink link;
   link.Target = temp.Write("app.exe", "MZ");
   std::string name = std::string(259 - temp.Folder().size() - 4, 'n') + ".lnk";
-  link.LinkFile = temp.PathOfNew(name);
+  link.LinkFile = temp.PathOf(name);
   ASSERT_EQ(link.LinkFile.size(), 259u);
   CreateShellLink(link);
   EXPECT_TRUE(platform::FileExists(link.LinkFile)) << "259 characters still fit";

@@ -93,7 +93,7 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
 
   // A symbolic link stays a link; the file it points at gets the value.
-  const std::string link = temp.PathOfNew("link.ini");
+  const std::string link = temp.PathOf("link.ini");
   ASSERT_EQ(symlink(host.c_str(), HostPathOf(link).c_str()), 0);
   ASSERT_TRUE(platform::SetProfileString(link, "s", "k", "x"));
   EXPECT_EQ(lstat(HostPathOf(link).c_str(), &info), 0);

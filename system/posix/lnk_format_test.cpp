@@ -90,7 +90,7 @@ TEST(LnkFormat, LnkInfoReadsBackEveryField) {
   TempFolder temp;
   for (const LinkCase& c : cases) {
     TShellLink link = c.link;
-    link.LinkFile = temp.PathOfNew(std::string(c.name) + ".lnk");
+    link.LinkFile = temp.PathOf(std::string(c.name) + ".lnk");
     CreateShellLink(link);
     std::string bytes;
     ASSERT_TRUE(platform::ReadFileContents(link.LinkFile, bytes)) << c.name;
@@ -142,7 +142,7 @@ TEST(LnkFormat, MatchesTheShellLinkObjectFieldByField) {
   const std::string theirs = temp.Write(
       "theirs.lnk", std::string(kLinkObjectFile, sizeof kLinkObjectFile - 1));
   TShellLink link = FullRecord();
-  link.LinkFile = temp.PathOfNew("ours.lnk");
+  link.LinkFile = temp.PathOf("ours.lnk");
   CreateShellLink(link);
   auto expected = LnkInfoFields(HostPathOf(theirs));
   auto actual = LnkInfoFields(HostPathOf(link.LinkFile));

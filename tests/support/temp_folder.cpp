@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "system/file_operations.h"
 #include "system/platform.h"
 
 TempFolder::TempFolder() {
@@ -18,18 +19,11 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-  for (const std::string& file : files_) platform::RemoveFile(file);
-  if (!folder_.empty()) platform::RemoveEmptyFolder(folder_.substr(0, folder_.size() - 1));
-}
-
-std::string TempFolder::PathOfNew(const std::string& name) {
-  files_.push_back(PathOf(name));
-  return files_.back();
+  if (!folder_.empty()) RemoveFolder(folder_, false);
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& contents) {
   std::string path = PathOf(name);
   EXPECT_TRUE(platform::WriteFileContents(path, contents)) << path;
-  files_.push_back(path);
   return path;
 }

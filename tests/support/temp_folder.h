@@ -1,8 +1,7 @@
 #pragma once
 // A fresh folder for one test, named by a Windows path and made through the platform routines, so
-// the same test runs against either backend. Removed again with the files written into it.
+// the same test runs against either backend. Removed again with everything in it.
 #include <string>
-#include <vector>
 
 class TempFolder {
  public:
@@ -14,12 +13,9 @@ class TempFolder {
   // The folder, with a trailing backslash.
   const std::string& Folder() const { return folder_; }
   std::string PathOf(const std::string& name) const { return folder_ + name; }
-  // The path of a file the test itself makes (through the code under test); removed at the end.
-  std::string PathOfNew(const std::string& name);
   // Writes a file into the folder and returns its path.
   std::string Write(const std::string& name, const std::string& contents);
 
  private:
   std::string folder_;
-  std::vector<std::string> files_;
 };

@@ -1,0 +1,186 @@
+#include "frontends/headless/headless_application.h"
+
+#include "base/text.h"
+#include "frontends/headless/transcript.h"
+#include "script/script_module.h"
+
+namespace {
+
+const char* KindWord(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning: return "warning";
+    case MessageKind::Error: return "error";
+    case MessageKind::Information: return "information";
+    case MessageKind::Confirmation: return "confirmation";
+  }
+  return "";
+}
+
+const char* AnswerWord(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok: return "ok";
+    case MessageAnswer::Yes: return "yes";
+    case MessageAnswer::No: return "no";
+  }
+  return "";
+}
+
+TControl* FindControl(TMainForm& form, const std::string& name) {
+  for (TControl* control : form.Controls())
+    if (EqualsIgnoreCase(control->Name(), name)) return control;
+  return nullptr;
+}
+
+}  // namespace
+
+HeadlessApplication::HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
+                                         std::ostream& transcript)
+    : form_(form), pending_(responses.begin(), responses.end()), transcript_(transcript) {}
+
+void HeadlessApplication::Write(const std::string& event,
+                                std::initializer_list<std::string> fields) {
+  transcript_ << TranscriptLine(event, fields) << std::flush;
+}
+
+MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
+  ReportChanges();
+  MessageAnswer answer = DefaultAnswer(request.buttons);
+  if (!pending_.empty() && pending_.front().kind == ResponseKind::Answer) {
+    const std::string word = pending_.front().target;
+    pending_.pop_front();
+    answer = word == "no" ? MessageAnswer::No : word == "yes" ? MessageAnswer::Yes : MessageAnswer::Ok;
+    // A box without that button takes its default, as clicking elsewhere would not close it.
+    if ((answer == MessageAnswer::Ok) != (request.buttons == MessageButtons::Ok))
+      answer = DefaultAnswer(request.buttons);
+  }
+  Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer)});
+  return answer;
+}
+
+bool HeadlessApplication::Holds(const Response& wait) const {
+  if (wait.kind == ResponseKind::WaitPage) return form_.Notebook1.PageIndex() == wait.number;
+  return form_.StatLabel.Text() == wait.target;
+}
+
+void HeadlessApplication::ProcessMessages() {
+  ReportChanges();
+  while (!pending_.empty() && failure_.empty()) {
+    const Response next = pending_.front();
+    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
+    if (isWait && !Holds(next)) break;
+    pending_.pop_front();
+    if (!isWait) Perform(next);
+    ReportChanges();
+  }
+}
+
+void HeadlessApplication::HandleMessage() {
+  ReportChanges();
+  if (!pending_.empty()) {
+    const Response next = pending_.front();
+    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
+    if (!isWait || Holds(next)) {
+      pending_.pop_front();
+      if (!isWait) Perform(next);
+      ReportChanges();
+      return;
+    }
+  }
+  StepByItself();
+  ReportChanges();
+}
+
+void HeadlessApplication::StepByItself() {
+  if (Script().SetupFinished) {
+    form_.Button3Click(NavigationSender::Next);
+    return;
+  }
+  const int page = form_.Notebook1.PageIndex();
+  if (page == kProgressPage) {
+    Fail("the wizard waits on the progress page for a run that is not there");
+    return;
+  }
+  form_.Button3Click(NavigationSender::Next);
+  if (form_.Notebook1.PageIndex() == page && !Script().StopRequested)
+    Fail("the wizard cannot move on from page " + std::to_string(page) + " (" +
+         form_.Notebook1.PageCaption(page) + ")");
+}
+
+void HeadlessApplication::Fail(const std::string& reason) {
+  failure_ = reason;
+  Script().StopRequested = true;
+  form_.Close();
+}
+
+void HeadlessApplication::Perform(const Response& response) {
+  switch (response.kind) {
+    case ResponseKind::Next: form_.Button3Click(NavigationSender::Next); return;
+    case ResponseKind::Back: form_.Button3Click(NavigationSender::Back); return;
+    case ResponseKind::Cancel: form_.Button2Click(); return;
+    case ResponseKind::Close: form_.Close(); return;
+    case ResponseKind::Finish:
+      if (Script().SetupFinished) form_.Button3Click(NavigationSender::Next);
+      return;
+    case ResponseKind::Item: form_.ListView1ItemToggled(response.number, response.on); return;
+    case ResponseKind::Answer: return;  // no box is asking: the answer is not needed
+    case ResponseKind::Browse: {
+      browseAnswer_ = response.target;
+      if (form_.Notebook1.PageIndex() == kDestinationPage) form_.SpeedButton1Click();
+      if (form_.Notebook1.PageIndex() == kShortcutsPage) form_.SpeedButton2Click();
+      browseAnswer_.reset();
+      return;
+    }
+    case ResponseKind::Set:
+    case ResponseKind::Check: break;
+    case ResponseKind::WaitPage:
+    case ResponseKind::WaitStatus: return;
+  }
+  TControl* control = FindControl(form_, response.target);
+  if (!control) {
+    Fail("responses line " + std::to_string(response.line) + ": the window has no control " +
+         response.target);
+    return;
+  }
+  if (response.kind == ResponseKind::Set) {
+    if (control == &form_.Edit1) form_.Edit1Typed(response.text);
+    else if (control == &form_.Edit4) form_.Edit4Typed(response.text);
+    else control->SetText(response.text);
+  } else if (control == &form_.CheckBox7) {
+    form_.CheckBox7Toggled(response.on);
+  } else {
+    control->SetChecked(response.on);
+  }
+}
+
+std::optional<std::string> HeadlessApplication::BrowseForFolder(const std::string&,
+                                                                const std::string&) {
+  return browseAnswer_;
+}
+
+void HeadlessApplication::OpenDocument(const std::string& file, const std::string&) {
+  Write("open", {file});
+}
+
+void HeadlessApplication::CloseMainForm() { form_.Close(); }
+
+void HeadlessApplication::RunMessageLoop() {
+  while (!form_.Closed()) HandleMessage();
+}
+
+void HeadlessApplication::ReportChanges() {
+  const int page = form_.Notebook1.PageIndex();
+  if (form_.Window.Visible() && page != reportedPage_) {
+    reportedPage_ = page;
+    Write("page", {std::to_string(page), form_.Label3.Text()});
+  }
+  if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
+    reportedStatus_ = form_.StatLabel.Text();
+    Write("status", {reportedStatus_});
+  }
+  if (form_.ProgLabel.Text() != reportedProgress_ && page >= kProgressPage) {
+    reportedProgress_ = form_.ProgLabel.Text();
+    Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
+  }
+}
+
+void HeadlessApplication::ReportExit(int code) { Write("exit", {std::to_string(code)}); }

@@ -1,0 +1,59 @@
+#pragma once
+// The application object without a window: the user's part is played by a responses file, and
+// everything a person would see is written to a transcript, one event a line.
+//
+// Each handled message performs the next action. A wait that does not hold yet lets the wizard
+// move on by itself; so does running out of actions: Next is pressed until the Installation
+// Progress page, every message box gets its default button, and Finish is pressed on the last
+// page. The Finish options are written to the transcript, never opened: a run without a window
+// starts nothing on the desktop.
+#include <deque>
+#include <ostream>
+#include <optional>
+#include <string>
+
+#include "frontends/headless/responses.h"
+#include "system/application.h"
+#include "wizard/main_form.h"
+
+class HeadlessApplication : public Application {
+ public:
+  HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
+                      std::ostream& transcript);
+
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  // Performs every action that is due, stopping at a wait that does not hold yet.
+  void ProcessMessages() override;
+  void OpenDocument(const std::string& file, const std::string& folder) override;
+  std::optional<std::string> BrowseForFolder(const std::string& title,
+                                             const std::string& startFolder) override;
+  void CloseMainForm() override;
+
+  // Handles one message: the next action, or the step the wizard takes by itself.
+  void HandleMessage();
+  // Handles messages until the window has closed.
+  void RunMessageLoop();
+  // Why the run could not go on as the responses asked (the wizard could not move on by itself,
+  // or a control was named that the window lacks); empty when nothing went wrong.
+  const std::string& Failure() const { return failure_; }
+  // Writes the last transcript line.
+  void ReportExit(int code);
+
+ private:
+  bool Holds(const Response& wait) const;
+  void Perform(const Response& response);
+  void StepByItself();
+  void Fail(const std::string& reason);
+  // Writes the page, status and progress texts that changed since they were last written.
+  void ReportChanges();
+  void Write(const std::string& event, std::initializer_list<std::string> fields);
+
+  TMainForm& form_;
+  std::deque<Response> pending_;
+  std::optional<std::string> browseAnswer_;
+  std::ostream& transcript_;
+  std::string failure_;
+  int reportedPage_ = -1;
+  std::string reportedStatus_;
+  std::string reportedProgress_;
+};

@@ -1,0 +1,100 @@
+// The wizard walked by a responses file, without the installation run behind it: the run's
+// waiting loop is played by handling messages until the progress page shows or the run stops.
+#include "frontends/headless/headless_application.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "script/script_module.h"
+
+namespace {
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScriptModule();
+    Script().ProductName = "Demo";
+    form_.FormCreate();
+    form_.Button3Click(NavigationSender::Application);
+  }
+  void TearDown() override {
+    SetApp(nullptr);
+    ResetScriptModule();
+  }
+
+  // Walks the wizard with `responses` until page 7 shows or the run stops; returns the transcript.
+  std::string Walk(const std::string& responses) {
+    ResponsesParse parse = ParseResponses(responses);
+    EXPECT_EQ(parse.error, "");
+    HeadlessApplication app(form_, parse.responses, transcript_);
+    SetApp(&app);
+    form_.Window.SetVisible(true);
+    for (int i = 0; i < 100 && !Script().StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
+         ++i)
+      app.HandleMessage();
+    app.ProcessMessages();
+    failure_ = app.Failure();
+    SetApp(nullptr);
+    return transcript_.str();
+  }
+
+  TMainForm form_;
+  std::ostringstream transcript_;
+  std::string failure_;
+};
+
+TEST_F(Headless, GoesOnByItselfWhenTheActionsRunOut) {
+  Script().ShowReadme = true;
+  EXPECT_EQ(Walk(""),
+            "page\t0\tWelcome\n"
+            "page\t2\tReadme\n"
+            "page\t7\tInstallation Progress\n"
+            "status\tPreparing...\n"
+            "progress\t0\n");
+  EXPECT_EQ(failure_, "");
+}
+
+TEST_F(Headless, ActionsFillTheFieldsTheWizardChecks) {
+  Script().ShowLicense = true;
+  Script().ShowUserInfo = true;
+  Script().ShowDestination = true;
+  EXPECT_EQ(Walk("next\nnext\nset Edit1 Ann Smith\nset Edit2 Acme\nnext\n"
+                 "set Edit4 C:\\Demo\nwait page 7\n"),
+            "page\t0\tWelcome\n"
+            "page\t1\tLicense\n"
+            "page\t3\tUser Information\n"
+            "page\t4\tDestination Directory\n"
+            "page\t7\tInstallation Progress\n"
+            "status\tPreparing...\n"
+            "progress\t0\n");
+  EXPECT_EQ(form_.Edit1.Text(), "Ann Smith");
+  EXPECT_EQ(form_.Edit2.Text(), "Acme");
+  EXPECT_EQ(form_.Edit4.Text(), "C:\\Demo");
+}
+
+TEST_F(Headless, StopsWhenTheWizardCannotMoveOn) {
+  Script().ShowUserInfo = true;  // the name stays empty, so Next stays disabled
+  Walk("");
+  EXPECT_EQ(failure_, "the wizard cannot move on from page 3 (User Information)");
+  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form_.Closed());
+}
+
+TEST_F(Headless, CancelIsAskedAndAnswered) {
+  const std::string transcript = Walk("cancel\nanswer no\ncancel\nanswer yes\n");
+  EXPECT_EQ(transcript,
+            "page\t0\tWelcome\n"
+            "message\twarning\tWarning\tDo you really want to cancel the installation of Demo?\tno\n"
+            "message\twarning\tWarning\tDo you really want to cancel the installation of Demo?\tyes\n");
+  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form_.Closed());
+}
+
+TEST_F(Headless, NamingAControlTheWindowLacksStops) {
+  Walk("set Edit9 x\n");
+  EXPECT_EQ(failure_, "responses line 1: the window has no control Edit9");
+  EXPECT_TRUE(Script().StopRequested);
+}
+
+}  // namespace

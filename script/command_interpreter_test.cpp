@@ -1,0 +1,207 @@
+// Script lines against a temporary folder and a registry key of the test's own, on whichever
+// backend is linked.
+#include "script/command_interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/script_error.h"
+#include "script/script_module.h"
+#include "system/ini_values.h"
+#include "system/platform.h"
+#include "system/registry.h"
+#include "tests/support/fake_application.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_registry_key.h"
+
+namespace {
+
+class Interpreter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScriptModule();
+    SetVariable("$dir$", temp_.Folder());
+    SetVariable("$key$", key_.Path());
+  }
+  void TearDown() override { ResetScriptModule(); }
+
+  std::string Read(const std::string& name) {
+    std::string contents;
+    platform::ReadFileContents(temp_.PathOf(name), contents);
+    return contents;
+  }
+
+  TempFolder temp_;
+  TestRegistryKey key_;
+  FakeApplication app_;
+};
+
+TEST_F(Interpreter, WordsThatAreNoCommandAreTheResult) {
+  const struct {
+    const char* line;
+    const char* result;
+  } cases[] = {
+      {"hello", "hello"},
+      {" copyfile,a,b", " copyfile"},  // a leading blank makes it no command
+      {"Hello,World", "Hello"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExecuteCommand(c.line), c.result) << c.line;
+  EXPECT_EQ(ExecuteCommand("$x$=hello"), "hello");
+  EXPECT_EQ(GetVariable("$X$"), "hello");
+  EXPECT_FALSE(Script().StopRequested);
+}
+
+TEST_F(Interpreter, QuitStopsAndClosesTheWindow) {
+  EXPECT_EQ(ExecuteCommand("$r$=Quit"), "Quit");
+  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_EQ(app_.closeRequests, 1);
+  EXPECT_EQ(GetVariable("$r$"), "Quit");
+}
+
+TEST_F(Interpreter, FoldersAreCreatedAndRemoved) {
+  const size_t slots = Script().VariableTable.Count();
+  EXPECT_EQ(ExecuteCommand("=CREATEDIR,$dir$a\\b"), temp_.PathOf("a\\b\\"));
+  EXPECT_EQ(Script().VariableTable.Count(), slots);  // "=" with an empty name stores nothing
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
+  temp_.Write("a\\b\\f.txt", "x");
+  EXPECT_EQ(ExecuteCommand("deldir,$dir$a\\b"), temp_.PathOf("a\\b\\"));  // not empty: stays
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
+  ExecuteCommand("deldir,$dir$a,0");  // the whole tree
+  EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("a")));
+}
+
+TEST_F(Interpreter, CopyFollowsTheOverwriteRule) {
+  temp_.Write("src.txt", "new");
+  const struct {
+    const char* rule;
+    bool destinationExists;
+    MessageAnswer answer;
+    bool copied;
+    size_t questions;
+  } cases[] = {
+      {"", true, MessageAnswer::Yes, true, 0},
+      {"0", true, MessageAnswer::Yes, true, 0},
+      {"1", true, MessageAnswer::Yes, false, 0},  // no version resource: keep the destination
+      {"1", false, MessageAnswer::Yes, true, 0},
+      {"2", true, MessageAnswer::Yes, false, 0},
+      {"2", false, MessageAnswer::Yes, true, 0},
+      {"3", true, MessageAnswer::No, false, 1},
+      {"3", true, MessageAnswer::Yes, true, 1},
+      {"3", false, MessageAnswer::No, true, 0},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = "sub" + std::to_string(n++) + "\\dst.txt";
+    if (c.destinationExists) {
+      ExecuteCommand("createdir,$dir$" + name.substr(0, name.find('\\')));
+      temp_.Write(name, "old");
+    }
+    app_.messages.clear();
+    app_.answers = {c.answer};
+    const std::string line = "copyfile,$dir$src.txt,$dir$" + name + "," + c.rule;
+    EXPECT_EQ(ExecuteCommand(line), temp_.PathOf(name)) << line;
+    EXPECT_EQ(Read(name), c.copied ? "new" : "old") << line;
+    ASSERT_EQ(app_.messages.size(), c.questions) << line;
+    if (c.questions) {
+      EXPECT_EQ(app_.messages[0].text, "Overwrite file " + temp_.PathOf(name) + "?");
+    }
+  }
+}
+
+TEST_F(Interpreter, SharedCountsGoUpOnCopyAndDownOnDelete) {
+  const std::string kSharedDlls = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+  temp_.Write("src.dll", "x");
+  temp_.Write(key_.Unique() + ".dll", "old");
+  const std::string destination = temp_.PathOf(key_.Unique() + ".dll");
+  // Not copied (rule 2, the file exists), yet its count still rises.
+  ExecuteCommand("copyfile,$dir$src.dll," + destination + ",2,1");
+  EXPECT_EQ(Read(key_.Unique() + ".dll"), "old");
+  WriteRegistryValue(kSharedDlls, destination, int32_t{3}, vkInteger);
+  ExecuteCommand("delfile," + destination + ",1");
+  EXPECT_EQ(ReadRegistryValue(kSharedDlls, destination, int32_t{0}, vkInteger), Variant(int32_t{2}));
+  EXPECT_TRUE(platform::FileExists(destination));
+  EXPECT_TRUE(app_.messages.empty());
+  DeleteRegistryEntry(kSharedDlls, destination);
+  ExecuteCommand("delfile," + destination);
+  EXPECT_FALSE(platform::FileExists(destination));
+}
+
+TEST_F(Interpreter, IniAndRegistryValuesByTypeWord) {
+  const struct {
+    const char* line;
+    const char* result;
+  } cases[] = {
+      {"iniwrite,str,$dir$a.ini,s,name,Demo App", "Demo App"},
+      {"iniread,str,$dir$a.ini,S,NAME,0", "Demo App"},
+      {"iniwrite,int,$dir$a.ini,s,count,42", "42"},
+      {"iniread,int,$dir$a.ini,s,count,0", "42"},
+      {"iniwrite,xyz,$dir$a.ini,s,never,1", "1"},
+      {"iniread,str,$dir$a.ini,s,never,0", ""},
+      {"iniread,int,$dir$a.ini,s,missing,0", "0"},
+      {"iniread,bol,$dir$a.ini,s,missing,0", "0"},
+      {"iniread,str,$dir$a.ini,s,missing,0", ""},
+      {"iniread,xyz,$dir$a.ini,s,name,0", ""},
+      {"regwrite,str,$key$\\App,Path,C:\\App", "C:\\App"},
+      {"regread,STR,$key$\\App,path,0", "C:\\App"},
+      {"regwrite,int,$key$\\App,Count,-7", "-7"},
+      {"regread,int,$key$\\App,Count,0", "-7"},
+      {"regread,bol,$key$\\App,Missing,0", "0"},
+      {"regwrite,str,$key$\\App,Tool,abc", "abc"},
+      {"regread,str,$key$\\App,Tool,2,ABC,other", "abc"},  // equal but for case: kept
+      {"regread,str,$key$\\App,Tool,1,ABC,other", "other"},
+      {"regread,str,$key$\\App,Tool,7,abc,other", "abc"},  // no such mode: no comparison
+      {"regdel,$key$\\App,Tool", "$key$\\App"},
+      {"regread,str,$key$\\App,Tool,0", ""},
+  };
+  for (const auto& c : cases) {
+    std::string expected = c.result;
+    ExpandVariables(expected);
+    EXPECT_EQ(ExecuteCommand(c.line), expected) << c.line;
+  }
+  EXPECT_TRUE(app_.messages.empty());
+  EXPECT_FALSE(Script().StopRequested);
+}
+
+TEST_F(Interpreter, AFailedComparisonShowsItsTextAndStops) {
+  EXPECT_EQ(ExecuteCommand("$ok$=regread,str,$key$\\Tool,Path,1,,missing,The tool is not installed.,1"),
+            "missing");
+  EXPECT_EQ(GetVariable("$ok$"), "missing");
+  ASSERT_EQ(app_.messages.size(), 1u);
+  EXPECT_EQ(app_.messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(app_.messages[0].text, "The tool is not installed.");
+  EXPECT_TRUE(Script().StopRequested);
+}
+
+TEST_F(Interpreter, ShellExecOfAMissingFileReportsAsTheLineAsks) {
+  EXPECT_EQ(ExecuteCommand("shellexec,$dir$none.exe,,Cannot start the tool.,1"),
+            temp_.PathOf("none.exe"));
+  ASSERT_EQ(app_.messages.size(), 1u);
+  EXPECT_EQ(app_.messages[0].text, "Cannot start the tool.");
+  EXPECT_TRUE(Script().StopRequested);
+}
+
+TEST_F(Interpreter, FieldsThatMustBeNumbersEndTheRun) {
+  const char* lines[] = {
+      "link,$dir$Links\\a.lnk,Demo,$dir$a.exe,,$dir$,$dir$a.exe,,1,",  // empty icon index
+      "link,$dir$Links\\a.lnk,Demo,$dir$a.exe,,$dir$,$dir$a.exe,0,1,x",
+      "iniread,str,$dir$a.ini,s,k",  // no comparison mode
+      "regread,str,$key$,v,",
+      "iniwrite,int,$dir$a.ini,s,k,many",
+      "$r$=regwrite,int,$key$,v,12abc",
+  };
+  for (const char* line : lines) EXPECT_THROW(ExecuteCommand(line), FatalScriptError) << line;
+  EXPECT_EQ(GetVariable("$r$"), "");  // a failed line stores nothing
+  // What the link line did before its number failed stays done.
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("Links")));
+}
+
+TEST_F(Interpreter, LinkCreatesItsFolderAndFile) {
+  temp_.Write("a.exe", "x");
+  EXPECT_EQ(ExecuteCommand("LINK,$dir$Menu\\Demo.lnk,Demo,$dir$a.exe,,$dir$,$dir$a.exe,0,0,"),
+            "LINK");
+  EXPECT_TRUE(platform::FileExists(temp_.PathOf("Menu\\Demo.lnk")));
+}
+
+}  // namespace
