@@ -28,6 +28,10 @@ class Application {
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
   // Handles every pending window message, so the window stays alive during long work.
   virtual void ProcessMessages() = 0;
+  // Handles one window message, waiting for one when none is pending.
+  virtual void HandleMessage() = 0;
+  // Handles messages until the main window has closed.
+  virtual void RunMessageLoop() = 0;
   // Asks the platform to open `file` the way the user's desktop opens it (a program starts, a
   // document opens in its program), with `folder` as the working folder. Whether that worked is
   // not reported: nothing waits on it.
@@ -51,6 +55,8 @@ class NullApplication : public Application {
     return DefaultAnswer(request.buttons);
   }
   void ProcessMessages() override {}
+  void HandleMessage() override {}
+  void RunMessageLoop() override {}
   void OpenDocument(const std::string&, const std::string&) override {}
   std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
     return std::nullopt;

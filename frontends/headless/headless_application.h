@@ -29,10 +29,9 @@ class HeadlessApplication : public Application {
                                              const std::string& startFolder) override;
   void CloseMainForm() override;
 
-  // Handles one message: the next action, or the step the wizard takes by itself.
-  void HandleMessage();
-  // Handles messages until the window has closed.
-  void RunMessageLoop();
+  // One message is the next action, or the step the wizard takes by itself.
+  void HandleMessage() override;
+  void RunMessageLoop() override;
   // Why the run could not go on as the responses asked (the wizard could not move on by itself,
   // or a control was named that the window lacks); empty when nothing went wrong.
   const std::string& Failure() const { return failure_; }

@@ -27,6 +27,8 @@ class FakeApplication : public Application {
   // Takes the next of `answers`; once they run out, the box's default button.
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   void ProcessMessages() override { ++processMessagesCalls; }
+  void HandleMessage() override { ++processMessagesCalls; }
+  void RunMessageLoop() override {}
   void OpenDocument(const std::string& file, const std::string& folder) override {
     opened.push_back({file, folder});
   }
