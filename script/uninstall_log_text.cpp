@@ -1,0 +1,79 @@
+#include "script/uninstall_log_text.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "script/command_fields.h"
+
+namespace {
+
+constexpr int kUninstallSectionField = 6;
+
+// How the merge recognises a line: every space removed, A-Z lower-cased. Empty for a blank line or
+// one of spaces only, which ends a block.
+std::string KeyForm(const std::string& line) { return LowerAscii(StripChar(line, ' ')); }
+
+bool IsRecorded(const std::vector<RecordedComponent>& components, const std::string& name) {
+  return std::any_of(components.begin(), components.end(), [&](const RecordedComponent& c) {
+    return EqualsIgnoreCase(c.SectionName, name);
+  });
+}
+
+// The lines after the first line whose key form is `header`, up to the next blank one.
+std::vector<std::string> BlockAfter(const std::vector<std::string>& lines,
+                                    const std::string& header) {
+  auto line = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return KeyForm(l) == header; });
+  if (line == lines.end()) return {};
+  auto end = std::find_if(line + 1, lines.end(),
+                          [](const std::string& l) { return KeyForm(l).empty(); });
+  return std::vector<std::string>(line + 1, end);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    if (end == text.size()) break;
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+void MergeEarlierComponents(std::vector<RecordedComponent>& components,
+                            const std::vector<std::string>& earlierLines,
+                            const TVariableTable& variables) {
+  for (const std::string& line : BlockAfter(earlierLines, "[install]")) {
+    const TCommandFields fields = SplitLine(variables, line);
+    const std::string name = LowerAscii(fields.Fields[kUninstallSectionField]);
+    if (IsRecorded(components, name)) continue;
+    components.push_back({line, name, BlockAfter(earlierLines, "[" + name + "]")});
+  }
+}
+
+std::string UninstallLogText(const UninstallLogHeader& header,
+                             const std::vector<RecordedComponent>& components) {
+  std::string text;
+  auto add = [&text](const std::string& line) { text += line + "\r\n"; };
+  add("[general]");
+  add("version=1");
+  add("name=" + header.EntryName);
+  add("userdefined=" + header.UserDefined);
+  add("definstdir=" + header.InstallFolder);
+  add("shortcutfolder=" + header.ShortcutFolder);
+  add("");
+  add("[install]");
+  for (const RecordedComponent& component : components) add(component.Line);
+  for (const RecordedComponent& component : components) {
+    add("");
+    add("[" + component.SectionName + "]");
+    for (const std::string& line : component.SectionLines) add(line);
+  }
+  return text;
+}
