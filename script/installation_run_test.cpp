@@ -15,7 +15,9 @@
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
+#include "system/registry.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_registry_key.h"
 
 namespace {
 
@@ -102,7 +104,6 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
             "progress\t100\n"
             "status\tFinalize installation...\n");
   EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Hello")));
-  EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
   EXPECT_EQ(form.Window.Text(), "Demo Setup");
   EXPECT_EQ(form.Label2.Text(), "This setup wizard will lead you through the installation of Demo.");
   EXPECT_EQ(form.Notebook1.PageIndex(), kFinishPage);
@@ -203,17 +204,32 @@ TEST_F(InstallationRun, QuitInInitializationNeverShowsTheWizard) {
   EXPECT_FALSE(Script().SetupFinished);
 }
 
-TEST_F(InstallationRun, QuitInFinalizationKeepsTheLogButNoEntryNorLastPage) {
+const char kUninstallList[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const unsigned kLocalMachine = 0x80000002;
+
+class Finalization : public InstallationRun, public testing::WithParamInterface<bool> {};
+
+// With a quit in [finalization] the log is already written, but no entry and no last page follow.
+TEST_P(Finalization, RegistersTheUninstallerOnlyAfterItsLastLine) {
+  const bool quit = GetParam();
+  const std::string product = std::string("Orvanta run test ") + (quit ? "quit" : "done");
   std::vector<std::string> script = OneComponent({"createdir,@App"});
+  script[2] = "name=" + product;
   script.insert(script.begin() + 4, "uninstaller=1");
-  script.insert(script.end(), {"", "[finalization]", "quit", "createdir,@Never"});
+  script.insert(script.end(), {"", "[finalization]", quit ? "quit" : "createdir,@Final",
+                               "createdir,@Final"});
   Run(script);
+  const bool registered = RegistryKeyExists(kLocalMachine, kUninstallList + product);
+  DeleteRegistryEntry(std::string("HKLM\\") + kUninstallList + product, "");
   EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
-  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
-  EXPECT_EQ(form.Notebook1.PageIndex(), kProgressPage);
-  EXPECT_FALSE(Script().SetupFinished);
-  EXPECT_TRUE(form.Closed());
+  EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
+  EXPECT_EQ(registered, !quit);
+  EXPECT_EQ(form.Notebook1.PageIndex(), quit ? kProgressPage : kFinishPage);
+  EXPECT_EQ(Script().SetupFinished, !quit);
+  EXPECT_EQ(form.Closed(), quit);
 }
+
+INSTANTIATE_TEST_SUITE_P(QuitOrNot, Finalization, testing::Bool());
 
 struct DestinationCase {
   const char* definstdir;
@@ -245,7 +261,10 @@ TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
       form.Button2Click();  // the question's default button is Yes
     }
   };
-  Run(OneComponent({"copyfile,@big.bin,@App\\big.bin", "createdir,@App\\After"}));
+  std::vector<std::string> script =
+      OneComponent({"copyfile,@big.bin,@App\\big.bin", "createdir,@App\\After"});
+  script.insert(script.begin() + 4, "uninstaller=1");
+  Run(script);
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(FileSizeOf(temp.PathOf("App\\big.bin")), 1000000);
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\After")));
