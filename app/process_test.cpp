@@ -61,4 +61,24 @@ TEST(OrvantaProcess, RunsAScriptToTheEndOrFailsOnItsVersion) {
   }
 }
 
+TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
+  TempFolder temp;
+  const std::string name = "Orvanta process test " + temp.Folder().substr(temp.Folder().size() - 8, 7);
+  const std::string script = temp.Write(
+      "setup.dat", "[general]\r\nversion=1\r\nname=" + name + "\r\nuninstaller=1\r\ndefinstdir=" +
+                       temp.Folder() + "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,unf\r\n\r\n"
+                       "[f]\r\ncreatedir,$instdir$Made\r\n\r\n[unf]\r\ndeldir,$instdir$Made,1\r\n");
+  ProcessResult install = RunOrvanta("-install \"" + script + "\"", "orvanta_install.out");
+  EXPECT_EQ(install.exitCode, 0) << install.transcript;
+  EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Made")));
+  ASSERT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
+
+  ProcessResult uninstall =
+      RunOrvanta("-uninstall \"" + temp.PathOf("App\\uninst.dat") + "\"", "orvanta_uninstall.out");
+  EXPECT_EQ(uninstall.exitCode, 0) << uninstall.transcript;
+  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Made")));
+  EXPECT_NE(uninstall.transcript.find("page\t8\tUninstall " + name + "\n"), std::string::npos)
+      << uninstall.transcript;
+}
+
 }  // namespace
