@@ -5,7 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,14 +34,19 @@ std::string Environment(const char* name) {
 bool LoadResponses(std::vector<Response>& responses) {
   const std::string path = Environment("ORVANTA_RESPONSES");
   if (path.empty()) return true;
+  std::string text;
   std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file) {
+  try {
+    // A folder opens, then fails on reading by throwing.
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    file.setstate(std::ios::badbit);
+  }
+  if (!file.is_open() || file.bad()) {
     std::cerr << "orvanta: cannot read the responses file " << path << "\n";
     return false;
   }
-  ResponsesParse parse = ParseResponses(text.str());
+  ResponsesParse parse = ParseResponses(text);
   if (!parse.error.empty()) {
     std::cerr << "orvanta: responses file " << path << ": " << parse.error << "\n";
     return false;
