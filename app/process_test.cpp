@@ -22,8 +22,12 @@ ProcessResult RunOrvanta(const std::string& arguments, const std::string& output
   // A POSIX shell's status carries the exit code in its second byte, Windows' command interpreter
   // gives the exit code itself; exit codes here are below 256.
   ProcessResult result{status >= 256 ? status >> 8 : status, ""};
-  platform::ReadFileContents(outputName, result.transcript);
+  std::string output;
+  platform::ReadFileContents(outputName, output);
   platform::RemoveFile(outputName);
+  // Windows writes text lines to standard output with CR LF; no field holds a raw CR.
+  for (char c : output)
+    if (c != '\r') result.transcript += c;
   return result;
 }
 
