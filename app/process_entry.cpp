@@ -7,15 +7,6 @@
 #include "system/application.h"
 #include "system/platform.h"
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  size_t cut = path.find_last_of("\\:");
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
-}  // namespace
-
 void ShowUsage() {
   App().ShowMessage(StandardMessage(MessageKind::Warning, kUsageText, MessageButtons::Ok));
   Script().StopRequested = true;
@@ -30,7 +21,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   Script().UninstallMode = false;
   form.Button3Click(NavigationSender::Application);
   const std::string defaultScript =
-      AddTrailingBackslash(FolderOf(platform::ExecutablePath())) + "install.dat";
+      AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat";
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
   if (choice.mode == RunMode::Usage) {
     ShowUsage();

@@ -20,12 +20,6 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
   return false;
 }
 
-// The text after the last backslash or colon.
-std::string FileNamePart(const std::string& path) {
-  size_t cut = path.find_last_of("\\:");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 }  // namespace
 
 int64_t CollectWorkList(const std::string& scriptPath, TMainForm& form) {
