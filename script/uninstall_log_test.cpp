@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/script_ini.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
@@ -127,6 +128,15 @@ TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
   for (const auto& c : cases) {
     WriteUninstallLog(WriteScript(c.general), list);
     EXPECT_EQ(Log(), Header(c.name, c.userDefined) + "\r\n[install]\r\n") << c.general;
+  }
+}
+
+// The uninstall finds its entry by the name the log gives back, which must be the registered one.
+TEST_F(UninstallLogTest, TheLogGivesTheEntryNameBackUnchanged) {
+  for (const char* name : {"Demo App", "\"Quoted\"", "'Single'", "Bob's \"Tool\"", "'"}) {
+    // In the setup script the name stands inside quotes of its own, as its author must write it.
+    WriteUninstallLog(WriteScript(std::string("deinstallname='") + name + "'"), list);
+    EXPECT_EQ(ScriptIni(LogPath()).ReadString("name", "(none)"), name);
   }
 }
 

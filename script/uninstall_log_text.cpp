@@ -30,6 +30,16 @@ std::vector<std::string> BlockAfter(const std::vector<std::string>& lines,
   return std::vector<std::string>(line + 1, end);
 }
 
+// The value as a [general] line must hold it so the profile reader gives it back unchanged: that
+// reader drops one pair of matching quotes around a value, so a value that itself begins and ends
+// with the same quote gets one more pair. Otherwise an uninstall would know the product under
+// another name than its entry and never remove that entry.
+std::string ProfileValueText(const std::string& value) {
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  return quoted ? "\"" + value + "\"" : value;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitTextLines(const std::string& text) {
@@ -63,7 +73,7 @@ std::string UninstallLogText(const UninstallLogHeader& header,
   auto add = [&text](const std::string& line) { text += line + "\r\n"; };
   add("[general]");
   add("version=1");
-  add("name=" + header.EntryName);
+  add("name=" + ProfileValueText(header.EntryName));
   add("userdefined=" + header.UserDefined);
   add("definstdir=" + header.InstallFolder);
   add("shortcutfolder=" + header.ShortcutFolder);
