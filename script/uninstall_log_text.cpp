@@ -19,15 +19,16 @@ bool IsRecorded(const std::vector<RecordedComponent>& components, const std::str
   });
 }
 
-// The lines after the first line whose key form is `header`, up to the next blank one.
+// The lines after the first line whose key form is `header`, up to the next line whose key form
+// is empty. `keyForms` holds the key form of each of `lines`.
 std::vector<std::string> BlockAfter(const std::vector<std::string>& lines,
+                                    const std::vector<std::string>& keyForms,
                                     const std::string& header) {
-  auto line = std::find_if(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return KeyForm(l) == header; });
-  if (line == lines.end()) return {};
-  auto end = std::find_if(line + 1, lines.end(),
-                          [](const std::string& l) { return KeyForm(l).empty(); });
-  return std::vector<std::string>(line + 1, end);
+  auto found = std::find(keyForms.begin(), keyForms.end(), header);
+  if (found == keyForms.end()) return {};
+  auto end = std::find(found + 1, keyForms.end(), std::string());
+  return std::vector<std::string>(lines.begin() + (found - keyForms.begin()) + 1,
+                                  lines.begin() + (end - keyForms.begin()));
 }
 
 // The value as a [general] line must hold it so the profile reader gives it back unchanged: that
@@ -59,11 +60,13 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
 void MergeEarlierComponents(std::vector<RecordedComponent>& components,
                             const std::vector<std::string>& earlierLines,
                             const TVariableTable& variables) {
-  for (const std::string& line : BlockAfter(earlierLines, "[install]")) {
+  std::vector<std::string> keyForms;
+  for (const std::string& line : earlierLines) keyForms.push_back(KeyForm(line));
+  for (const std::string& line : BlockAfter(earlierLines, keyForms, "[install]")) {
     const TCommandFields fields = SplitLine(variables, line);
     const std::string name = LowerAscii(fields.Fields[kUninstallSectionField]);
     if (IsRecorded(components, name)) continue;
-    components.push_back({line, name, BlockAfter(earlierLines, "[" + name + "]")});
+    components.push_back({line, name, BlockAfter(earlierLines, keyForms, "[" + name + "]")});
   }
 }
 
