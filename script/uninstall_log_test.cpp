@@ -98,9 +98,10 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
       {true, true, false,
        std::string("\r\n[install]\r\n") + kComponentA + "\r\n" + kComponentB + "\r\n" + sectionA +
            sectionB},
+      // C is off by default; ticked by the user, it is recorded ticked for the uninstall.
       {false, true, true,
-       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + kComponentC + "\r\n" + sectionB +
-           sectionC},
+       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + "0,1,0,2,Docs,docs,UnC\r\n" +
+           sectionB + sectionC},
       {false, false, false, "\r\n[install]\r\n"},
   };
   const std::string script = WriteScript("name=Demo App\r\nuninstaller=1");
@@ -173,15 +174,23 @@ TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
 }
 
+std::string TextValue(const std::string& key, const std::string& valueName) {
+  return std::get<std::string>(ReadRegistryValue(key, valueName, "(none)", vkString));
+}
+
+// True when the uninstall list holds a key of that name; the empty name asks for the list itself.
+bool ListHasKey(const std::string& keyName) {
+  return RegistryKeyExists(
+      kLocalMachine, std::string(kUninstallListSubKey) + (keyName.empty() ? "" : "\\" + keyName));
+}
+
 // The uninstall entry of one test, with a name no other test or installation uses; removed again
 // when the test ends.
 struct TestEntry {
   TestEntry() : name("Orvanta Test " + unique.Unique()) {}
   ~TestEntry() { DeleteRegistryEntry(Key(), ""); }
   std::string Key() const { return std::string(kUninstallList) + "\\" + name; }
-  std::string Value(const std::string& valueName) const {
-    return std::get<std::string>(ReadRegistryValue(Key(), valueName, "(none)", vkString));
-  }
+  std::string Value(const std::string& valueName) const { return TextValue(Key(), valueName); }
 
   TestRegistryKey unique;
   std::string name;
@@ -222,7 +231,7 @@ TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {
   }
   Script().ProductName = entry.name;
   RemoveUninstallEntry(LogPath());
-  EXPECT_FALSE(RegistryKeyExists(kLocalMachine, std::string(kUninstallListSubKey) + "\\" + entry.name));
+  EXPECT_FALSE(ListHasKey(entry.name));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
   RemoveUninstallEntry(LogPath());  // a missing entry: nothing happens
 }
@@ -241,12 +250,11 @@ TEST_F(UninstallerTest, AnEmptyEntryNameRegistersAndRemovesNothing) {
     EXPECT_FALSE(platform::FileExists(windowsFolder + "Orvanta.exe")) << general;
   }
   for (const char* valueName : {"DisplayName", "UninstallString"})
-    EXPECT_EQ(std::get<std::string>(ReadRegistryValue(kUninstallList, valueName, "(none)", vkString)),
-              "(none)");
+    EXPECT_EQ(TextValue(kUninstallList, valueName), "(none)");
 
   Script().ProductName = "";
   RemoveUninstallEntry(LogPath());
-  EXPECT_TRUE(RegistryKeyExists(kLocalMachine, kUninstallListSubKey));
+  EXPECT_TRUE(ListHasKey(""));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
 }
 
@@ -257,14 +265,13 @@ TEST_F(UninstallerTest, ABackslashInTheNameStaysInsideTheEntrysOwnKey) {
   WriteUninstallLog(script, list);
   RegisterUninstaller(script);
 
-  EXPECT_FALSE(RegistryKeyExists(kLocalMachine, std::string(kUninstallListSubKey) + "\\" + outer.name));
+  EXPECT_FALSE(ListHasKey(outer.name));
   const std::string key = std::string(kUninstallList) + "\\" + outer.name + "/Sub";
-  EXPECT_EQ(std::get<std::string>(ReadRegistryValue(key, "DisplayName", "(none)", vkString)), name);
+  EXPECT_EQ(TextValue(key, "DisplayName"), name);
 
   Script().ProductName = name;
   RemoveUninstallEntry(LogPath());
-  EXPECT_FALSE(RegistryKeyExists(kLocalMachine, std::string(kUninstallListSubKey) + "\\" +
-                                                    outer.name + "/Sub"));
+  EXPECT_FALSE(ListHasKey(outer.name + "/Sub"));
 }
 
 }  // namespace

@@ -27,10 +27,23 @@ TEST(SplitTextLines, EndsLinesAtCarriageReturnLineFeedOrThePair) {
 
 // An earlier log as an installation of A and B left it.
 const Lines kEarlierLog = {
-    "[general]", "version=1", "name=Demo", "userdefined=0", "definstdir=C:\\App\\",
-    "shortcutfolder=C:\\Menu\\Demo\\", "", "[install]", "1,1,0,0,Program,main,UnA",
-    "0,1,0,1,Extras,extras,UnB", "", "[una]", "delfile,C:\\App\\a.exe", "old a line", "",
-    "[unb]", "delfile,C:\\App\\old-b.txt",
+    "[general]",
+    "version=1",
+    "name=Demo",
+    "userdefined=0",
+    "definstdir=C:\\App\\",
+    "shortcutfolder=C:\\Menu\\Demo\\",
+    "",
+    "[install]",
+    "1,1,0,0,Program,main,UnA",
+    "0,1,0,1,Extras,extras,UnB",
+    "",
+    "[una]",
+    "delfile,C:\\App\\a.exe",
+    "old a line",
+    "",
+    "[unb]",
+    "delfile,C:\\App\\old-b.txt",
 };
 
 RecordedComponent Current(const std::string& line, const std::string& name, Lines section) {
@@ -97,10 +110,31 @@ TEST(UninstallLogText, LaysOutHeaderComponentLinesAndSectionsWithCrLf) {
   EXPECT_EQ(UninstallLogText(header, {}),
             "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
             "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[install]\r\n");
-  EXPECT_EQ(UninstallLogText(header, {Current("la", "una", {"a1", "a2"}), Current("lb", "unb", {})}),
-            "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
-            "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[install]\r\nla\r\nlb\r\n"
-            "\r\n[una]\r\na1\r\na2\r\n\r\n[unb]\r\n");
+  EXPECT_EQ(
+      UninstallLogText(header, {Current("la", "una", {"a1", "a2"}), Current("lb", "unb", {})}),
+      "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
+      "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[install]\r\nla\r\nlb\r\n"
+      "\r\n[una]\r\na1\r\na2\r\n\r\n[unb]\r\n");
+}
+
+TEST(UninstallLogText, RecordsEveryComponentTickedAtFirst) {
+  const struct {
+    const char* line;
+    const char* recorded;
+  } cases[] = {
+      {"0,0,0,2,Docs,docs,UnC", "0,1,0,2,Docs,docs,UnC"},
+      {"1,1,0,0,Core,core,UnCore", "1,1,0,0,Core,core,UnCore"},
+      {"0,,0", "0,1,0"},
+      {"0,no", "0,1"},
+      {"r=0,0,0,Doc,d,Un", "r=0,1,0,Doc,d,Un"},
+      {"a,b=c,0,1", "a,b=c,1,1"},
+      {"no fields", "no fields"},
+  };
+  for (const auto& c : cases) {
+    const std::string log = UninstallLogText({}, {Current(c.line, "un", {})});
+    EXPECT_NE(log.find(std::string("[install]\r\n") + c.recorded + "\r\n"), std::string::npos)
+        << c.line;
+  }
 }
 
 }  // namespace
