@@ -45,7 +45,10 @@ void ReplaceFileText(const std::string& path, const std::string& text) {
 
 void WriteUninstallLog(const std::string& scriptPath, const TListView& components) {
   ScriptModule& script = Script();
-  script.UninstallLogPath = GetVariable("$instdir$") + "uninst.dat";
+  // A script line of the installation may have set $instdir$ without its trailing backslash; the
+  // log still belongs inside the folder, not beside it.
+  const std::string installFolder = AddTrailingBackslash(GetVariable("$instdir$"));
+  script.UninstallLogPath = installFolder + "uninst.dat";
   if (!script.MakeUninstaller) return;
   const std::string logPath = script.UninstallLogPath;
 
@@ -59,7 +62,7 @@ void WriteUninstallLog(const std::string& scriptPath, const TListView& component
   UninstallLogHeader header;
   header.EntryName = ReadGeneralKey(ini, "deinstallname");
   header.UserDefined = ReadGeneralKey(ini, "deinstalluserdefined");
-  header.InstallFolder = GetVariable("$instdir$");
+  header.InstallFolder = installFolder;
   header.ShortcutFolder = GetVariable("$shortcutdir$");
 
   std::vector<RecordedComponent> recorded;

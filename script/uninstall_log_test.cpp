@@ -163,6 +163,13 @@ TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInst
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n");
 }
 
+TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
+  SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
+  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n");
+  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+}
+
 TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
   AddComponents(true, false, false);
   CreateFolderPath(installFolder);
