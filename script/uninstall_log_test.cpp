@@ -219,10 +219,11 @@ class UninstallerTest : public UninstallLogTest {
 TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
   TestEntry entry;
   const std::string script = WriteScript("name=Demo App\r\ndeinstallname=" + entry.name);
+  const std::string copy = windowsFolder + "Orvanta.exe";
+  ASSERT_TRUE(platform::WriteFileContents(copy, "an older uninstaller"));
   WriteUninstallLog(script, list);
   RegisterUninstaller(script);
 
-  const std::string copy = windowsFolder + "Orvanta.exe";
   EXPECT_EQ(FileSizeOf(copy), FileSizeOf(platform::ExecutablePath()));
   EXPECT_EQ(entry.Value("DisplayName"), entry.name);
   EXPECT_EQ(entry.Value("UninstallString"),
