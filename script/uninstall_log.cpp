@@ -1,5 +1,6 @@
 #include "script/uninstall_log.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -28,11 +29,6 @@ std::string UninstallEntryKey(const std::string& entryName) {
   return kUninstallList + keyName;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/:");
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 // Writes the text beside the file and puts it in the file's place in one step, so a failed write
 // leaves the earlier file as it was.
 void ReplaceFileText(const std::string& path, const std::string& text) {
@@ -45,12 +41,15 @@ void ReplaceFileText(const std::string& path, const std::string& text) {
 
 void WriteUninstallLog(const std::string& scriptPath, const TListView& components) {
   ScriptModule& script = Script();
-  script.UninstallLogPath = GetVariable("$instdir$") + "uninst.dat";
+  // A script line of the installation may have set $instdir$ without its trailing backslash; the
+  // log still belongs inside the folder, not beside it.
+  const std::string installFolder = AddTrailingBackslash(GetVariable("$instdir$"));
+  script.UninstallLogPath = installFolder + "uninst.dat";
   if (!script.MakeUninstaller) return;
   const std::string logPath = script.UninstallLogPath;
 
   if (!script.OverInstall) ForceDeleteFile(logPath);
-  CreateFolderPath(FolderOf(logPath));
+  CreateFolderPath(installFolder);
   if (!platform::FileExists(logPath) && !platform::WriteFileContents(logPath, "")) return;
   std::string earlierLog;
   if (!platform::ReadFileContents(logPath, earlierLog)) return;
@@ -59,7 +58,7 @@ void WriteUninstallLog(const std::string& scriptPath, const TListView& component
   UninstallLogHeader header;
   header.EntryName = ReadGeneralKey(ini, "deinstallname");
   header.UserDefined = ReadGeneralKey(ini, "deinstalluserdefined");
-  header.InstallFolder = GetVariable("$instdir$");
+  header.InstallFolder = installFolder;
   header.ShortcutFolder = GetVariable("$shortcutdir$");
 
   std::vector<RecordedComponent> recorded;
