@@ -7,7 +7,6 @@ const char kUsageText[] =
     "Usage:\r"
     "   -install <scriptname>\r"
     "   -uninstall <scriptname>\r";
-const char kUsageTitle[] = "Warning";
 
 ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
                           const std::string& defaultScriptPath,

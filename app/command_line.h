@@ -21,4 +21,3 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
 
 // The usage message, character for character (carriage returns without line feeds).
 extern const char kUsageText[];
-extern const char kUsageTitle[];

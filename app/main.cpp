@@ -1,57 +1,90 @@
-// The process entry: chooses the run from the command line. Failures that end a run travel here as
-// exceptions and nowhere else; they are shown and end the process with exit code 1.
-#include <cstdio>
+// The process entry: module start, the front end the environment asks for, and the exit code.
+// A failure that ends the run travels here as an exception and is caught nowhere else: the
+// application object shows it in an error box and the process ends with exit code 1.
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "base/text.h"
-#include "script/script_ini.h"
+#include "app/process_entry.h"
+#include "frontends/headless/headless_application.h"
+#include "frontends/headless/responses.h"
 #include "script/script_module.h"
-#include "system/platform.h"
+#include "system/application.h"
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  size_t cut = path.find_last_of("\\:");
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+// Without a window the exit code says how far the run got: 0 when it reached the last page and
+// ended there, 1 after a fatal error, 2 when it ended before the last page (cancelled, quit,
+// stopped, the usage message), when the responses could not be followed, or when it never started.
+const int kFinishedExitCode = 0;
+const int kFatalExitCode = 1;
+const int kUnfinishedExitCode = 2;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
-// Until the wizard exists, messages go to the console, one line per carriage return.
-void PrintMessage(const std::string& title, const std::string& text, FILE* stream) {
-  std::string lines = text;
-  for (char& c : lines)
-    if (c == '\r') c = '\n';
-  std::fprintf(stream, "%s: %s", title.c_str(), lines.c_str());
-  if (lines.empty() || lines.back() != '\n') std::fputc('\n', stream);
-}
-
-int Run(const std::vector<std::string>& arguments) {
-  ResetScriptModule();
-  const std::string defaultScript =
-      AddTrailingBackslash(FolderOf(platform::ExecutablePath())) + "install.dat";
-  ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
-  if (choice.mode == RunMode::Usage) {
-    PrintMessage(kUsageTitle, kUsageText, stdout);
-    Script().StopRequested = true;
-    return 0;
+// The responses of ORVANTA_RESPONSES (none when it is unset); false, with the reason on stderr,
+// when the file cannot be read or holds a line that is no action.
+bool LoadResponses(std::vector<Response>& responses) {
+  const std::string path = Environment("ORVANTA_RESPONSES");
+  if (path.empty()) return true;
+  std::string text;
+  std::ifstream file(path, std::ios::binary);
+  try {
+    // A folder opens, then fails on reading by throwing.
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    file.setstate(std::ios::badbit);
   }
-  Script().UninstallMode = choice.mode == RunMode::Uninstall;
-  ScriptIni ini(choice.scriptPath);
-  CheckScriptVersion(ini);
-  Script().ProductName = ReadGeneralKey(ini, "name");
-  std::printf("%s Setup: %s\n", Script().ProductName.c_str(), choice.scriptPath.c_str());
-  return 0;
+  if (!file.is_open() || file.bad()) {
+    std::cerr << "orvanta: cannot read the responses file " << path << "\n";
+    return false;
+  }
+  ResponsesParse parse = ParseResponses(text);
+  if (!parse.error.empty()) {
+    std::cerr << "orvanta: responses file " << path << ": " << parse.error << "\n";
+    return false;
+  }
+  responses = std::move(parse.responses);
+  return true;
+}
+
+int RunHeadless(const std::vector<std::string>& arguments) {
+  std::vector<Response> responses;
+  if (!LoadResponses(responses)) return kUnfinishedExitCode;
+  TMainForm form;
+  TPrepareForm splash;
+  HeadlessApplication app(form, responses, std::cout);
+  SetApp(&app);
+  int code = kFatalExitCode;
+  try {
+    RunProcess(arguments, form, splash);
+    code = Script().SetupFinished && app.Failure().empty() ? kFinishedExitCode : kUnfinishedExitCode;
+  } catch (const std::exception& failure) {
+    app.ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
+  }
+  if (!app.Failure().empty()) std::cerr << "orvanta: " << app.Failure() << "\n";
+  app.ReportExit(code);
+  SetApp(nullptr);
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::exception& failure) {
-    PrintMessage("Error", failure.what(), stderr);
-    return 1;
+  ResetScriptModule();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The window front ends are still to come; until then every run is headless.
+  const std::string ui = Environment("ORVANTA_UI");
+  if (!ui.empty() && ui != "headless") {
+    std::cerr << "orvanta: ORVANTA_UI=" << ui << " is not available; use headless\n";
+    return kUnfinishedExitCode;
   }
+  return RunHeadless(arguments);
 }

@@ -79,3 +79,10 @@ std::string StripChar(const std::string& text, char ch) {
   result.erase(std::remove(result.begin(), result.end(), ch), result.end());
   return result;
 }
+
+std::string FolderPart(const std::string& path) {
+  size_t cut = path.find_last_of("\\:");
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string FileNamePart(const std::string& path) { return path.substr(FolderPart(path).size()); }

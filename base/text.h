@@ -17,5 +17,11 @@ int32_t TextToIntDef(const std::string& text, int32_t fallback);
 // Appends one "\" unless the text already ends with one; empty text stays empty.
 std::string AddTrailingBackslash(const std::string& path);
 
+// The parts of a Windows path on either side of its last "\" or ":": the folder keeps that
+// character ("C:\App\a.exe" gives "C:\App\" and "a.exe"); without one, the folder is empty and
+// the file name is the whole text.
+std::string FolderPart(const std::string& path);
+std::string FileNamePart(const std::string& path);
+
 // The text with every occurrence of `ch` removed.
 std::string StripChar(const std::string& text, char ch);

@@ -70,3 +70,17 @@ TEST(LowerAscii, FoldsOnlyAToZ) {
 }
 
 }  // namespace
+
+TEST(PathParts, SplitAtTheLastBackslashOrColon) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } const cases[] = {{"C:\\App\\a.exe", "C:\\App\\", "a.exe"}, {"C:b.txt", "C:", "b.txt"},
+                     {"plain.txt", "", "plain.txt"},           {"C:\\App\\", "C:\\App\\", ""},
+                     {"", "", ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FolderPart(c.path), c.folder) << c.path;
+    EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
+  }
+}

@@ -14,16 +14,10 @@ std::string MachineText(const std::string& valueName) {
   return std::get<std::string>(ReadRegistryValue(kCurrentVersion, valueName, "", vkString));
 }
 
-// The folder part of a path: everything up to and including its last "\" or ":".
-std::string FolderOf(const std::string& path) {
-  size_t end = path.find_last_of("\\:");
-  return end == std::string::npos ? "" : path.substr(0, end + 1);
-}
-
 }  // namespace
 
 void InitBuiltinVariables() {
-  SetVariable("$setupdir$", AddTrailingBackslash(FolderOf(platform::ExecutablePath())));
+  SetVariable("$setupdir$", AddTrailingBackslash(FolderPart(platform::ExecutablePath())));
   SetVariable("$system$", AddTrailingBackslash(platform::SystemFolder()));
   SetVariable("$windows$", AddTrailingBackslash(platform::WindowsFolder()));
 

@@ -25,12 +25,6 @@ using Fields = std::array<std::string, TCommandFields::kMaxFields>;
 
 bool Flag(const std::string& field) { return field == "1"; }
 
-// Everything up to and including the last "\" or ":"; empty when there is none.
-std::string FolderPart(const std::string& path) {
-  size_t cut = path.find_last_of("\\:");
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
 void ShowError(const std::string& text) {
   App().ShowMessage(StandardMessage(MessageKind::Error, text, MessageButtons::Ok));
 }

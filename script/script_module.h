@@ -22,6 +22,8 @@ struct ScriptModule {
   bool ShowShortcuts = false;
   bool OverInstall = false;      // only together with MakeUninstaller
   bool MakeUninstaller = false;  // register the uninstaller at the end of an installation
+  // "$instdir$uninst.dat", set by every run when it comes to write the uninstall log.
+  std::string UninstallLogPath;
   // Steps the wizard's progress bar once per copied 4096-byte block; set by the run.
   std::function<void()> CopyProgress;
 };

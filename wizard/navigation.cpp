@@ -1,15 +1,10 @@
 // Moving between the wizard's pages, and Finish.
+#include "base/text.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "wizard/main_form.h"
 
 namespace {
-
-// The folder of a file as its working folder: up to and including the last "\" or ":".
-std::string FolderOf(const std::string& file) {
-  size_t cut = file.find_last_of("\\:");
-  return cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
-}
 
 bool PageFlag(int page) {
   const ScriptModule& script = Script();
@@ -102,7 +97,7 @@ void TMainForm::Finish() {
     std::string file = option.File->Text();
     ExpandVariables(file);
     // An option without a file has nothing to open.
-    if (!file.empty()) App().OpenDocument(file, FolderOf(file));
+    if (!file.empty()) App().OpenDocument(file, FolderPart(file));
   }
   App().ProcessMessages();
   Close();

@@ -64,6 +64,8 @@ bool HeadlessApplication::Holds(const Response& wait) const {
 
 void HeadlessApplication::ProcessMessages() {
   ReportChanges();
+  // Nobody can click a window that is not on screen yet: the actions wait until it shows.
+  if (!form_.Window.Visible()) return;
   while (!pending_.empty() && failure_.empty()) {
     const Response next = pending_.front();
     bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;

@@ -91,6 +91,17 @@ TEST_F(Headless, CancelIsAskedAndAnswered) {
   EXPECT_TRUE(form_.Closed());
 }
 
+TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
+  ResponsesParse parse = ParseResponses("check CheckBox1 off\nnext\n");
+  HeadlessApplication app(form_, parse.responses, transcript_);
+  app.ProcessMessages();  // the splash is painted while the wizard is still hidden
+  EXPECT_TRUE(form_.CheckBox1.Checked());
+  form_.Window.SetVisible(true);
+  app.ProcessMessages();
+  EXPECT_FALSE(form_.CheckBox1.Checked());
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage);
+}
+
 TEST_F(Headless, NamingAControlTheWindowLacksStops) {
   Walk("set Edit9 x\n");
   EXPECT_EQ(failure_, "responses line 1: the window has no control Edit9");

@@ -1,0 +1,37 @@
+#include "app/process_entry.h"
+
+#include "app/command_line.h"
+#include "base/text.h"
+#include "script/installation_run.h"
+#include "script/script_module.h"
+#include "system/application.h"
+#include "system/platform.h"
+
+void ShowUsage() {
+  App().ShowMessage(StandardMessage(MessageKind::Warning, kUsageText, MessageButtons::Ok));
+  Script().StopRequested = true;
+}
+
+void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash) {
+  splash.FormCreate();
+  splash.Window.SetVisible(true);
+  App().ProcessMessages();
+  form.FormCreate();
+
+  Script().UninstallMode = false;
+  form.Button3Click(NavigationSender::Application);
+  const std::string defaultScript =
+      AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat";
+  const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
+  if (choice.mode == RunMode::Usage) {
+    ShowUsage();
+  } else {
+    if (choice.mode == RunMode::Uninstall) {
+      Script().UninstallMode = true;
+      form.Button3Click(NavigationSender::Application);
+    }
+    RunScript(choice.scriptPath, form, splash);
+  }
+  if (Script().StopRequested) App().CloseMainForm();
+  App().RunMessageLoop();
+}

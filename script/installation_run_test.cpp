@@ -1,0 +1,290 @@
+// Whole runs of small setup scripts through the headless application object.
+#include "script/installation_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontends/headless/headless_application.h"
+#include "script/script_error.h"
+#include "script/script_module.h"
+#include "system/file_operations.h"
+#include "system/platform.h"
+#include "system/registry.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_registry_key.h"
+
+namespace {
+
+// The headless application, watching the progress page each time the run lets messages pass.
+class WatchingApplication : public HeadlessApplication {
+ public:
+  using HeadlessApplication::HeadlessApplication;
+  void ProcessMessages() override {
+    if (onMessages) onMessages();
+    HeadlessApplication::ProcessMessages();
+  }
+  std::function<void()> onMessages;
+};
+
+class InstallationRun : public testing::Test {
+ protected:
+  InstallationRun() {
+    ResetScriptModule();
+    form.FormCreate();
+    form.Button3Click(NavigationSender::Application);
+  }
+  ~InstallationRun() override {
+    SetApp(nullptr);
+    ResetScriptModule();
+  }
+
+  // Writes the script (its lines, with "@" standing for the test folder) and runs it, the user's
+  // part played by `responses`.
+  void Run(const std::vector<std::string>& lines, const std::string& responses = "") {
+    std::string text;
+    for (const std::string& line : lines) text += InFolder(line) + "\r\n";
+    const std::string script = temp.Write("setup.dat", text);
+    ResponsesParse parse = ParseResponses(responses);
+    ASSERT_EQ(parse.error, "");
+    app = std::make_unique<WatchingApplication>(form, parse.responses, transcript);
+    app->onMessages = onMessages;
+    SetApp(app.get());
+    RunScript(script, form, splash);
+  }
+
+  // `line` with each "@" replaced by the test folder.
+  std::string InFolder(std::string line) const {
+    for (size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at))
+      line.replace(at, 1, temp.Folder());
+    return line;
+  }
+
+  // A script with one ticked component whose install section is `lines`.
+  static std::vector<std::string> OneComponent(const std::vector<std::string>& lines) {
+    std::vector<std::string> script = {"[general]", "version=1", "name=Demo",
+                                       "definstdir=@App\\", "", "[install]",
+                                       "0,1,0,0,Program files,files,unfiles", "", "[files]"};
+    script.insert(script.end(), lines.begin(), lines.end());
+    return script;
+  }
+
+  std::vector<std::string> ProgressTexts() const {
+    std::vector<std::string> texts;
+    std::istringstream lines(transcript.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("progress\t", 0) == 0) texts.push_back(line.substr(9));
+    return texts;
+  }
+
+  TempFolder temp;
+  TMainForm form;
+  TPrepareForm splash;
+  std::ostringstream transcript;
+  std::function<void()> onMessages;
+  std::unique_ptr<WatchingApplication> app;
+};
+
+TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
+  Run({"[general]", "version=1", "name=Demo", "definstdir=@App\\", "run1=1,Start Demo,$instdir$demo.exe",
+       "", "[initialization]", "$greeting$=Hello", "", "[install]",
+       "0,1,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\$greeting$"});
+  EXPECT_EQ(transcript.str(),
+            "page\t0\tWelcome\n"
+            "page\t5\tComponents\n"
+            "page\t7\tInstallation Progress\n"
+            "status\tPreparing...\n"
+            "progress\t0\n"
+            "status\tCreating folders...\n"
+            "progress\t100\n"
+            "status\tFinalize installation...\n");
+  EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Hello")));
+  EXPECT_EQ(form.Window.Text(), "Demo Setup");
+  EXPECT_EQ(form.Label2.Text(), "This setup wizard will lead you through the installation of Demo.");
+  EXPECT_EQ(form.Notebook1.PageIndex(), kFinishPage);
+  EXPECT_EQ(form.Label3.Text(), "Congratulations");
+  EXPECT_EQ(form.Button3.Text(), "&Finish");
+  EXPECT_TRUE(form.Button3.Enabled());
+  EXPECT_FALSE(form.Button2.Enabled());
+  EXPECT_FALSE(form.Button4.Enabled());
+  EXPECT_TRUE(Script().SetupFinished);
+  EXPECT_FALSE(splash.Window.Visible());
+  // The Finish option keeps its reference until Finish opens it.
+  EXPECT_TRUE(form.CheckBox4.Visible() && form.CheckBox4.Checked());
+  EXPECT_EQ(form.CheckBox4.Text(), "Start Demo");
+  EXPECT_EQ(form.Label16.Text(), "$instdir$demo.exe");
+  EXPECT_FALSE(form.CheckBox5.Visible());
+}
+
+TEST_F(InstallationRun, NoTickedComponentRunsNothing) {
+  Run({"[general]", "version=1", "definstdir=@App\\", "", "[install]",
+       "0,0,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\Data"});
+  EXPECT_TRUE(form.ListBox1.Items().empty());
+  EXPECT_EQ(form.ProgressBar1.Max(), 0);
+  EXPECT_EQ(form.StatLabel.Text(), "Finalize installation...");
+  EXPECT_EQ(form.ProgLabel.Text(), "0%");
+  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Data")));
+  EXPECT_TRUE(Script().SetupFinished);
+}
+
+TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
+  Run(OneComponent({"createdir,@A", "iniwrite,@a.ini,s,k,v", "$x$=1", "deldir,@A,1"}));
+  EXPECT_EQ(form.ProgressBar1.Max(), 600);
+  EXPECT_EQ(ProgressTexts(), (std::vector<std::string>{"0", "25", "50", "75", "100"}));
+  // Lines without a status text of their own leave the one before.
+  EXPECT_NE(transcript.str().find("status\tCreating folders...\nprogress\t25\nprogress\t50\n"
+                                  "progress\t75\nstatus\tDeleting folders...\nprogress\t100\n"),
+            std::string::npos)
+      << transcript.str();
+}
+
+TEST_F(InstallationRun, CopiedBlocksStepTheBarBetweenLines) {
+  temp.Write("big.bin", std::string(1000000, 'x'));
+  int highest = 0;
+  std::vector<int> positionsAtPercent;
+  std::string lastPercent;
+  onMessages = [&] {
+    highest = std::max(highest, form.ProgressBar1.Position());
+    if (form.ProgLabel.Text() != lastPercent) {
+      lastPercent = form.ProgLabel.Text();
+      positionsAtPercent.push_back(form.ProgressBar1.Position());
+    }
+  };
+  Run(OneComponent({"copyfile,@big.bin,@App\\big.bin", "copyfile,@missing.bin,@App\\missing.bin"}));
+  EXPECT_EQ(form.ProgressBar1.Max(), 2 * 150 + 244);
+  EXPECT_EQ(highest, 544);  // the last step fills the bar
+  EXPECT_EQ(ProgressTexts(), (std::vector<std::string>{"0", "28", "55"}));
+  EXPECT_EQ(positionsAtPercent, (std::vector<int>{0, 150, 300}));
+  EXPECT_EQ(FileSizeOf(temp.PathOf("App\\big.bin")), 1000000);
+  EXPECT_EQ(form.ProgLabel.Text(), "55%");
+  EXPECT_EQ(form.StatLabel.Text(), "Finalize installation...");
+}
+
+TEST_F(InstallationRun, CopyStepsOncePerBlockReadLastPartialOneIncluded) {
+  temp.Write("big.bin", std::string(1000000, 'x'));
+  int highest = 0;
+  onMessages = [&] {
+    if (form.ProgLabel.Text() == "0%") highest = std::max(highest, form.ProgressBar1.Position());
+  };
+  Run(OneComponent({"copyfile,@big.bin,@App\\big.bin", "$x$=1"}));
+  EXPECT_EQ(highest, 245);
+}
+
+class LinkFilter : public InstallationRun, public testing::WithParamInterface<bool> {};
+
+TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
+  const bool uninstall = GetParam();
+  Script().UninstallMode = uninstall;
+  const std::vector<std::string> links = {"link,@one.lnk,Put on the $DeskTop$,@target.exe,,,,0",
+                                          "link,@two.lnk,Plain,@target.exe,,,,0",
+                                          "link,@three.lnk,Start $startmenu$,@target.exe,,,,0"};
+  std::vector<std::string> script = OneComponent(links);
+  script[6] = "0,1,0,0,Program files,files,files";
+  Run(script, "check CheckBox1 off\n");
+  std::vector<std::string> expected = links;
+  if (!uninstall) expected.erase(expected.begin());
+  for (std::string& line : expected) line = InFolder(line);
+  EXPECT_EQ(form.ListBox1.Items(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(InstallAndUninstall, LinkFilter, testing::Bool());
+
+TEST_F(InstallationRun, QuitInInitializationNeverShowsTheWizard) {
+  Run({"[general]", "version=1", "", "[initialization]", "quit", "createdir,@Never", "",
+       "[install]", "0,1,0,0,Files,files,files"});
+  EXPECT_FALSE(form.Window.Visible());
+  EXPECT_TRUE(splash.Window.Visible());
+  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
+  EXPECT_EQ(transcript.str(), "");
+  EXPECT_FALSE(Script().SetupFinished);
+}
+
+const char kUninstallList[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const unsigned kLocalMachine = 0x80000002;
+
+class Finalization : public InstallationRun, public testing::WithParamInterface<bool> {};
+
+// With a quit in [finalization] the log is already written, but no entry and no last page follow.
+TEST_P(Finalization, RegistersTheUninstallerOnlyAfterItsLastLine) {
+  const bool quit = GetParam();
+  const std::string product = std::string("Orvanta run test ") + (quit ? "quit" : "done");
+  std::vector<std::string> script = OneComponent({"createdir,@App"});
+  script[2] = "name=" + product;
+  script.insert(script.begin() + 4, "uninstaller=1");
+  script.insert(script.end(), {"", "[finalization]", quit ? "quit" : "createdir,@Final",
+                               "createdir,@Final"});
+  Run(script);
+  const bool registered = RegistryKeyExists(kLocalMachine, kUninstallList + product);
+  DeleteRegistryEntry(std::string("HKLM\\") + kUninstallList + product, "");
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
+  EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
+  EXPECT_EQ(registered, !quit);
+  EXPECT_EQ(form.Notebook1.PageIndex(), quit ? kProgressPage : kFinishPage);
+  EXPECT_EQ(Script().SetupFinished, !quit);
+  EXPECT_EQ(form.Closed(), quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrNot, Finalization, testing::Bool());
+
+struct DestinationCase {
+  const char* definstdir;
+  const char* field;
+  const char* instdir;
+};
+
+class Destination : public InstallationRun, public testing::WithParamInterface<DestinationCase> {};
+
+TEST_P(Destination, FieldDropsTheBackslashExceptAfterADrive) {
+  // [beforeinstall] stops the run before anything is written to the destination.
+  Run({"[general]", "version=1", std::string("definstdir=") + GetParam().definstdir,
+       "chooseinstdir=1", "", "[beforeinstall]", "quit"});
+  EXPECT_EQ(form.Edit4.Text(), GetParam().field);
+  EXPECT_EQ(GetVariable("$instdir$"), GetParam().instdir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, Destination,
+                         testing::Values(DestinationCase{"C:\\", "C:\\", "C:\\"},
+                                         DestinationCase{"C:\\App\\", "C:\\App", "C:\\App\\"},
+                                         DestinationCase{"C:\\App", "C:\\App", "C:\\App\\"}));
+
+TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
+  temp.Write("big.bin", std::string(1000000, 'x'));
+  bool cancelled = false;
+  onMessages = [&] {
+    if (!cancelled && form.ProgressBar1.Position() > 0) {
+      cancelled = true;
+      form.Button2Click();  // the question's default button is Yes
+    }
+  };
+  std::vector<std::string> script =
+      OneComponent({"copyfile,@big.bin,@App\\big.bin", "createdir,@App\\After"});
+  script.insert(script.begin() + 4, "uninstaller=1");
+  Run(script);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(FileSizeOf(temp.PathOf("App\\big.bin")), 1000000);
+  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\After")));
+  EXPECT_FALSE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
+  EXPECT_TRUE(form.Closed());
+  EXPECT_FALSE(Script().SetupFinished);
+}
+
+TEST_F(InstallationRun, OnlyScriptVersionOneRuns) {
+  for (const char* version : {"version=2", "version=one", "name=No version"}) {
+    ResetScriptModule();
+    try {
+      Run({"[general]", version, "", "[initialization]", "createdir,@Never"});
+      ADD_FAILURE() << version << " ran";
+    } catch (const FatalScriptError& failure) {
+      EXPECT_STREQ(failure.what(), "Invalid script file version!");
+    }
+    EXPECT_FALSE(form.Window.Visible());
+    EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
+  }
+}
+
+}  // namespace

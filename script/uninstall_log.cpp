@@ -1,0 +1,97 @@
+#include "script/uninstall_log.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/text.h"
+#include "script/script_ini.h"
+#include "script/script_module.h"
+#include "script/section_reader.h"
+#include "script/uninstall_log_text.h"
+#include "system/file_operations.h"
+#include "system/native_files.h"
+#include "system/platform.h"
+#include "system/registry.h"
+
+namespace {
+
+const char kUninstallList[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+// The registry key of the product's entry, or empty text when the name can name none: an empty
+// name would address the uninstall list itself. A backslash inside the name would address a key
+// further down (and a name of "\" the list again), so each one is written as "/" in the key name;
+// registration and removal both go through here and so meet the same key.
+std::string UninstallEntryKey(const std::string& entryName) {
+  if (entryName.empty()) return "";
+  std::string keyName = entryName;
+  for (char& ch : keyName)
+    if (ch == '\\') ch = '/';
+  return kUninstallList + keyName;
+}
+
+// Writes the text beside the file and puts it in the file's place in one step, so a failed write
+// leaves the earlier file as it was.
+void ReplaceFileText(const std::string& path, const std::string& text) {
+  const std::string pending = path + ".~new";
+  if (!platform::WriteFileContents(pending, text) || !platform::MoveFileOver(pending, path))
+    platform::RemoveFile(pending);
+}
+
+}  // namespace
+
+void WriteUninstallLog(const std::string& scriptPath, const TListView& components) {
+  ScriptModule& script = Script();
+  // A script line of the installation may have set $instdir$ without its trailing backslash; the
+  // log still belongs inside the folder, not beside it.
+  const std::string installFolder = AddTrailingBackslash(GetVariable("$instdir$"));
+  script.UninstallLogPath = installFolder + "uninst.dat";
+  if (!script.MakeUninstaller) return;
+  const std::string logPath = script.UninstallLogPath;
+
+  if (!script.OverInstall) ForceDeleteFile(logPath);
+  CreateFolderPath(installFolder);
+  if (!platform::FileExists(logPath) && !platform::WriteFileContents(logPath, "")) return;
+  std::string earlierLog;
+  if (!platform::ReadFileContents(logPath, earlierLog)) return;
+
+  const ScriptIni ini(scriptPath);
+  UninstallLogHeader header;
+  header.EntryName = ReadGeneralKey(ini, "deinstallname");
+  header.UserDefined = ReadGeneralKey(ini, "deinstalluserdefined");
+  header.InstallFolder = installFolder;
+  header.ShortcutFolder = GetVariable("$shortcutdir$");
+
+  std::vector<RecordedComponent> recorded;
+  for (const ComponentItem& item : components.Items()) {
+    if (!item.Checked) continue;
+    RecordedComponent component;
+    component.Line = item.Sub(SubValue::SourceLine);
+    component.SectionName = LowerAscii(item.Sub(SubValue::UninstallSection));
+    ReadSection(scriptPath, component.SectionName, component.SectionLines);
+    recorded.push_back(std::move(component));
+  }
+  MergeEarlierComponents(recorded, SplitTextLines(earlierLog), script.VariableTable);
+  ReplaceFileText(logPath, UninstallLogText(header, recorded));
+}
+
+void RegisterUninstaller(const std::string& scriptPath) {
+  const std::string entryName = ReadGeneralKey(ScriptIni(scriptPath), "deinstallname");
+  const std::string key = UninstallEntryKey(entryName);
+  if (key.empty()) return;
+
+  const std::string uninstaller = GetVariable("$windows$") + "Orvanta.exe";
+  const std::string running = platform::ExecutablePath();
+  // Started as the uninstaller copy itself, the program has nothing to copy, and a copy onto the
+  // running file could not replace it anyway.
+  if (!EqualsIgnoreCase(running, uninstaller)) CopyFileWithProgress(nullptr, running, uninstaller);
+
+  WriteRegistryValue(key, "DisplayName", entryName, vkString);
+  WriteRegistryValue(key, "UninstallString",
+                     "\"" + uninstaller + "\" -uninstall \"" + Script().UninstallLogPath + "\"",
+                     vkString);
+}
+
+void RemoveUninstallEntry(const std::string& /*scriptPath*/) {
+  const std::string key = UninstallEntryKey(Script().ProductName);
+  if (!key.empty()) DeleteRegistryEntry(key, "");
+}

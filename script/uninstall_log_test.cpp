@@ -1,0 +1,285 @@
+#include "script/uninstall_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script/script_ini.h"
+#include "script/script_module.h"
+#include "system/file_operations.h"
+#include "system/platform.h"
+#include "system/registry.h"
+#include "tests/support/fake_application.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_registry_key.h"
+
+namespace {
+
+const char kUninstallList[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+const char kUninstallListSubKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+constexpr unsigned kLocalMachine = 0x80000002;
+
+const char kComponentA[] = "1,1,0,0,Program files,main,UnA";
+const char kComponentB[] = "0,1,0,1,Extras,extras,UnB";
+const char kComponentC[] = "0,0,0,2,Docs,docs,UnC";
+
+// The sections of the three components as a setup script holds them: UnB behind a header in
+// other letter case and spaces, UnC empty.
+const char kSections[] =
+    "[install]\r\n"
+    "1,1,0,0,Program files,main,UnA\r\n"
+    "0,1,0,1,Extras,extras,UnB\r\n"
+    "0,0,0,2,Docs,docs,UnC\r\n"
+    "\r\n"
+    "[UnA]\r\n"
+    "delfile,$instdir$a.exe\r\n"
+    "deldir,$instdir$,1\r\n"
+    "\r\n"
+    "[ UNB ]\r\n"
+    "delfile,$instdir$b.txt\r\n"
+    "\r\n"
+    "[unc]\r\n";
+
+// A fresh script module with the uninstaller asked for, an installation folder that does not exist
+// yet inside a test folder, and a components list to tick.
+class UninstallLogTest : public testing::Test {
+ protected:
+  UninstallLogTest() {
+    ResetScriptModule();
+    Script().MakeUninstaller = true;
+    installFolder = temp.PathOf("Program Files\\Demo App\\");
+    SetVariable("$instdir$", installFolder);
+    SetVariable("$shortcutdir$", "C:\\Menu\\Demo App\\");
+  }
+  ~UninstallLogTest() override { ResetScriptModule(); }
+
+  std::string WriteScript(const std::string& general, const std::string& sections = kSections) {
+    return temp.Write("setup.dat", "[general]\r\nversion=1\r\n" + general + "\r\n" + sections);
+  }
+
+  void AddComponent(const std::string& line, const std::string& uninstallSection, bool ticked) {
+    ComponentItem item;
+    item.Sub(SubValue::SourceLine) = line;
+    item.Sub(SubValue::UninstallSection) = uninstallSection;
+    item.Checked = ticked;
+    list.Add(item);
+  }
+  void AddComponents(bool a, bool b, bool c) {
+    AddComponent(kComponentA, "UnA", a);
+    AddComponent(kComponentB, "UnB", b);
+    AddComponent(kComponentC, "UnC", c);
+  }
+
+  std::string LogPath() const { return installFolder + "uninst.dat"; }
+  std::string Log() const {
+    std::string text;
+    EXPECT_TRUE(platform::ReadFileContents(LogPath(), text));
+    return text;
+  }
+  std::string Header(const std::string& name = "Demo App", const std::string& userDefined = "0") {
+    return "[general]\r\nversion=1\r\nname=" + name + "\r\nuserdefined=" + userDefined +
+           "\r\ndefinstdir=" + installFolder + "\r\nshortcutfolder=C:\\Menu\\Demo App\\\r\n";
+  }
+
+  TempFolder temp;
+  std::string installFolder;
+  TListView list = TListView("ListView1", {}, {});
+};
+
+TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
+  const char* sectionA = "\r\n[una]\r\ndelfile,$instdir$a.exe\r\ndeldir,$instdir$,1\r\n";
+  const char* sectionB = "\r\n[unb]\r\ndelfile,$instdir$b.txt\r\n";
+  const char* sectionC = "\r\n[unc]\r\n";
+  const struct {
+    bool a, b, c;
+    std::string expected;  // after the [general] block
+  } cases[] = {
+      {true, true, false,
+       std::string("\r\n[install]\r\n") + kComponentA + "\r\n" + kComponentB + "\r\n" + sectionA +
+           sectionB},
+      // C is off by default; ticked by the user, it is recorded ticked for the uninstall.
+      {false, true, true,
+       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + "0,1,0,2,Docs,docs,UnC\r\n" +
+           sectionB + sectionC},
+      {false, false, false, "\r\n[install]\r\n"},
+  };
+  const std::string script = WriteScript("name=Demo App\r\nuninstaller=1");
+  for (const auto& c : cases) {
+    list = TListView("ListView1", {}, {});
+    AddComponents(c.a, c.b, c.c);
+    WriteUninstallLog(script, list);
+    EXPECT_EQ(Log(), Header() + c.expected) << c.a << c.b << c.c;
+  }
+  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+}
+
+TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
+  const struct {
+    const char* general;
+    const char* name;
+    const char* userDefined;
+  } cases[] = {
+      {"name=Demo App", "Demo App", "0"},
+      {"name=Demo App\r\ndeinstallname=Demo Remover\r\ndeinstalluserdefined=1", "Demo Remover",
+       "1"},
+      {"deinstalluserdefined=yes", "", "yes"},
+  };
+  AddComponents(false, false, false);
+  for (const auto& c : cases) {
+    WriteUninstallLog(WriteScript(c.general), list);
+    EXPECT_EQ(Log(), Header(c.name, c.userDefined) + "\r\n[install]\r\n") << c.general;
+  }
+}
+
+// The uninstall finds its entry by the name the log gives back, which must be the registered one.
+TEST_F(UninstallLogTest, TheLogGivesTheEntryNameBackUnchanged) {
+  for (const char* name : {"Demo App", "\"Quoted\"", "'Single'", "Bob's \"Tool\"", "'"}) {
+    // In the setup script the name stands inside quotes of its own, as its author must write it.
+    WriteUninstallLog(WriteScript(std::string("deinstallname='") + name + "'"), list);
+    EXPECT_EQ(ScriptIni(LogPath()).ReadString("name", "(none)"), name);
+  }
+}
+
+TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInstalledAgain) {
+  AddComponents(true, true, false);
+  WriteUninstallLog(WriteScript("name=Demo App"), list);
+
+  // The next version of the product removes B differently; only B is installed this time.
+  const std::string next = WriteScript(
+      "name=Demo App", "[unb]\r\ndelfile,$instdir$b2.txt\r\n\r\n[una]\r\nnew a line\r\n");
+  Script().OverInstall = true;
+  list = TListView("ListView1", {}, {});
+  AddComponents(false, true, false);
+  WriteUninstallLog(next, list);
+  EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB + "\r\n" + kComponentA +
+                       "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n"
+                       "\r\n[una]\r\ndelfile,$instdir$a.exe\r\ndeldir,$instdir$,1\r\n");
+
+  // Without overinstall the same installation replaces the log completely.
+  Script().OverInstall = false;
+  WriteUninstallLog(next, list);
+  EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB +
+                       "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n");
+}
+
+TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
+  SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
+  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n");
+  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+}
+
+TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
+  AddComponents(true, false, false);
+  CreateFolderPath(installFolder);
+  ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
+  Script().MakeUninstaller = false;
+  Script().OverInstall = true;
+  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  EXPECT_EQ(Log(), "earlier");
+  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+}
+
+std::string TextValue(const std::string& key, const std::string& valueName) {
+  return std::get<std::string>(ReadRegistryValue(key, valueName, "(none)", vkString));
+}
+
+// True when the uninstall list holds a key of that name; the empty name asks for the list itself.
+bool ListHasKey(const std::string& keyName) {
+  return RegistryKeyExists(
+      kLocalMachine, std::string(kUninstallListSubKey) + (keyName.empty() ? "" : "\\" + keyName));
+}
+
+// The uninstall entry of one test, with a name no other test or installation uses; removed again
+// when the test ends.
+struct TestEntry {
+  TestEntry() : name("Orvanta Test " + unique.Unique()) {}
+  ~TestEntry() { DeleteRegistryEntry(Key(), ""); }
+  std::string Key() const { return std::string(kUninstallList) + "\\" + name; }
+  std::string Value(const std::string& valueName) const { return TextValue(Key(), valueName); }
+
+  TestRegistryKey unique;
+  std::string name;
+};
+
+// The uninstaller copy goes to "$windows$", which these tests point at their own folder, so the
+// machine's Windows folder is never touched.
+class UninstallerTest : public UninstallLogTest {
+ protected:
+  UninstallerTest() {
+    windowsFolder = temp.PathOf("Windows\\");
+    CreateFolderPath(windowsFolder);
+    SetVariable("$windows$", windowsFolder);
+  }
+  std::string windowsFolder;
+  FakeApplication app;
+};
+
+TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
+  TestEntry entry;
+  const std::string script = WriteScript("name=Demo App\r\ndeinstallname=" + entry.name);
+  const std::string copy = windowsFolder + "Orvanta.exe";
+  ASSERT_TRUE(platform::WriteFileContents(copy, "an older uninstaller"));
+  WriteUninstallLog(script, list);
+  RegisterUninstaller(script);
+
+  EXPECT_EQ(FileSizeOf(copy), FileSizeOf(platform::ExecutablePath()));
+  EXPECT_EQ(entry.Value("DisplayName"), entry.name);
+  EXPECT_EQ(entry.Value("UninstallString"),
+            "\"" + copy + "\" -uninstall \"" + installFolder + "uninst.dat\"");
+}
+
+TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {
+  TestEntry entry, other;
+  for (const TestEntry* e : {&entry, &other}) {
+    const std::string script = WriteScript("deinstallname=" + e->name);
+    WriteUninstallLog(script, list);
+    RegisterUninstaller(script);
+  }
+  Script().ProductName = entry.name;
+  RemoveUninstallEntry(LogPath());
+  EXPECT_FALSE(ListHasKey(entry.name));
+  EXPECT_EQ(other.Value("DisplayName"), other.name);
+  RemoveUninstallEntry(LogPath());  // a missing entry: nothing happens
+}
+
+TEST_F(UninstallerTest, AnEmptyEntryNameRegistersAndRemovesNothing) {
+  TestEntry other;
+  const std::string named = WriteScript("deinstallname=" + other.name);
+  WriteUninstallLog(named, list);
+  RegisterUninstaller(named);
+  ForceDeleteFile(windowsFolder + "Orvanta.exe");
+
+  for (const char* general : {"", "name=", "name=Demo App\r\ndeinstallname="}) {
+    const std::string script = WriteScript(general);
+    WriteUninstallLog(script, list);
+    RegisterUninstaller(script);
+    EXPECT_FALSE(platform::FileExists(windowsFolder + "Orvanta.exe")) << general;
+  }
+  for (const char* valueName : {"DisplayName", "UninstallString"})
+    EXPECT_EQ(TextValue(kUninstallList, valueName), "(none)");
+
+  Script().ProductName = "";
+  RemoveUninstallEntry(LogPath());
+  EXPECT_TRUE(ListHasKey(""));
+  EXPECT_EQ(other.Value("DisplayName"), other.name);
+}
+
+TEST_F(UninstallerTest, ABackslashInTheNameStaysInsideTheEntrysOwnKey) {
+  TestEntry outer;
+  const std::string name = outer.name + "\\Sub";
+  const std::string script = WriteScript("deinstallname=" + name);
+  WriteUninstallLog(script, list);
+  RegisterUninstaller(script);
+
+  EXPECT_FALSE(ListHasKey(outer.name));
+  const std::string key = std::string(kUninstallList) + "\\" + outer.name + "/Sub";
+  EXPECT_EQ(TextValue(key, "DisplayName"), name);
+
+  Script().ProductName = name;
+  RemoveUninstallEntry(LogPath());
+  EXPECT_FALSE(ListHasKey(outer.name + "/Sub"));
+}
+
+}  // namespace

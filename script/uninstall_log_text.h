@@ -1,0 +1,41 @@
+#pragma once
+// The text of an uninstall log, built from strings alone so that its layout and the merge with an
+// earlier log need no disk. The log is a setup script of its own: a [general] block that names the
+// product and its folders, an [install] block with one line per component, and one uninstall
+// section per component, every line ended by CR LF.
+#include <string>
+#include <vector>
+
+#include "script/variables.h"
+
+// What the [general] block of the log records.
+struct UninstallLogHeader {
+  std::string EntryName;       // name=
+  std::string UserDefined;     // userdefined=
+  std::string InstallFolder;   // definstdir=
+  std::string ShortcutFolder;  // shortcutfolder=
+};
+
+// One component the log records: its [install] line, the lower-case name of its uninstall section
+// and that section's lines.
+struct RecordedComponent {
+  std::string Line;
+  std::string SectionName;
+  std::vector<std::string> SectionLines;
+};
+
+// The lines of a text file as a string list loads them: a line ends at a CR, an LF or the pair.
+std::vector<std::string> SplitTextLines(const std::string& text);
+
+// Appends to `components` every component of the earlier log `earlierLines` whose uninstall
+// section is not yet recorded there, in the earlier order, with its line as written and its
+// section copied from the earlier log. The section name is field 6 of the line, split and expanded
+// with `variables`.
+void MergeEarlierComponents(std::vector<RecordedComponent>& components,
+                            const std::vector<std::string>& earlierLines,
+                            const TVariableTable& variables);
+
+// The whole log: the header, "[install]" with the component lines, each with field 1 made "1" so
+// that every recorded component starts ticked in the uninstall, then each component's section.
+std::string UninstallLogText(const UninstallLogHeader& header,
+                             const std::vector<RecordedComponent>& components);
