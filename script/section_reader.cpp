@@ -1,71 +1,87 @@
 #include "script/section_reader.h"
 
+#include <memory>
+
 #include "base/text.h"
 #include "system/platform.h"
 
 namespace {
 
-// Walks the lines of a script text under its own line-end rules.
-class LineCursor {
- public:
-  explicit LineCursor(const std::string& text) : text_(text) {
-    size_t eof = text_.find('\x1a');
-    end_ = eof == std::string::npos ? text_.size() : eof;
+// The next line from `pos` under the script's line-end rules; false at `end`.
+bool NextLine(const std::string& text, size_t end, size_t& pos, size_t& begin, size_t& length) {
+  if (pos >= end) return false;
+  begin = pos;
+  size_t cr = text.find('\r', pos);
+  if (cr == std::string::npos || cr >= end) {
+    length = end - pos;
+    pos = end;
+  } else {
+    length = cr - pos;
+    pos = cr + 1;
+    if (pos < end && text[pos] == '\n') ++pos;
   }
+  return true;
+}
 
-  bool Next(size_t& begin, size_t& length) {
-    if (pos_ >= end_) return false;
-    begin = pos_;
-    size_t cr = text_.find('\r', pos_);
-    if (cr == std::string::npos || cr >= end_) {
-      length = end_ - pos_;
-      pos_ = end_;
-    } else {
-      length = cr - pos_;
-      pos_ = cr + 1;
-      if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
-    }
-    return true;
-  }
-
- private:
-  const std::string& text_;
-  size_t end_ = 0;
-  size_t pos_ = 0;
-};
-
-bool IsHeader(const std::string& text, size_t begin, size_t length, const std::string& wanted) {
-  size_t w = 0;
+// The line with spaces removed and A-Z lower-cased, when that is a bracketed header form.
+bool HeaderForm(const std::string& text, size_t begin, size_t length, std::string& form) {
+  form.clear();
   for (size_t i = begin; i < begin + length; ++i) {
     char c = text[i];
     if (c == ' ') continue;
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (w == wanted.size() || wanted[w] != c) return false;
-    ++w;
+    form.push_back(c);
   }
-  return w == wanted.size();
+  return form.size() >= 2 && form.front() == '[' && form.back() == ']';
 }
 
 }  // namespace
 
+ScriptText::ScriptText(std::string text) : text_(std::move(text)) {
+  size_t eof = text_.find('\x1a');
+  end_ = eof == std::string::npos ? text_.size() : eof;
+  size_t pos = 0, begin = 0, length = 0;
+  std::string form;
+  while (NextLine(text_, end_, pos, begin, length))
+    if (HeaderForm(text_, begin, length, form)) sectionStarts_.emplace(form, pos);
+}
+
+std::vector<std::string> ScriptText::Section(const std::string& sectionName) const {
+  std::vector<std::string> lines;
+  auto start = sectionStarts_.find("[" + LowerAscii(sectionName) + "]");
+  if (start == sectionStarts_.end()) return lines;
+  size_t pos = start->second, begin = 0, length = 0;
+  while (NextLine(text_, end_, pos, begin, length) && length > 0)
+    lines.push_back(text_.substr(begin, length));
+  return lines;
+}
+
 std::vector<std::string> SectionLinesFromText(const std::string& text,
                                               const std::string& sectionName) {
-  std::vector<std::string> lines;
-  const std::string wanted = "[" + LowerAscii(sectionName) + "]";
-  LineCursor cursor(text);
-  size_t begin = 0, length = 0;
-  while (cursor.Next(begin, length)) {
-    if (!IsHeader(text, begin, length, wanted)) continue;
-    while (cursor.Next(begin, length) && length > 0) lines.push_back(text.substr(begin, length));
-    break;
-  }
-  return lines;
+  return ScriptText(text).Section(sectionName);
 }
 
 void ReadSection(const std::string& scriptPath, const std::string& sectionName,
                  std::vector<std::string>& lines) {
+  struct Cached {
+    std::string path;
+    std::string stamp;
+    std::unique_ptr<ScriptText> text;
+  };
+  static Cached cached;
   lines.clear();
-  std::string text;
-  if (!platform::ReadFileContents(scriptPath, text)) return;
-  lines = SectionLinesFromText(text, sectionName);
+  const std::string stamp = platform::FileStamp(scriptPath);
+  if (stamp.empty()) return;
+  if (cached.path != scriptPath || cached.stamp != stamp) {
+    cached = Cached();
+    std::string text;
+    if (!platform::ReadFileContents(scriptPath, text)) return;
+    cached.text = std::make_unique<ScriptText>(std::move(text));
+    // A file that changed while it was read is answered from what was read, but not kept.
+    if (platform::FileStamp(scriptPath) == stamp) {
+      cached.path = scriptPath;
+      cached.stamp = stamp;
+    }
+  }
+  lines = cached.text->Section(sectionName);
 }

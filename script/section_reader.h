@@ -7,12 +7,30 @@
 // the lines after the first matching header up to the first empty line or the end; they are
 // returned exactly as written.
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+// A script's text with an index of its headers, so that looking up many sections costs one pass.
+class ScriptText {
+ public:
+  explicit ScriptText(std::string text);
+  std::vector<std::string> Section(const std::string& sectionName) const;
+
+ private:
+  std::string text_;
+  size_t end_;  // where the text ends for the reader: its size, or the first Ctrl+Z
+  // For each header form ("[name]" without spaces, lower-cased): where the line after its first
+  // occurrence starts.
+  std::unordered_map<std::string, size_t> sectionStarts_;
+};
 
 std::vector<std::string> SectionLinesFromText(const std::string& text,
                                               const std::string& sectionName);
 
-// Empties `lines` and fills it with the section from the file at `scriptPath` (a Windows path),
-// read afresh on every call. A file that cannot be read gives an empty section.
+// Empties `lines` and fills it with the section from the file at `scriptPath` (a Windows path).
+// Every call answers from the file as it is at that moment: the text and its index are kept
+// between calls only while the file's stamp (size, modification and change times, identity)
+// stays the same, so a script of thousands of sections is not read thousands of times. A file
+// that cannot be read gives an empty section.
 void ReadSection(const std::string& scriptPath, const std::string& sectionName,
                  std::vector<std::string>& lines);

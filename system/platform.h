@@ -18,6 +18,11 @@ bool ReadFileContents(const std::string& path, std::string& contents);
 // Replaces or creates the file with `contents`. False when it could not be written in full.
 bool WriteFileContents(const std::string& path, const std::string& contents);
 
+// A text that changes whenever the file's contents may have changed: its identity, size and
+// modification and change times, as finely as the file system keeps them. Empty when the file
+// cannot be examined.
+std::string FileStamp(const std::string& path);
+
 // True when `path` names an existing file; false for a folder or nothing.
 bool FileExists(const std::string& path);
 

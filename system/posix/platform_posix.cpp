@@ -67,6 +67,15 @@ bool WriteFileContents(const std::string& path, const std::string& contents) {
   return ok;
 }
 
+std::string FileStamp(const std::string& path) {
+  struct stat info;
+  if (!StatOf(path, info) || !S_ISREG(info.st_mode)) return "";
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+         std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ctim.tv_sec) + "." +
+         std::to_string(info.st_ctim.tv_nsec);
+}
+
 bool FileExists(const std::string& path) {
   struct stat info;
   return StatOf(path, info) && !S_ISDIR(info.st_mode);
