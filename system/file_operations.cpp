@@ -74,6 +74,7 @@ bool RefusesTreeRemoval(const std::string& path) {
 
 void CreateFolderPath(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);
+  if (platform::DirectoryExists(folder)) return;  // the usual case, as every copy asks for it
   // Every prefix that ends before a separator, then the whole path; the leading "\" of a rooted
   // path and a drive ("C:") are no folders to create.
   size_t end = 0;
