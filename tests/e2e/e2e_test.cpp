@@ -76,11 +76,17 @@ class SetupFolder {
   // expectations.
   void RunStep(const std::string& step, const std::string& arguments) {
     SCOPED_TRACE(scenario_ + ": " + step);
-    const std::string responses = temp_.Write(step + ".responses", ReadScenarioFile(scenario_, step + ".responses"));
+    const std::string responses =
+        temp_.Write(step + ".responses", ReadScenarioFile(scenario_, step + ".responses"));
     const std::string output = temp_.PathOf(step + ".out");
-    const std::string command = std::string(ORVANTA_POSIX_SHELL ? "ORVANTA_UI=headless ORVANTA_RESPONSES=\"" : "set ORVANTA_UI=headless&& set \"ORVANTA_RESPONSES=") +
-        responses + "\" && \"" + CommandPathOf(temp_.PathOf(ExecutableName())) + "\" " + arguments + " >\"" +
-        CommandPathOf(output) + "\"";
+    // The environment for the executable alone: a POSIX shell's assignments before the command,
+    // the Windows command interpreter's "set" commands before it.
+    const std::string environment =
+        ORVANTA_POSIX_SHELL
+            ? "ORVANTA_UI=headless ORVANTA_RESPONSES=\"" + CommandPathOf(responses) + "\" "
+            : "set ORVANTA_UI=headless&& set \"ORVANTA_RESPONSES=" + responses + "\" && ";
+    const std::string command = environment + "\"" + CommandPathOf(temp_.PathOf(ExecutableName())) +
+                                "\" " + arguments + " >\"" + CommandPathOf(output) + "\"";
     const int status = std::system(command.c_str());
     const int exitCode = status >= 256 ? status >> 8 : status;
     std::string transcript;
