@@ -156,6 +156,7 @@ TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
-                         testing::Values("full", "cancel_on_page", "usage", "version_2"));
+                         testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
+                                         "bad_icon_index"));
 
 }  // namespace
