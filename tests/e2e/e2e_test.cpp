@@ -158,6 +158,9 @@ TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                          testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
                                          "bad_icon_index", "quit_in_initialization",
-                                         "quit_in_finalization", "partial_uninstall"));
+                                         "quit_in_finalization", "partial_uninstall"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
