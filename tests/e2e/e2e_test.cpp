@@ -123,6 +123,11 @@ class SetupFolder {
       EXPECT_EQ(VariantToText(ReadRegistryValue(subject.substr(0, lastComma),
                                                 subject.substr(lastComma + 1), missing, vkString)),
                 word == "reg" ? value : missing);
+    } else if (word == "lastline") {
+      std::string contents;
+      EXPECT_TRUE(platform::ReadFileContents(subject, contents));
+      const std::vector<std::string> lines = LinesOf(contents);
+      EXPECT_EQ(lines.empty() ? "" : lines.back(), value);
     } else if (word == "ini") {
       const size_t firstComma = subject.find(',');
       const size_t secondComma = subject.find(',', firstComma + 1);
