@@ -1,0 +1,171 @@
+// End-to-end scenarios: each folder beside this file is one setup run through the built executable,
+// with its script and payload beside a copy of the executable, and its expected outcome after the
+// installation and again after the uninstall (the format is in README.md here).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "system/ini_values.h"
+#include "system/platform.h"
+#include "system/registry.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const std::string kScenarios = ORVANTA_E2E_SCENARIOS;
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadScenarioFile(const std::string& scenario, const std::string& name) {
+  std::string contents;
+  platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents);
+  return contents;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// A Windows path as the platform's command interpreter takes it: on Linux the host path behind
+// drive Z: (the temporary folder lies there).
+std::string CommandPathOf(const std::string& windowsPath) {
+  if (!ORVANTA_POSIX_SHELL) return windowsPath;
+  return ReplaceAll(windowsPath.substr(2), "\\", "/");
+}
+
+// One scenario's setup folder: the executable and the payload side by side, the setup folder
+// written as "$setupdir$" in the expectations.
+class SetupFolder {
+ public:
+  explicit SetupFolder(const std::string& scenario) : scenario_(scenario) {
+    const std::string command = std::string(ORVANTA_COPY_COMMAND) + " \"" + ORVANTA_EXECUTABLE +
+                                "\" \"" + CommandPathOf(temp_.Folder()) + "\" >" +
+                                CommandPathOf(temp_.PathOf("copy.out"));
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    platform::RemoveFile(temp_.PathOf("copy.out"));
+    for (const std::string& name : LinesOf(ReadScenarioFile(scenario, "payload.lst"))) {
+      std::string contents;
+      EXPECT_TRUE(platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents)) << name;
+      temp_.Write(name, contents);
+    }
+  }
+
+  std::string Expand(const std::string& text) const {
+    return ReplaceAll(text, "$setupdir$", temp_.Folder());
+  }
+
+  // Runs the copied executable with `arguments` and the responses of `step` ("install" or
+  // "uninstall"), and checks the exit code, the transcript and the machine against that step's
+  // expectations.
+  void RunStep(const std::string& step, const std::string& arguments) {
+    SCOPED_TRACE(scenario_ + ": " + step);
+    const std::string responses =
+        temp_.Write(step + ".responses", ReadScenarioFile(scenario_, step + ".responses"));
+    const std::string output = temp_.PathOf(step + ".out");
+    // The environment for the executable alone: a POSIX shell's assignments before the command,
+    // the Windows command interpreter's "set" commands before it.
+    const std::string environment =
+        ORVANTA_POSIX_SHELL
+            ? "ORVANTA_UI=headless ORVANTA_RESPONSES=\"" + CommandPathOf(responses) + "\" "
+            : "set ORVANTA_UI=headless&& set \"ORVANTA_RESPONSES=" + responses + "\" && ";
+    const std::string command = environment + "\"" + CommandPathOf(temp_.PathOf(ExecutableName())) +
+                                "\" " + arguments + " >\"" + CommandPathOf(output) + "\"";
+    const int status = std::system(command.c_str());
+    const int exitCode = status >= 256 ? status >> 8 : status;
+    std::string transcript;
+    platform::ReadFileContents(output, transcript);
+    transcript = ReplaceAll(ReplaceAll(transcript, "\r", ""), temp_.Folder(), "$setupdir$");
+    EXPECT_EQ(transcript, ReadScenarioFile(scenario_, step + ".transcript"));
+    for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".expect")))
+      CheckExpectation(line, exitCode);
+  }
+
+ private:
+  static std::string ExecutableName() {
+    const std::string path = ORVANTA_EXECUTABLE;
+    return path.substr(path.find_last_of("/\\") + 1);
+  }
+
+  void CheckExpectation(const std::string& line, int exitCode) const {
+    SCOPED_TRACE(line);
+    const size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : Expand(line.substr(space + 1));
+    const size_t equals = rest.find(" = ");
+    const std::string subject = rest.substr(0, equals);
+    const std::string value = equals == std::string::npos ? "" : rest.substr(equals + 3);
+    const size_t lastComma = subject.rfind(',');
+    if (word == "exit") {
+      EXPECT_EQ(std::to_string(exitCode), rest);
+    } else if (word == "file" || word == "nofile") {
+      EXPECT_EQ(platform::FileExists(rest), word == "file");
+    } else if (word == "dir" || word == "nodir") {
+      EXPECT_EQ(platform::DirectoryExists(rest), word == "dir");
+    } else if (word == "reg" || word == "noreg") {
+      const std::string missing = "<missing>";
+      EXPECT_EQ(VariantToText(ReadRegistryValue(subject.substr(0, lastComma),
+                                                subject.substr(lastComma + 1), missing, vkString)),
+                word == "reg" ? value : missing);
+    } else if (word == "lastline") {
+      std::string contents;
+      EXPECT_TRUE(platform::ReadFileContents(subject, contents));
+      const std::vector<std::string> lines = LinesOf(contents);
+      EXPECT_EQ(lines.empty() ? "" : lines.back(), value);
+    } else if (word == "ini") {
+      const size_t firstComma = subject.find(',');
+      const size_t secondComma = subject.find(',', firstComma + 1);
+      EXPECT_EQ(VariantToText(ReadIniValue(subject.substr(0, firstComma),
+                                           subject.substr(firstComma + 1, secondComma - firstComma - 1),
+                                           subject.substr(secondComma + 1), "<missing>", vkString)),
+                value);
+    } else if (word != "log" && !word.empty()) {
+      ADD_FAILURE() << "no such expectation";
+    }
+  }
+
+  std::string scenario_;
+  TempFolder temp_;
+};
+
+// The uninstall log named by the scenario's "log" line, or "" when the scenario has no uninstall.
+std::string UninstallLog(const std::string& scenario) {
+  for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "uninstall.expect")))
+    if (line.rfind("log ", 0) == 0) return line.substr(4);
+  return "";
+}
+
+class EndToEnd : public testing::TestWithParam<const char*> {};
+
+TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
+  SetupFolder setup(GetParam());
+  setup.RunStep("install", "");
+  const std::string log = UninstallLog(GetParam());
+  if (!log.empty()) setup.RunStep("uninstall", "-uninstall \"" + setup.Expand(log) + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
+                         testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
+                                         "bad_icon_index", "quit_in_initialization",
+                                         "quit_in_finalization", "partial_uninstall"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+}  // namespace
