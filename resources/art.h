@@ -1,0 +1,23 @@
+#pragma once
+// The pictures the executable carries, decoded for drawing. The bytes are embedded in the
+// executable at build time, so it stays one file; the names are those of wizard/resource_names.h.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A picture as 8-bit RGBA pixels, rows from the top, Width * Height * 4 bytes.
+struct RgbaImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Pixels;
+};
+
+// The embedded file under `resourceName` (a Windows bitmap file), or empty bytes for a name the
+// executable does not carry.
+std::string_view EmbeddedArt(std::string_view resourceName);
+
+// Decodes a Windows bitmap file; pixels of `transparentRgb` (0xRRGGBB) get alpha 0, every other
+// pixel alpha 255. Nothing for bytes that are no bitmap we can read.
+std::optional<RgbaImage> DecodeBitmap(std::string_view bitmapFile,
+                                      std::optional<uint32_t> transparentRgb = std::nullopt);
