@@ -1,0 +1,363 @@
+#!/usr/bin/env bash
+# The wizard window used as a person uses it: the demo product is installed, cancelled and
+# uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
+# clicking, and every page and message box is kept as a screenshot.
+#
+#   gui_test.sh <orvanta executable> <machine_probe> <demo folder> <work folder> <screenshot folder>
+#
+# Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
+# the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
+# are named NN-<what>.png, in the order taken. On a failure the script says what it waited for and shows
+# the last screenshot and the windows that were on the screen.
+set -euo pipefail
+
+executable=$1
+probe=$2
+demo=$3
+work=$4
+artifacts=$5
+
+setup=$work/setup
+export ORVANTA_ROOT=$work/machine
+export ORVANTA_UI=gui
+
+title="Orvanta Demo Setup"
+cancel_question="Do you really want to cancel the installation of Orvanta Demo?"
+folder='C:\Apps\Orvanta GUI'  # the destination typed on the Destination Directory page
+programs_link='C:\users\'"$(id -un)"'\Start Menu\Programs\Orvanta Demo\Orvanta Demo.lnk'
+desktop_link='C:\users\'"$(id -un)"'\Desktop\Orvanta Demo.lnk'
+uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta Demo'
+
+# Places in the window's client area (444 x 315), from the window's layout: the pages sit at
+# 120,28; the components list at 4,24 on its page, one row per component under its header.
+next_button=(315 297)
+back_button=(242 297)
+cancel_button=(398 297)
+name_edit=(260 66)            # Edit1 at 84,28 on page 3
+company_edit=(260 94)         # Edit2 at 84,56 on page 3
+destination_edit=(260 74)     # Edit4 at 4,36 on page 4
+list_check_x=$((120 + 4 + 10))  # the check box at the left edge of a list row
+list_first_row_y=$((28 + 24 + 20 + 8))
+list_row_height=17
+desktop_check=(150 125)       # CheckBox1 under the header and the Programs-folder row of page 6
+finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
+title_area=(124 5 309 20)     # Label3, the title line
+page_area=(120 28 317 246)    # Notebook1
+
+timeout=20   # seconds any single wait may take
+shots=0
+last_shot="(none)"
+window=""
+app_pid=""
+xvfb_pid=""
+
+# --- the X server and the process under test -----------------------------------------------
+
+start_xvfb() {
+  local display_file=$work/display
+  # -displayfd: the server takes the first free display and writes its number there.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for "the X server" test -s "$display_file"
+  export DISPLAY=":$(head -n 1 "$display_file")"
+}
+
+stop_all() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  return 0
+}
+trap stop_all EXIT
+
+# Starts the executable of the setup folder with `$@` in the background.
+start_setup() {
+  "$setup/orvanta" "$@" >"$work/run-$shots.out" 2>&1 &
+  app_pid=$!
+}
+
+# Waits for the process to end and checks its exit code.
+expect_exit() {
+  local expected=$1 code=0
+  wait_for "the process to end" process_ended
+  wait "$app_pid" || code=$?
+  app_pid=""
+  [ "$code" = "$expected" ] || fail "exit code $code, expected $expected"
+}
+
+process_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# --- waiting and failing -----------------------------------------------------------------------
+
+# Polls `$@` every tenth of a second until it succeeds; fails after $timeout seconds.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+    sleep 0.1
+  done
+}
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "last screenshot: $last_shot" >&2
+  echo "windows on the screen:" >&2
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')" >&2
+  done
+  [ -n "$app_pid" ] && echo "process output:" >&2 && cat "$work"/run-*.out >&2
+  exit 1
+}
+
+# The first visible window titled exactly `$1` (printed), or failure.
+visible_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# Waits for the window titled `$1` and makes it the one keys and clicks go to.
+wait_window() {
+  wait_for "a window titled '$1'" visible_window "$1" >/dev/null
+  window=$(visible_window "$1")
+  xdotool windowfocus "$window" 2>/dev/null || true
+}
+
+window_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+
+# --- looking at the window -----------------------------------------------------------------------
+
+# Saves the current window as the next screenshot, named NN-$1.png.
+shot() {
+  shots=$((shots + 1))
+  last_shot=$(printf '%s/%02d-%s.png' "$artifacts" "$shots" "$1")
+  import -window "$window" "$last_shot"
+}
+
+# A fingerprint of the pixels of an area of the window: x y width height.
+area_print() {
+  import -window "$window" -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum | cut -c1-32
+}
+page_print() { area_print "${page_area[@]}"; }
+title_print() { area_print "${title_area[@]}"; }
+
+# Waits until the page area no longer shows `$1` (a page_print), then lets the drawing settle.
+wait_page_change() {
+  wait_for "the page to change" page_differs "$1"
+  settle
+}
+page_differs() { [ "$(page_print)" != "$1" ]; }
+
+# Waits until two looks at the window a moment apart see the same pixels.
+settle() {
+  local before
+  before=$(area_print 0 0 444 315)
+  sleep 0.2
+  until [ "$(area_print 0 0 444 315)" = "$before" ]; do
+    before=$(area_print 0 0 444 315)
+    sleep 0.2
+  done
+}
+
+expect_window_shape() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = "444x315" ] || fail "window size $geometry, expected 444x315"
+  [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "window title changed"
+}
+
+# --- acting as the user ------------------------------------------------------------------------
+
+# Clicks at x y of the window's client area.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.1
+}
+
+press() {
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key "$@"
+  sleep 0.1
+}
+
+# Replaces the text of the edit field at x y by $3.
+type_into() {
+  click "$1" "$2"
+  press ctrl+a BackSpace
+  xdotool type --delay 20 "$3"
+}
+
+# Clicks the check box of the components list's row $1 (from 0).
+click_list_row() {
+  click "$list_check_x" $((list_first_row_y + $1 * list_row_height))
+}
+
+# Answers the cancel question with $1 (a key), after checking and keeping a picture of it. The
+# main window is kept as the target of keys and clicks.
+answer_cancel_question() {
+  local main=$window
+  wait_window Warning
+  shot "$2"
+  press "$1"
+  wait_for "the question to close" window_gone "$window"
+  window=$main
+}
+
+# --- checking the machine ----------------------------------------------------------------------
+
+expect_probe() {
+  local expected=$1 seen
+  shift
+  seen=$("$probe" "$@")
+  [ "$seen" = "$expected" ] || fail "$*: '$seen', expected '$expected'"
+}
+expect_file() { expect_probe file file "$1"; }
+expect_no_file() { expect_probe none file "$1"; }
+expect_reg() { expect_probe "$3" reg "$1" "$2"; }
+expect_no_reg() { expect_probe "<missing>" reg "$1" "$2"; }
+expect_ini() { expect_probe "$4" ini "$1" "$2" "$3"; }
+uninstall_entry_written() { [ "$("$probe" reg "$uninstall_key" DisplayName)" = "Orvanta Demo" ]; }
+uninstall_entry_removed() { [ "$("$probe" reg "$uninstall_key" DisplayName)" = "<missing>" ]; }
+
+# --- the runs ------------------------------------------------------------------------------------
+
+# Cancel on the Welcome page, confirmed: the window closes and nothing is installed.
+cancelled_run() {
+  start_setup
+  wait_window "$title"
+  shot cancel-welcome
+  click "${cancel_button[@]}"
+  answer_cancel_question y cancel-question-yes
+  wait_for "the window to close" window_gone "$window"
+  expect_exit 0
+  expect_no_file 'C:\Program Files\Orvanta Demo'
+  expect_no_reg "$uninstall_key" DisplayName
+}
+
+installation() {
+  start_setup
+  wait_window "$title"
+  expect_window_shape
+  shot welcome
+  local page
+  page=$(page_print)
+  click "${next_button[@]}"
+  wait_page_change "$page"
+  shot license
+  local license_page
+  license_page=$(page_print)
+
+  # "No" on the License page is Cancel: answered No, the page stays as it was.
+  click "${cancel_button[@]}"
+  answer_cancel_question n cancel-question-no
+  settle
+  [ "$(page_print)" = "$license_page" ] || fail "the License page changed after the question"
+
+  press Return  # "Yes", the default button
+  wait_page_change "$license_page"
+  shot readme
+  local readme_page
+  readme_page=$(page_print)
+  click "${back_button[@]}"
+  wait_page_change "$readme_page"
+  [ "$(page_print)" = "$license_page" ] || fail "Back from Readme did not show the License page"
+  click "${next_button[@]}"
+  wait_page_change "$license_page"
+  [ "$(page_print)" = "$readme_page" ] || fail "Yes on the License page did not show Readme"
+
+  press Return
+  wait_page_change "$readme_page"
+  type_into "${name_edit[@]}" "Ann Tester"
+  type_into "${company_edit[@]}" "Tester & Co"
+  settle
+  shot user-information
+  expect_window_shape
+
+  page=$(page_print)
+  click "${next_button[@]}"
+  wait_page_change "$page"
+  type_into "${destination_edit[@]}" "$folder"
+  settle
+  shot destination
+
+  page=$(page_print)
+  press Return
+  wait_page_change "$page"
+  shot components
+  click_list_row 1  # Examples, ticked by default: off
+  click_list_row 2  # Extra tools: on
+  settle
+  shot components-changed
+
+  page=$(page_print)
+  click "${next_button[@]}"
+  wait_page_change "$page"
+  shot shortcuts
+  click "${desktop_check[@]}"  # no shortcut on the desktop
+  settle
+  shot shortcuts-changed
+
+  click "${next_button[@]}"
+  wait_for "the uninstall entry" uninstall_entry_written
+  settle
+  shot congratulations
+  expect_window_shape
+  click "${finish_option_check[@]}"  # do not open the readme at the end
+  settle
+  shot congratulations-no-readme
+  press Return  # Finish
+  wait_for "the window to close" window_gone "$window"
+  expect_exit 0
+
+  expect_file "$folder\\demo.exe"
+  expect_file "$folder\\readme.txt"
+  expect_file "$folder\\uninst.dat"
+  expect_file "$folder\\tools\\hello.txt"
+  expect_no_file "$folder\\examples"
+  expect_ini "$folder\\demo.ini" settings user "Ann Tester"
+  expect_ini "$folder\\demo.ini" settings company "Tester & Co"
+  expect_reg 'HKLM\SOFTWARE\Orvanta Demo' Path "$folder\\"
+  expect_file "$programs_link"
+  expect_no_file "$desktop_link"
+  expect_file 'C:\windows\Orvanta.exe'
+  expect_reg "$uninstall_key" UninstallString \
+    "\"C:\\windows\\Orvanta.exe\" -uninstall \"$folder\\uninst.dat\""
+}
+
+uninstall() {
+  start_setup -uninstall "$folder\\uninst.dat"
+  wait_window "$title"
+  expect_window_shape
+  shot uninstall-welcome
+  local page
+  page=$(page_print)
+  press Escape
+  answer_cancel_question n uninstall-cancel-question-no
+  settle
+  [ "$(page_print)" = "$page" ] || fail "the Welcome page changed after the question"
+
+  click "${next_button[@]}"
+  wait_page_change "$page"
+  shot uninstall-components
+  press Return
+  wait_for "the uninstall entry to go" uninstall_entry_removed
+  settle
+  shot uninstall-finished
+  click "${next_button[@]}"  # Finish
+  wait_for "the window to close" window_gone "$window"
+  expect_exit 0
+
+  expect_no_file "$folder"
+  expect_no_file "$programs_link"
+  expect_no_reg 'HKLM\SOFTWARE\Orvanta Demo' Path
+}
+
+rm -rf "$work" "$artifacts"
+mkdir -p "$setup" "$artifacts"
+cp -R "$demo"/. "$setup"/
+cp "$executable" "$setup/orvanta"
+start_xvfb
+cancelled_run
+installation
+uninstall
+echo "passed; screenshots in $artifacts"

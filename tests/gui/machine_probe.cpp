@@ -1,0 +1,42 @@
+// Reads one thing of the machine (ORVANTA_ROOT) through the engine's own routines and prints it,
+// so the window test's script checks the outcome of a run as the engine sees it:
+//
+//   machine_probe file <path>                     "file", "folder" or "none"
+//   machine_probe reg <key path> <value name>     the value as text, or "<missing>"
+//   machine_probe ini <file> <section> <key>      the value as text, or "<missing>"
+//
+// Paths are Windows paths. Exit code 2 for a call it does not understand.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "system/ini_values.h"
+#include "system/platform.h"
+#include "system/registry.h"
+
+namespace {
+
+const char kMissing[] = "<missing>";
+
+std::string FileKind(const std::string& path) {
+  if (platform::FileExists(path)) return "file";
+  if (platform::DirectoryExists(path)) return "folder";
+  return "none";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "file") {
+    std::cout << FileKind(args[1]) << "\n";
+  } else if (args.size() == 3 && args[0] == "reg") {
+    std::cout << VariantToText(ReadRegistryValue(args[1], args[2], kMissing, vkString)) << "\n";
+  } else if (args.size() == 4 && args[0] == "ini") {
+    std::cout << VariantToText(ReadIniValue(args[1], args[2], args[3], kMissing, vkString)) << "\n";
+  } else {
+    std::cerr << "usage: machine_probe file <path> | reg <key> <value> | ini <file> <section> <key>\n";
+    return 2;
+  }
+  return 0;
+}
