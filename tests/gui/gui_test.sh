@@ -24,8 +24,8 @@ export ORVANTA_UI=gui
 title="Orvanta Demo Setup"
 cancel_question="Do you really want to cancel the installation of Orvanta Demo?"
 folder='C:\Apps\Orvanta GUI'  # the destination typed on the Destination Directory page
-programs_link='C:\users\'"$(id -un)"'\Start Menu\Programs\Orvanta Demo\Orvanta Demo.lnk'
-desktop_link='C:\users\'"$(id -un)"'\Desktop\Orvanta Demo.lnk'
+programs_link='$startmenuprog$Orvanta Demo\Orvanta Demo.lnk'  # as machine_probe expands it
+desktop_link='$desktop$Orvanta Demo.lnk'
 uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta Demo'
 
 # Places in the window's client area (444 x 315), from the window's layout: the pages sit at
@@ -349,6 +349,7 @@ uninstall() {
 
   expect_no_file "$folder"
   expect_no_file "$programs_link"
+  expect_no_file '$startmenuprog$Orvanta Demo'
   expect_no_reg 'HKLM\SOFTWARE\Orvanta Demo' Path
 }
 

@@ -5,11 +5,15 @@
 //   machine_probe reg <key path> <value name>     the value as text, or "<missing>"
 //   machine_probe ini <file> <section> <key>      the value as text, or "<missing>"
 //
-// Paths are Windows paths. Exit code 2 for a call it does not understand.
+// Paths are Windows paths; the built-in variables of a setup script ($programs$, $desktop$,
+// $startmenuprog$, ...) are replaced in every argument, so a check names a place as the demo's
+// script names it. Exit code 2 for a call it does not understand.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "script/builtin_variables.h"
+#include "script/script_module.h"
 #include "system/ini_values.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -27,7 +31,10 @@ std::string FileKind(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  ResetScriptModule();
+  InitBuiltinVariables();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::string& arg : args) ExpandVariables(arg);
   if (args.size() == 2 && args[0] == "file") {
     std::cout << FileKind(args[1]) << "\n";
   } else if (args.size() == 3 && args[0] == "reg") {
