@@ -29,15 +29,16 @@ desktop_link='$desktop$Orvanta Demo.lnk'
 uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta Demo'
 
 # Places in the window's client area (444 x 315), from the window's layout: the pages sit at
-# 120,28; the components list at 4,24 on its page, one row per component under its header.
+# 120,28; the components list at 4,24 on its page, inside a 2-pixel border a 17-pixel header and
+# then one 17-pixel row per component, each starting with its 13-pixel check box.
 next_button=(315 297)
 back_button=(242 297)
 cancel_button=(398 297)
 name_edit=(260 66)            # Edit1 at 84,28 on page 3
 company_edit=(260 94)         # Edit2 at 84,56 on page 3
 destination_edit=(260 74)     # Edit4 at 4,36 on page 4
-list_check_x=$((120 + 4 + 10))  # the check box at the left edge of a list row
-list_first_row_y=$((28 + 24 + 20 + 8))
+list_check_x=$((120 + 4 + 2 + 3 + 6))
+list_first_row_y=$((28 + 24 + 2 + 17 + 8))
 list_row_height=17
 desktop_check=(150 125)       # CheckBox1 under the header and the Programs-folder row of page 6
 finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
@@ -150,13 +151,14 @@ page_differs() { [ "$(page_print)" != "$1" ]; }
 
 # Waits until two looks at the window a moment apart see the same pixels.
 settle() {
-  local before
-  before=$(area_print 0 0 444 315)
+  window_print=""
+  wait_for "the window to stop changing" window_still
+}
+window_still() {
+  local before=$window_print
   sleep 0.2
-  until [ "$(area_print 0 0 444 315)" = "$before" ]; do
-    before=$(area_print 0 0 444 315)
-    sleep 0.2
-  done
+  window_print=$(area_print 0 0 444 315)
+  [ "$window_print" = "$before" ]
 }
 
 expect_window_shape() {
@@ -183,7 +185,7 @@ press() {
 # Replaces the text of the edit field at x y by $3.
 type_into() {
   click "$1" "$2"
-  press ctrl+a BackSpace
+  press End shift+Home BackSpace
   xdotool type --delay 20 "$3"
 }
 
