@@ -3,7 +3,8 @@
 # uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
 # clicking, and every page and message box is kept as a screenshot.
 #
-#   gui_test.sh <orvanta executable> <machine_probe> <demo folder> <work folder> <screenshot folder>
+#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
+#               <screenshot folder>
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
 # the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
@@ -13,9 +14,10 @@ set -euo pipefail
 
 executable=$1
 probe=$2
-demo=$3
-work=$4
-artifacts=$5
+close_box=$3
+demo=$4
+work=$5
+artifacts=$6
 
 setup=$work/setup
 export ORVANTA_ROOT=$work/machine
@@ -31,6 +33,7 @@ uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta 
 # Places in the window's client area (444 x 315), from the window's layout: the pages sit at
 # 120,28; the components list at 4,24 on its page, inside a 2-pixel border a 17-pixel header and
 # then one 17-pixel row per component, each starting with its 13-pixel check box.
+banner=(59 137)              # Panel1 at 5,5, 108 x 264: a click shows the About box
 next_button=(315 297)
 back_button=(242 297)
 cancel_button=(398 297)
@@ -48,7 +51,8 @@ page_area=(120 28 317 246)    # Notebook1
 timeout=20   # seconds any single wait may take
 shots=0
 last_shot="(none)"
-window=""
+main_window=""  # the wizard window of the current run
+window=""       # the window that keys, clicks and screenshots go to
 app_pid=""
 xvfb_pid=""
 
@@ -56,9 +60,12 @@ xvfb_pid=""
 
 start_xvfb() {
   local display_file=$work/display
-  # -displayfd: the server takes the first free display and writes its number there.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+  # -displayfd: the server takes the first free display and writes its number there. -noreset:
+  # between two runs no client is left, and a server resetting then may refuse the next one.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
   xvfb_pid=$!
+  # Should this script be killed outright (a test timeout), the server must not outlive it.
+  (while kill -0 $$ 2>/dev/null; do sleep 1; done; kill "$xvfb_pid" 2>/dev/null) &
   wait_for "the X server" test -s "$display_file"
   export DISPLAY=":$(head -n 1 "$display_file")"
 }
@@ -69,6 +76,7 @@ stop_all() {
   return 0
 }
 trap stop_all EXIT
+trap 'exit 1' INT TERM
 
 # Starts the executable of the setup folder with `$@` in the background.
 start_setup() {
@@ -124,9 +132,22 @@ wait_window() {
   xdotool windowfocus "$window" 2>/dev/null || true
 }
 
+# Waits for the wizard window of a new run.
+wait_wizard() {
+  wait_window "$title"
+  main_window=$window
+  expect_window_shape
+}
+
 window_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
 
 # --- looking at the window -----------------------------------------------------------------------
+
+# Checks that the wizard is still there as it should be, and saves it as the next screenshot.
+shot_page() {
+  expect_window_shape
+  shot "$1"
+}
 
 # Saves the current window as the next screenshot, named NN-$1.png.
 shot() {
@@ -161,11 +182,14 @@ window_still() {
   [ "$window_print" = "$before" ]
 }
 
+# The wizard window: on the screen, with its title, 444 x 315 pixels inside.
 expect_window_shape() {
-  local geometry
-  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  window_gone "$main_window" && fail "the wizard window is gone"
+  local geometry name
+  geometry=$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "444x315" ] || fail "window size $geometry, expected 444x315"
-  [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "window title changed"
+  name=$(xdotool getwindowname "$main_window")
+  [ "$name" = "$title" ] || fail "window title '$name', expected '$title'"
 }
 
 # --- acting as the user ------------------------------------------------------------------------
@@ -194,15 +218,19 @@ click_list_row() {
   click "$list_check_x" $((list_first_row_y + $1 * list_row_height))
 }
 
-# Answers the cancel question with $1 (a key), after checking and keeping a picture of it. The
-# main window is kept as the target of keys and clicks.
-answer_cancel_question() {
-  local main=$window
-  wait_window Warning
-  shot "$2"
-  press "$1"
-  wait_for "the question to close" window_gone "$window"
-  window=$main
+# Answers the message box titled $1 with the key $2, after keeping a picture of it as $3; then
+# keys and clicks go to the wizard again.
+answer_box() {
+  wait_window "$1"
+  shot "$3"
+  press "$2"
+  wait_for "the message box to close" window_gone "$window"
+  window=$main_window
+}
+
+# The wizard's close box, as a window manager presses it.
+close_wizard() {
+  "$close_box" "$main_window" || fail "could not press the close box"
 }
 
 # --- checking the machine ----------------------------------------------------------------------
@@ -223,41 +251,53 @@ uninstall_entry_removed() { [ "$("$probe" reg "$uninstall_key" DisplayName)" = "
 
 # --- the runs ------------------------------------------------------------------------------------
 
-# Cancel on the Welcome page, confirmed: the window closes and nothing is installed.
+# The close box answered No, then Cancel answered Yes on the Welcome page: the window closes and
+# nothing is installed.
 cancelled_run() {
   start_setup
-  wait_window "$title"
-  shot cancel-welcome
+  wait_wizard
+  shot_page cancel-welcome
+  local welcome_page
+  welcome_page=$(page_print)
+  close_wizard
+  answer_box Warning Escape close-question-escape  # Esc answers No
+  settle
+  [ "$(page_print)" = "$welcome_page" ] || fail "the Welcome page changed after the question"
+  shot_page cancel-welcome-still
   click "${cancel_button[@]}"
-  answer_cancel_question y cancel-question-yes
-  wait_for "the window to close" window_gone "$window"
+  answer_box Warning y cancel-question-yes
+  wait_for "the window to close" window_gone "$main_window"
   expect_exit 0
-  expect_no_file 'C:\Program Files\Orvanta Demo'
+  expect_no_file '$programs$Orvanta Demo'
   expect_no_reg "$uninstall_key" DisplayName
 }
 
+# Every page of the demo, with Back, the License page's No and Yes, typed input, components and a
+# shortcut location changed, and Finish with its option cleared.
 installation() {
   start_setup
-  wait_window "$title"
-  expect_window_shape
-  shot welcome
+  wait_wizard
+  shot_page welcome
+  click "${banner[@]}"
+  answer_box Information Return about
+
   local page
   page=$(page_print)
   click "${next_button[@]}"
   wait_page_change "$page"
-  shot license
+  shot_page license
   local license_page
   license_page=$(page_print)
 
   # "No" on the License page is Cancel: answered No, the page stays as it was.
   click "${cancel_button[@]}"
-  answer_cancel_question n cancel-question-no
+  answer_box Warning n cancel-question-no
   settle
   [ "$(page_print)" = "$license_page" ] || fail "the License page changed after the question"
 
   press Return  # "Yes", the default button
   wait_page_change "$license_page"
-  shot readme
+  shot_page readme
   local readme_page
   readme_page=$(page_print)
   click "${back_button[@]}"
@@ -270,45 +310,45 @@ installation() {
   press Return
   wait_page_change "$readme_page"
   type_into "${name_edit[@]}" "Ann Tester"
-  type_into "${company_edit[@]}" "Tester & Co"
+  press alt+c  # the "&Company:" label's accelerator
+  press End shift+Home BackSpace
+  xdotool type --delay 20 "Tester & Co"
   settle
-  shot user-information
-  expect_window_shape
+  shot_page user-information
 
   page=$(page_print)
   click "${next_button[@]}"
   wait_page_change "$page"
   type_into "${destination_edit[@]}" "$folder"
   settle
-  shot destination
+  shot_page destination
 
   page=$(page_print)
   press Return
   wait_page_change "$page"
-  shot components
+  shot_page components
   click_list_row 1  # Examples, ticked by default: off
   click_list_row 2  # Extra tools: on
   settle
-  shot components-changed
+  shot_page components-changed
 
   page=$(page_print)
   click "${next_button[@]}"
   wait_page_change "$page"
-  shot shortcuts
+  shot_page shortcuts
   click "${desktop_check[@]}"  # no shortcut on the desktop
   settle
-  shot shortcuts-changed
+  shot_page shortcuts-changed
 
   click "${next_button[@]}"
   wait_for "the uninstall entry" uninstall_entry_written
   settle
-  shot congratulations
-  expect_window_shape
+  shot_page congratulations
   click "${finish_option_check[@]}"  # do not open the readme at the end
   settle
-  shot congratulations-no-readme
+  shot_page congratulations-no-readme
   press Return  # Finish
-  wait_for "the window to close" window_gone "$window"
+  wait_for "the window to close" window_gone "$main_window"
   expect_exit 0
 
   expect_file "$folder\\demo.exe"
@@ -326,27 +366,28 @@ installation() {
     "\"C:\\windows\\Orvanta.exe\" -uninstall \"$folder\\uninst.dat\""
 }
 
+# The uninstall from the log the installation wrote, Cancel answered No on the way, and the close
+# box on the last page, which closes without a question.
 uninstall() {
   start_setup -uninstall "$folder\\uninst.dat"
-  wait_window "$title"
-  expect_window_shape
-  shot uninstall-welcome
+  wait_wizard
+  shot_page uninstall-welcome
   local page
   page=$(page_print)
-  press Escape
-  answer_cancel_question n uninstall-cancel-question-no
+  press Escape  # Cancel
+  answer_box Warning n uninstall-cancel-question-no
   settle
   [ "$(page_print)" = "$page" ] || fail "the Welcome page changed after the question"
 
   click "${next_button[@]}"
   wait_page_change "$page"
-  shot uninstall-components
+  shot_page uninstall-components
   press Return
   wait_for "the uninstall entry to go" uninstall_entry_removed
   settle
-  shot uninstall-finished
-  click "${next_button[@]}"  # Finish
-  wait_for "the window to close" window_gone "$window"
+  shot_page uninstall-finished
+  close_wizard
+  wait_for "the window to close" window_gone "$main_window"
   expect_exit 0
 
   expect_no_file "$folder"
