@@ -1,6 +1,6 @@
 // The process entry: module start, the front end the environment asks for, and the exit code.
-// A failure that ends the run travels here as an exception and is caught nowhere else: the
-// application object shows it in an error box and the process ends with exit code 1.
+// A failure that ends the run travels up as an exception and is caught only by RunProcessUnder:
+// the application object shows it in an error box and the process ends with exit code 1.
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -9,20 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_codes.h"
+#include "app/front_end_choice.h"
 #include "app/process_entry.h"
+#include "app/window_front_end.h"
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
 #include "script/script_module.h"
 #include "system/application.h"
 
 namespace {
-
-// Without a window the exit code says how far the run got: 0 when it reached the last page and
-// ended there, 1 after a fatal error, 2 when it ended before the last page (cancelled, quit,
-// stopped, the usage message), when the responses could not be followed, or when it never started.
-const int kFinishedExitCode = 0;
-const int kFatalExitCode = 1;
-const int kUnfinishedExitCode = 2;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -61,17 +57,12 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   TMainForm form;
   TPrepareForm splash;
   HeadlessApplication app(form, responses, std::cout);
-  SetApp(&app);
+  // Without a window the exit code also says how far the run got.
   int code = kFatalExitCode;
-  try {
-    RunProcess(arguments, form, splash);
+  if (RunProcessUnder(app, arguments, form, splash))
     code = Script().SetupFinished && app.Failure().empty() ? kFinishedExitCode : kUnfinishedExitCode;
-  } catch (const std::exception& failure) {
-    app.ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
-  }
   if (!app.Failure().empty()) std::cerr << "orvanta: " << app.Failure() << "\n";
   app.ReportExit(code);
-  SetApp(nullptr);
   return code;
 }
 
@@ -80,11 +71,15 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   ResetScriptModule();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  // The window front ends are still to come; until then every run is headless.
-  const std::string ui = Environment("ORVANTA_UI");
-  if (!ui.empty() && ui != "headless") {
-    std::cerr << "orvanta: ORVANTA_UI=" << ui << " is not available; use headless\n";
-    return kUnfinishedExitCode;
+  const bool displayNamed =
+      !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+  const FrontEndChoice choice =
+      ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
+  switch (choice.frontEnd) {
+    case FrontEnd::Window: return kWindowRunner(arguments);
+    case FrontEnd::Headless: return RunHeadless(arguments);
+    case FrontEnd::Refused: break;
   }
-  return RunHeadless(arguments);
+  std::cerr << "orvanta: " << choice.refusal << "\n";
+  return kUnfinishedExitCode;
 }

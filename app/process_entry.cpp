@@ -1,5 +1,7 @@
 #include "app/process_entry.h"
 
+#include <exception>
+
 #include "app/command_line.h"
 #include "base/text.h"
 #include "script/installation_run.h"
@@ -34,4 +36,18 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   }
   if (Script().StopRequested) App().CloseMainForm();
   App().RunMessageLoop();
+}
+
+bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
+                     TPrepareForm& splash) {
+  SetApp(&app);
+  bool ended = true;
+  try {
+    RunProcess(arguments, form, splash);
+  } catch (const std::exception& failure) {
+    app.ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
+    ended = false;
+  }
+  SetApp(nullptr);
+  return ended;
 }

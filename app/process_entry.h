@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "system/application.h"
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
 
@@ -15,3 +16,9 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
 
 // The usage message in a warning box; sets StopRequested.
 void ShowUsage();
+
+// RunProcess under `app`, installed as the application object while it runs: a failure that ends
+// the run is shown in `app`'s error box. False after such a failure, whose process ends with exit
+// code 1; true when the process ended normally, however far the run got.
+bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
+                     TPrepareForm& splash);

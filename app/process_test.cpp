@@ -15,9 +15,13 @@ struct ProcessResult {
 };
 
 // Runs the executable headless (ORVANTA_EXECUTABLE, as the platform's command interpreter names
-// it) with `arguments`; its standard output goes to `outputName` in the current folder.
+// it) with `arguments`; its standard output goes to `outputName` in the current folder. Headless
+// is asked for explicitly, as a test may run on a desktop where the window would be chosen.
 ProcessResult RunOrvanta(const std::string& arguments, const std::string& outputName) {
-  const std::string command = std::string(ORVANTA_EXECUTABLE) + " " + arguments + " >" + outputName;
+  const std::string headless =
+      ORVANTA_POSIX_SHELL ? "ORVANTA_UI=headless " : "set ORVANTA_UI=headless&& ";
+  const std::string command =
+      headless + std::string(ORVANTA_EXECUTABLE) + " " + arguments + " >" + outputName;
   const int status = std::system(command.c_str());
   // A POSIX shell's status carries the exit code in its second byte, Windows' command interpreter
   // gives the exit code itself; exit codes here are below 256.

@@ -1,0 +1,24 @@
+// The window front end on Linux: the wizard in FLTK windows.
+#include <iostream>
+
+#include "app/exit_codes.h"
+#include "app/process_entry.h"
+#include "app/window_front_end.h"
+#include "frontends/fltk/fltk_application.h"
+
+namespace {
+
+int RunInFltkWindow(const std::vector<std::string>& arguments) {
+  if (!OpenToolkit()) {
+    std::cerr << "orvanta: cannot open a window on the display\n";
+    return kUnfinishedExitCode;
+  }
+  TMainForm form;
+  TPrepareForm splash;
+  FltkApplication app(form, splash);
+  return RunProcessUnder(app, arguments, form, splash) ? kFinishedExitCode : kFatalExitCode;
+}
+
+}  // namespace
+
+const WindowRunner kWindowRunner = RunInFltkWindow;

@@ -1,0 +1,60 @@
+#pragma once
+// One control of the window model drawn by one FLTK widget. The widget reads the model only in
+// Refresh, which the view calls for controls whose Changed() is set; user input goes out through
+// the actions the application attaches, never into the model directly.
+#include <FL/Fl_Widget.H>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "wizard/control.h"
+
+class Fl_Group;
+
+// What a widget reports when the user acts on it.
+struct ControlActions {
+  std::function<void()> Clicked;
+  std::function<void(const std::string& modelText)> Typed;
+  std::function<void(bool on)> Toggled;
+  std::function<void(int item, bool on)> ItemToggled;
+  // A window's close box (or the window manager's close request).
+  std::function<void()> CloseRequested;
+};
+
+class ControlWidget {
+ public:
+  ControlWidget(TControl& control, Fl_Group* parent);
+  virtual ~ControlWidget() = default;
+  ControlWidget(const ControlWidget&) = delete;
+  ControlWidget& operator=(const ControlWidget&) = delete;
+
+  virtual Fl_Widget& Widget() = 0;
+  // Brings the widget up to the model: place, visibility and enabled state, then what the kind
+  // adds (text, tick, items, position of a bar). Draws nothing itself: it only damages.
+  virtual void Refresh();
+  // The group that controls inside this one go into, or nullptr for a control that holds none.
+  virtual Fl_Group* InnerGroup(int page);
+
+  TControl& Control() const { return control_; }
+  ControlActions Actions;
+
+ protected:
+  // The widget's place in window coordinates: the model's place inside the parent.
+  int WindowLeft() const;
+  int WindowTop() const;
+  // Moves the widget to the model's place (keeping its size) or resizes it, repainting the area
+  // it leaves.
+  void PlaceAt(int x, int y, int w, int h);
+
+ private:
+  TControl& control_;
+  Fl_Group* parent_;  // the window itself, or a group whose place is in window coordinates
+};
+
+// Runs an action when it is set: user input before the application attached its handler is lost,
+// as a click on a window that is not ready is.
+template <typename Action, typename... Args>
+void Run(const Action& action, Args&&... args) {
+  if (action) action(std::forward<Args>(args)...);
+}

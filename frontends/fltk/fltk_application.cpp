@@ -1,0 +1,167 @@
+#include "frontends/fltk/fltk_application.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
+
+#include <chrono>
+#include <exception>
+
+#include "frontends/fltk/folder_dialog.h"
+#include "frontends/fltk/message_box.h"
+#include "frontends/fltk/button_widgets.h"
+#include "frontends/fltk/toolkit_style.h"
+#include "system/platform_process.h"
+#include "wizard/system_menu.h"
+
+namespace {
+
+// How often a long piece of work lets the toolkit look at its events: often enough that a click
+// on Cancel is answered at once, seldom enough that a copy of small blocks is not slowed down.
+constexpr int64_t kCheckIntervalMicroseconds = 10000;
+constexpr int kAboutMenuSize = 16;
+
+int64_t NowMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::vector<TControl*> SplashControls(TPrepareForm& splash) {
+  return {&splash.Image1, &splash.Label1, &splash.Label2};
+}
+
+}  // namespace
+
+FltkApplication::FltkApplication(TMainForm& form, TPrepareForm& splash)
+    : form_(form),
+      splashView_(splash.Window, SplashControls(splash), true),
+      main_(form.Window, form.Controls()) {
+  Wire();
+  AddAboutMenu();
+}
+
+FltkApplication::~FltkApplication() = default;
+
+void FltkApplication::Forward(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
+  }
+  Repaint();
+}
+
+void FltkApplication::Wire() {
+  TMainForm& form = form_;
+  auto on = [this](const TControl& control) -> ControlActions& { return main_.Of(control).Actions; };
+  // What every edit and check box does unless a handler watches it: the model takes the text or
+  // the tick as it is.
+  for (TControl* control : form.Controls()) {
+    ControlWidget& widget = main_.Of(*control);
+    if (control->Kind() == ControlKind::Edit)
+      widget.Actions.Typed = [this, control](const std::string& text) {
+        Forward([&] { control->SetText(text); });
+      };
+    if (control->Kind() == ControlKind::CheckBox)
+      widget.Actions.Toggled = [this, control](bool on) {
+        Forward([&] { control->SetChecked(on); });
+      };
+  }
+  on(form.Button3).Clicked = [this] { Forward([this] { form_.Button3Click(NavigationSender::Next); }); };
+  on(form.Button4).Clicked = [this] { Forward([this] { form_.Button3Click(NavigationSender::Back); }); };
+  on(form.Button2).Clicked = [this] { Forward([this] { form_.Button2Click(); }); };
+  on(form.Panel1).Clicked = [this] { Forward([this] { form_.Image1Click(); }); };
+  on(form.Image1).Clicked = on(form.Panel1).Clicked;
+  on(form.SpeedButton1).Clicked = [this] { Forward([this] { form_.SpeedButton1Click(); }); };
+  on(form.SpeedButton2).Clicked = [this] { Forward([this] { form_.SpeedButton2Click(); }); };
+  on(form.Edit1).Typed = [this](const std::string& text) {
+    Forward([&] { form_.Edit1Typed(text); });
+  };
+  on(form.Edit4).Typed = [this](const std::string& text) {
+    Forward([&] { form_.Edit4Typed(text); });
+  };
+  on(form.CheckBox7).Toggled = [this](bool checked) {
+    Forward([&] { form_.CheckBox7Toggled(checked); });
+  };
+  on(form.ListView1).ItemToggled = [this](int item, bool checked) {
+    Forward([&] { form_.ListView1ItemToggled(item, checked); });
+  };
+  on(form.Window).CloseRequested = [this] { Forward([this] { form_.Close(); }); };
+
+  WindowWidget& window = main_.Window();
+  window.DefaultButton = &main_.Of(form.Button3);
+  window.CancelButton = &main_.Of(form.Button2);
+  static_cast<ButtonWidget&>(main_.Of(form.Button3)).IsDefault = true;
+
+  // The look the layout gives some controls: the teal banner in its lowered panel, the bold
+  // title line.
+  Fl_Widget& banner = main_.Of(form.Panel1).Widget();
+  banner.box(FL_THIN_DOWN_BOX);
+  banner.color(fl_rgb_color(kTealRgb >> 16, (kTealRgb >> 8) & 0xFF, kTealRgb & 0xFF));
+  Fl_Widget& title = main_.Of(form.Label3).Widget();
+  title.labelfont(FL_HELVETICA_BOLD);
+  title.labelsize(kTitleFontSize);
+  main_.Of(form.Label3).Refresh();
+}
+
+// An X window has no system menu to carry the About entry, so a small menu button in the
+// banner's lower right corner offers it.
+void FltkApplication::AddAboutMenu() {
+  Fl_Group& banner = static_cast<Fl_Group&>(main_.Of(form_.Panel1).Widget());
+  Fl_Group::current(nullptr);
+  aboutMenu_ = new Fl_Menu_Button(banner.x() + banner.w() - kAboutMenuSize - 3,
+                                  banner.y() + banner.h() - kAboutMenuSize - 3, kAboutMenuSize,
+                                  kAboutMenuSize);
+  aboutMenu_->box(FL_THIN_UP_BOX);
+  aboutMenu_->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
+    FltkApplication& app = *static_cast<FltkApplication*>(self);
+    app.Forward([&app] { app.form_.Image1Click(); });
+  }, this);
+  banner.add(aboutMenu_);
+}
+
+void FltkApplication::Repaint() {
+  splashView_.RefreshChanged();
+  main_.RefreshChanged();
+  Fl::flush();
+}
+
+void FltkApplication::ProcessMessages() {
+  const int64_t now = NowMicroseconds();
+  if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
+    lastCheck_ = now;
+    Fl::check();
+  }
+  Repaint();
+}
+
+void FltkApplication::HandleMessage() {
+  Repaint();
+  Fl::wait();
+  Repaint();
+}
+
+void FltkApplication::RunMessageLoop() {
+  Repaint();
+  while (!form_.Closed() && Fl::first_window()) HandleMessage();
+}
+
+MessageAnswer FltkApplication::ShowMessage(const MessageRequest& request) {
+  Repaint();
+  return ShowMessageBox(request);
+}
+
+void FltkApplication::OpenDocument(const std::string& file, const std::string& folder) {
+  platform::ShellOpen(file, "", folder);
+}
+
+std::optional<std::string> FltkApplication::BrowseForFolder(const std::string& title,
+                                                            const std::string& startFolder) {
+  Repaint();
+  return BrowseFolderDialog(title, startFolder);
+}
+
+void FltkApplication::CloseMainForm() {
+  form_.Close();
+  Repaint();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The application object with real windows: the splash and the wizard drawn with FLTK from the
+// window model. Widgets only forward what the user does to the model's handlers and then repaint
+// the controls the handlers changed; all state stays in the model.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontends/fltk/form_view.h"
+#include "frontends/fltk/toolkit_display.h"
+#include "system/application.h"
+#include "wizard/main_form.h"
+#include "wizard/prepare_form.h"
+
+class Fl_Menu_Button;
+
+class FltkApplication : public Application {
+ public:
+  FltkApplication(TMainForm& form, TPrepareForm& splash);
+  ~FltkApplication() override;
+  FltkApplication(const FltkApplication&) = delete;
+  FltkApplication& operator=(const FltkApplication&) = delete;
+
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  // Handles what is pending, then repaints the changed controls. During a copy this runs once per
+  // block: the toolkit looks for events at most every few milliseconds, and only controls whose
+  // look changed are drawn, so the copy is not slowed down.
+  void ProcessMessages() override;
+  void HandleMessage() override;
+  void RunMessageLoop() override;
+  void OpenDocument(const std::string& file, const std::string& folder) override;
+  std::optional<std::string> BrowseForFolder(const std::string& title,
+                                             const std::string& startFolder) override;
+  void CloseMainForm() override;
+
+  FormView& MainView() { return main_; }
+  FormView& SplashView() { return splashView_; }
+
+ private:
+  void Wire();
+  void AddAboutMenu();
+  // Runs a handler of the model for what the user did; a failure is shown in an error box and
+  // the program goes on. Then repaints what changed.
+  void Forward(const std::function<void()>& handler);
+  void Repaint();
+
+  TMainForm& form_;
+  FormView splashView_;
+  FormView main_;
+  Fl_Menu_Button* aboutMenu_ = nullptr;  // owned by the window
+  int64_t lastCheck_ = 0;
+};

@@ -1,0 +1,151 @@
+// The wizard drawn from its model: every control at its model place, only the current page's
+// controls showing, and what the user does reaching the model's handlers. Needs an X display
+// (run under Xvfb); without one the tests are skipped.
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frontends/fltk/fltk_application.h"
+#include "script/script_module.h"
+
+namespace {
+
+class WizardWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !OpenToolkit()) GTEST_SKIP() << "no X display";
+    ResetScriptModule();
+    Script().ProductName = "Demo";
+    form_.FormCreate();
+    form_.Button3Click(NavigationSender::Application);
+    app_ = std::make_unique<FltkApplication>(form_, splash_);
+    SetApp(app_.get());
+  }
+  void TearDown() override {
+    SetApp(nullptr);
+    app_.reset();
+    ResetScriptModule();
+  }
+
+  // The model's place of `control` in window coordinates: its place added to its parents'.
+  ControlPlace ModelWindowPlace(const TControl& control) {
+    ControlPlace place = control.Place();
+    for (const std::string* parent = &control.Parent().Name; !parent->empty();) {
+      const TControl* holder = Find(*parent);
+      place.Left += holder->Place().Left;
+      place.Top += holder->Place().Top;
+      parent = &holder->Parent().Name;
+    }
+    return place;
+  }
+
+  // Whether the model shows `control` now: it and every panel round it are visible, and its page
+  // is the current one.
+  bool ModelShows(const TControl& control) {
+    const int page = form_.Notebook1.PageIndex();
+    for (const TControl* c = &control; c;) {
+      if (!c->Visible()) return false;
+      if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
+      c = c->Parent().Name.empty() ? nullptr : Find(c->Parent().Name);
+    }
+    return true;
+  }
+
+  static bool ShownInWindow(Fl_Widget& widget) {
+    for (Fl_Widget* w = &widget; w && !w->as_window(); w = w->parent())
+      if (!w->visible()) return false;
+    return true;
+  }
+
+  const TControl* Find(const std::string& name) {
+    for (TControl* control : form_.Controls())
+      if (control->Name() == name) return control;
+    return nullptr;
+  }
+
+  void CheckEveryControl() {
+    for (TControl* control : form_.Controls()) {
+      if (control == &form_.Window) continue;
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Notebook1.PageIndex()));
+      Fl_Widget& widget = app_->MainView().Of(*control).Widget();
+      const bool shows = ModelShows(*control);
+      EXPECT_EQ(ShownInWindow(widget), shows);
+      if (!shows) continue;
+      const ControlPlace place = ModelWindowPlace(*control);
+      EXPECT_EQ(widget.x(), place.Left);
+      EXPECT_EQ(widget.y(), place.Top);
+      // Labels and check boxes without a width size themselves to their text.
+      if (place.Width > 0) {
+        EXPECT_EQ(widget.w(), place.Width);
+      }
+      if (place.Height > 0) {
+        EXPECT_EQ(widget.h(), place.Height);
+      }
+      EXPECT_GT(widget.w(), 0);
+    }
+  }
+
+  TMainForm form_;
+  TPrepareForm splash_;
+  std::unique_ptr<FltkApplication> app_;
+};
+
+TEST_F(WizardWindow, PutsEveryControlOfEveryPageAtItsModelPlace) {
+  Script().ShowLicense = Script().ShowReadme = Script().ShowUserInfo = true;
+  Script().ShowDestination = Script().ShowComponents = Script().ShowShortcuts = true;
+  ComponentItem item;
+  item.Caption = "Program";
+  item.SubItems.fill("0");
+  item.Sub(SubValue::LinksDesktop) = "1";
+  item.Sub(SubValue::Mandatory) = "1";
+  form_.ListView1.Add(item);
+  form_.ListView1MouseDown();
+  form_.Edit1.SetText("Ann");
+  form_.Edit4.SetText("C:\\App");
+  EXPECT_EQ(app_->MainView().Window().label(), std::string("Orvanta"));
+  for (int page = kWelcomePage; page <= kFinishPage; ++page) {
+    form_.Notebook1.SetPageIndex(page);
+    app_->ProcessMessages();
+    CheckEveryControl();
+  }
+}
+
+TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
+  Script().ShowUserInfo = true;
+  FormView& view = app_->MainView();
+  view.Of(form_.Button3).Widget().do_callback();
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  // Typing reaches the model in its code page, and the name check follows at once.
+  Fl_Input& name = static_cast<Fl_Input&>(view.Of(form_.Edit1).Widget());
+  name.value("Jos\xC3\xA9");
+  name.do_callback();
+  EXPECT_EQ(form_.Edit1.Text(), "Jos\xE9");
+  EXPECT_TRUE(form_.Button3.Enabled());
+  name.value("   ");
+  name.do_callback();
+  EXPECT_FALSE(form_.Button3.Enabled());
+  EXPECT_FALSE(view.Of(form_.Button3).Widget().active());
+  view.Of(form_.Button4).Widget().do_callback();
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+}
+
+TEST_F(WizardWindow, TicksAComponentThroughTheModelWhichKeepsMandatoryOnesTicked) {
+  for (const char* mandatory : {"1", "0"}) {
+    ComponentItem item;
+    item.SubItems.fill("0");
+    item.Sub(SubValue::Mandatory) = mandatory;
+    form_.ListView1.Add(item);
+  }
+  form_.ListView1MouseDown();
+  ControlActions& list = app_->MainView().Of(form_.ListView1).Actions;
+  list.ItemToggled(1, true);
+  list.ItemToggled(0, false);
+  EXPECT_TRUE(form_.ListView1.Items()[0].Checked);
+  EXPECT_TRUE(form_.ListView1.Items()[1].Checked);
+}
+
+}  // namespace

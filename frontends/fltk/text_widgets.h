@@ -1,0 +1,53 @@
+#pragma once
+// The controls that show text: labels, one-line edits and read-only memos.
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+
+#include <string>
+
+#include "frontends/fltk/control_widget.h"
+
+// A static text. With a width in the model it wraps inside its box; without one it sizes itself
+// to its text. "&x" underlines x, and Alt+x then focuses the label's focus target, as a dialog
+// label does for the edit beside it. A disabled label is drawn embossed.
+class LabelWidget : public Fl_Box, public ControlWidget {
+ public:
+  LabelWidget(TControl& control, Fl_Group* parent);
+  Fl_Widget& Widget() override { return *this; }
+  void Refresh() override;
+  int handle(int event) override;
+
+  Fl_Widget* FocusTarget = nullptr;
+
+ protected:
+  void draw() override;
+
+ private:
+  Fl_Align TextAlign() const;
+  std::string text_;
+};
+
+// A one-line edit; each change the user makes is reported as Typed.
+class EditWidget : public Fl_Input, public ControlWidget {
+ public:
+  EditWidget(TControl& control, Fl_Group* parent);
+  Fl_Widget& Widget() override { return *this; }
+  void Refresh() override;
+};
+
+// A read-only text with scroll bars and no line wrapping, on the button-face colour, with the
+// arrow cursor.
+class MemoWidget : public Fl_Text_Display, public ControlWidget {
+ public:
+  MemoWidget(TControl& control, Fl_Group* parent);
+  ~MemoWidget() override { buffer(nullptr); }  // lets go of buffer_ before it goes
+  Fl_Widget& Widget() override { return *this; }
+  void Refresh() override;
+  int handle(int event) override;
+
+ private:
+  Fl_Text_Buffer buffer_;
+  std::string shown_;  // the model text the buffer holds
+};
