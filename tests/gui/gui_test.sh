@@ -8,8 +8,8 @@
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
 # the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
-# are named NN-<what>.png, in the order taken. On a failure the script says what it waited for and shows
-# the last screenshot and the windows that were on the screen.
+# are named NN-<what>.png, in the order taken. On a failure the script says what it waited for,
+# the last screenshot taken and the windows that were on the screen.
 set -euo pipefail
 
 executable=$1
@@ -24,7 +24,6 @@ export ORVANTA_ROOT=$work/machine
 export ORVANTA_UI=gui
 
 title="Orvanta Demo Setup"
-cancel_question="Do you really want to cancel the installation of Orvanta Demo?"
 folder='C:\Apps\Orvanta GUI'  # the destination typed on the Destination Directory page
 programs_link='$startmenuprog$Orvanta Demo\Orvanta Demo.lnk'  # as machine_probe expands it
 desktop_link='$desktop$Orvanta Demo.lnk'
@@ -45,7 +44,6 @@ list_first_row_y=$((28 + 24 + 2 + 17 + 8))
 list_row_height=17
 desktop_check=(150 125)       # CheckBox1 under the header and the Programs-folder row of page 6
 finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
-title_area=(124 5 309 20)     # Label3, the title line
 page_area=(120 28 317 246)    # Notebook1
 
 timeout=20   # seconds any single wait may take
@@ -62,7 +60,8 @@ start_xvfb() {
   local display_file=$work/display
   # -displayfd: the server takes the first free display and writes its number there. -noreset:
   # between two runs no client is left, and a server resetting then may refuse the next one.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
+    2>"$work/xvfb.log" &
   xvfb_pid=$!
   # Should this script be killed outright (a test timeout), the server must not outlive it.
   (while kill -0 $$ 2>/dev/null; do sleep 1; done; kill "$xvfb_pid" 2>/dev/null) &
@@ -114,7 +113,8 @@ fail() {
   echo "windows on the screen:" >&2
   local id
   for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')" >&2
+    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)'" \
+      "$(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')" >&2
   done
   [ -n "$app_pid" ] && echo "process output:" >&2 && cat "$work"/run-*.out >&2
   exit 1
@@ -161,7 +161,6 @@ area_print() {
   import -window "$window" -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
 page_print() { area_print "${page_area[@]}"; }
-title_print() { area_print "${title_area[@]}"; }
 
 # Waits until the page area no longer shows `$1` (a page_print), then lets the drawing settle.
 wait_page_change() {

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   } else if (args.size() == 4 && args[0] == "ini") {
     std::cout << VariantToText(ReadIniValue(args[1], args[2], args[3], kMissing, vkString)) << "\n";
   } else {
-    std::cerr << "usage: machine_probe file <path> | reg <key> <value> | ini <file> <section> <key>\n";
+    std::cerr << "usage: machine_probe file <path> | reg <key> <value name> | "
+                 "ini <file> <section> <key>\n";
     return 2;
   }
   return 0;
