@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The wizard window used as a person uses it: the demo product is installed, cancelled and
 # uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
-# clicking, and every page and message box is kept as a screenshot.
+# clicking, and every page and message box is kept as a screenshot. A last run of overwrite.dat
+# (beside this script) holds the installation at a question, so its progress page is seen too.
 #
 #   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
 #               <screenshot folder>
@@ -23,7 +24,8 @@ setup=$work/setup
 export ORVANTA_ROOT=$work/machine
 export ORVANTA_UI=gui
 
-title="Orvanta Demo Setup"
+here=$(dirname "$0")
+demo_title="Orvanta Demo Setup"
 folder='C:\Apps\Orvanta GUI'  # the destination typed on the Destination Directory page
 programs_link='$startmenuprog$Orvanta Demo\Orvanta Demo.lnk'  # as machine_probe expands it
 desktop_link='$desktop$Orvanta Demo.lnk'
@@ -50,6 +52,7 @@ timeout=20   # seconds any single wait may take
 shots=0
 last_shot="(none)"
 main_window=""  # the wizard window of the current run
+title=""        # its title
 window=""       # the window that keys, clicks and screenshots go to
 app_pid=""
 xvfb_pid=""
@@ -77,9 +80,9 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 1' INT TERM
 
-# Starts the executable of the setup folder with `$@` in the background.
+# Starts the executable of the setup folder with `$@` in the background, in that folder.
 start_setup() {
-  "$setup/orvanta" "$@" >"$work/run-$shots.out" 2>&1 &
+  (cd "$setup" && exec ./orvanta "$@") >"$work/run-$shots.out" 2>&1 &
   app_pid=$!
 }
 
@@ -132,8 +135,9 @@ wait_window() {
   xdotool windowfocus "$window" 2>/dev/null || true
 }
 
-# Waits for the wizard window of a new run.
+# Waits for the wizard window of a new run, titled $1.
 wait_wizard() {
+  title=$1
   wait_window "$title"
   main_window=$window
   expect_window_shape
@@ -254,7 +258,7 @@ uninstall_entry_removed() { [ "$("$probe" reg "$uninstall_key" DisplayName)" = "
 # nothing is installed.
 cancelled_run() {
   start_setup
-  wait_wizard
+  wait_wizard "$demo_title"
   shot_page cancel-welcome
   local welcome_page
   welcome_page=$(page_print)
@@ -275,7 +279,7 @@ cancelled_run() {
 # shortcut location changed, and Finish with its option cleared.
 installation() {
   start_setup
-  wait_wizard
+  wait_wizard "$demo_title"
   shot_page welcome
   click "${banner[@]}"
   answer_box Information Return about
@@ -369,7 +373,7 @@ installation() {
 # box on the last page, which closes without a question.
 uninstall() {
   start_setup -uninstall "$folder\\uninst.dat"
-  wait_wizard
+  wait_wizard "$demo_title"
   shot_page uninstall-welcome
   local page
   page=$(page_print)
@@ -395,6 +399,34 @@ uninstall() {
   expect_no_reg 'HKLM\SOFTWARE\Orvanta Demo' Path
 }
 
+# A file whose overwriting the script asks about: the question holds the run on the progress
+# page; answered No, the file stays as it was and the next line runs.
+overwrite_question_run() {
+  cp "$here/overwrite.dat" "$setup/"
+  echo "new" >"$setup/new.txt"
+  echo "kept" >"$setup/kept.txt"
+  # A script named by its full path: the engine reads [general] as the Windows profile functions
+  # do, and they take a bare file name as one in the Windows folder.
+  start_setup -install "Z:${setup//\//\\}\\overwrite.dat"
+  wait_wizard "Orvanta Overwrite Setup"
+  click "${next_button[@]}"
+  wait_window Confirm
+  # The question covers part of the page: moved aside, as a person would drag it, the page
+  # shows whole (the progress animation runs, so it never stands still to settle).
+  xdotool windowmove --sync "$window" 0 0
+  window=$main_window
+  wait_for "the page to be drawn again" page_differs "$(page_print)"
+  shot_page installation-progress
+  answer_box Confirm n overwrite-question-no
+  wait_for "the Finish page" test -d "$setup/after"
+  settle
+  shot_page overwrite-finished
+  click "${next_button[@]}"  # Finish
+  wait_for "the window to close" window_gone "$main_window"
+  expect_exit 0
+  [ "$(cat "$setup/kept.txt")" = kept ] || fail "the file was overwritten after the answer No"
+}
+
 rm -rf "$work" "$artifacts"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
@@ -403,4 +435,5 @@ start_xvfb
 cancelled_run
 installation
 uninstall
+overwrite_question_run
 echo "passed; screenshots in $artifacts"
