@@ -94,7 +94,8 @@ void FltkApplication::Wire() {
   static_cast<ButtonWidget&>(main_.Of(form.Button3)).IsDefault = true;
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
-  // title line.
+  // title line, and the brand name on its own background, so the line above the buttons stops
+  // at it.
   Fl_Widget& banner = main_.Of(form.Panel1).Widget();
   banner.box(FL_THIN_DOWN_BOX);
   banner.color(fl_rgb_color(kTealRgb >> 16, (kTealRgb >> 8) & 0xFF, kTealRgb & 0xFF));
@@ -102,6 +103,7 @@ void FltkApplication::Wire() {
   title.labelfont(FL_HELVETICA_BOLD);
   title.labelsize(kTitleFontSize);
   main_.Of(form.Label3).Refresh();
+  main_.Of(form.Label1).Widget().box(FL_FLAT_BOX);
 }
 
 // An X window has no system menu to carry the About entry, so a small menu button in the
@@ -123,7 +125,8 @@ void FltkApplication::AddAboutMenu() {
 void FltkApplication::Repaint() {
   splashView_.RefreshChanged();
   main_.RefreshChanged();
-  Fl::flush();
+  // Flushing talks to the X server even when nothing is to be drawn: only damage is flushed.
+  if (Fl::damage()) Fl::flush();
 }
 
 void FltkApplication::ProcessMessages() {

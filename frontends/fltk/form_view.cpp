@@ -26,13 +26,23 @@ FormView::FormView(TControl& window, const std::vector<TControl*>& controls, boo
   window_ = new WindowWidget(window, toolFrame);
   byControl_[&window] = window_;
   widgets_.push_back(window_);
+  offPages_.push_back(window_);
   for (TControl* control : controls) {
     if (control == &window) continue;
     Fl_Group* parent = ParentGroup(*control);
     Fl_Group::current(nullptr);
     ControlWidget* widget = Make(*control, parent);
-    parent->add(widget->Widget());
+    // Bevel lines are drawn, like the designer's graphic controls, beneath the controls beside
+    // them: the brand label sits on the line above the buttons with the line stopping at its text.
+    if (control->Kind() == ControlKind::Line)
+      parent->insert(widget->Widget(), 0);
+    else
+      parent->add(widget->Widget());
     widgets_.push_back(widget);
+    const int page = control->Parent().Page;
+    (page == ControlParent::kNoPage ? offPages_ : onPage_[page]).push_back(widget);
+    if (control->Kind() == ControlKind::PageContainer)
+      notebook_ = static_cast<const TNotebook*>(control);
     byControl_[control] = widget;
     byName_[control->Name()] = widget;
   }
@@ -92,13 +102,22 @@ void FormView::LinkLabelsToEdits(const std::vector<TControl*>& controls) {
 
 ControlWidget& FormView::Of(const TControl& control) { return *byControl_.at(&control); }
 
-bool FormView::RefreshChanged() {
-  bool any = false;
-  for (ControlWidget* widget : widgets_) {
+void FormView::Refresh(const std::vector<ControlWidget*>& widgets) {
+  for (ControlWidget* widget : widgets) {
     if (!widget->Control().Changed()) continue;
     widget->Refresh();
     widget->Control().ClearChanged();
-    any = true;
   }
-  return any;
+}
+
+void FormView::RefreshChanged() {
+  const int page = notebook_ ? notebook_->PageIndex() : ControlParent::kNoPage;
+  if (page != refreshedPage_) {
+    Refresh(widgets_);  // parents before the controls inside them
+    refreshedPage_ = page;
+    return;
+  }
+  Refresh(offPages_);
+  auto showing = onPage_.find(page);
+  if (showing != onPage_.end()) Refresh(showing->second);
 }

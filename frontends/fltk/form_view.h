@@ -9,6 +9,7 @@
 #include "frontends/fltk/control_widget.h"
 #include "frontends/fltk/window_widget.h"
 #include "wizard/control.h"
+#include "wizard/list_controls.h"
 
 class FormView {
  public:
@@ -23,16 +24,25 @@ class FormView {
   // The widget of `control`; every control given to the constructor has one.
   ControlWidget& Of(const TControl& control);
   // Brings every changed control's widget up to the model and clears its mark; the widgets
-  // damage what they must repaint, and the next flush draws it. True when any control changed.
-  bool RefreshChanged();
+  // damage what they must repaint, and the next flush draws it. Controls of pages that are not
+  // showing wait until their page shows: during a copy this runs once per block, and only the
+  // showing controls are looked at.
+  void RefreshChanged();
 
  private:
   ControlWidget* Make(TControl& control, Fl_Group* parent);
   Fl_Group* ParentGroup(const TControl& control);
   void LinkLabelsToEdits(const std::vector<TControl*>& controls);
 
+  static void Refresh(const std::vector<ControlWidget*>& widgets);
+
   WindowWidget* window_;  // owns every widget, as FLTK windows own their children
   std::vector<ControlWidget*> widgets_;
+  // The same widgets by where they show: outside the pages, and on each page.
+  std::vector<ControlWidget*> offPages_;
+  std::map<int, std::vector<ControlWidget*>> onPage_;
+  const TNotebook* notebook_ = nullptr;
+  int refreshedPage_ = -1;
   std::map<const TControl*, ControlWidget*> byControl_;
   std::map<std::string, ControlWidget*> byName_;
 };

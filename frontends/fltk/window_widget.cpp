@@ -28,6 +28,8 @@ WindowWidget::WindowWidget(TControl& window, bool toolFrame)
   client_.end();
   client_.box(FL_FLAT_BOX);
   end();
+  // Without a frame of its own the window's client area is the window itself.
+  if (!toolFrame_) remove(client_);
   if (toolFrame_) border(0);
   size_range(w(), h(), w(), h());
   xclass("Orvanta");
