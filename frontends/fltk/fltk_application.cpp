@@ -15,9 +15,16 @@
 
 namespace {
 
-// How often a long piece of work lets the toolkit look at its events: often enough that a click
-// on Cancel is answered at once, seldom enough that a copy of small blocks is not slowed down.
-constexpr int64_t kCheckIntervalMicroseconds = 10000;
+// How often a long piece of work lets the toolkit look at its events (a look costs some 20 us):
+// often enough that a click is handled within a couple of milliseconds, so a Cancel still stops
+// the run after the line in progress, and seldom enough that a copy, which pumps once per 4 KiB
+// block, is not slowed down.
+constexpr int64_t kCheckIntervalMicroseconds = 2000;
+// Reading the clock costs about as much as the rest of a pump. Pumps that come in a fast stream
+// (two clock readings less than kStreamGap apart) read it only every kStreamStride pumps; any
+// slower pump reads it every time.
+constexpr int64_t kStreamGapMicroseconds = 100;
+constexpr int kStreamStride = 16;
 constexpr int kAboutMenuSize = 16;
 
 int64_t NowMicroseconds() {
@@ -123,24 +130,30 @@ void FltkApplication::AddAboutMenu() {
 }
 
 void FltkApplication::Repaint() {
-  splashView_.RefreshChanged();
-  main_.RefreshChanged();
-  // Flushing talks to the X server even when nothing is to be drawn: only damage is flushed.
-  if (Fl::damage()) Fl::flush();
+  const bool splashNow = splashView_.RefreshChanged();
+  const bool mainNow = main_.RefreshChanged();
+  // Flushing talks to the X server, so it happens only for damage that must be drawn now; a
+  // progress step is drawn by the next event check, which flushes everything.
+  if ((splashNow || mainNow) && Fl::damage()) Fl::flush();
 }
 
 void FltkApplication::ProcessMessages() {
-  const int64_t now = NowMicroseconds();
-  if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
-    lastCheck_ = now;
-    Fl::check();
+  if (++pumpsSinceClock_ >= pumpsPerClockReading_) {
+    pumpsSinceClock_ = 0;
+    const int64_t now = NowMicroseconds();
+    pumpsPerClockReading_ = now - lastClockReading_ < kStreamGapMicroseconds ? kStreamStride : 1;
+    lastClockReading_ = now;
+    if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
+      lastCheck_ = now;
+      Fl::check();
+    }
   }
   Repaint();
 }
 
 void FltkApplication::HandleMessage() {
   Repaint();
-  Fl::wait();
+  Fl::wait();  // flushes all damage before it waits
   Repaint();
 }
 

@@ -102,22 +102,25 @@ void FormView::LinkLabelsToEdits(const std::vector<TControl*>& controls) {
 
 ControlWidget& FormView::Of(const TControl& control) { return *byControl_.at(&control); }
 
-void FormView::Refresh(const std::vector<ControlWidget*>& widgets) {
+bool FormView::Refresh(const std::vector<ControlWidget*>& widgets) {
+  bool drawNow = false;
   for (ControlWidget* widget : widgets) {
     if (!widget->Control().Changed()) continue;
     widget->Refresh();
     widget->Control().ClearChanged();
+    drawNow = drawNow || widget->DrawsAtOnce();
   }
+  return drawNow;
 }
 
-void FormView::RefreshChanged() {
+bool FormView::RefreshChanged() {
   const int page = notebook_ ? notebook_->PageIndex() : ControlParent::kNoPage;
   if (page != refreshedPage_) {
-    Refresh(widgets_);  // parents before the controls inside them
     refreshedPage_ = page;
-    return;
+    return Refresh(widgets_);  // parents before the controls inside them
   }
-  Refresh(offPages_);
+  bool drawNow = Refresh(offPages_);
   auto showing = onPage_.find(page);
-  if (showing != onPage_.end()) Refresh(showing->second);
+  if (showing != onPage_.end()) drawNow = Refresh(showing->second) || drawNow;
+  return drawNow;
 }

@@ -26,15 +26,15 @@ class FormView {
   // Brings every changed control's widget up to the model and clears its mark; the widgets
   // damage what they must repaint, and the next flush draws it. Controls of pages that are not
   // showing wait until their page shows: during a copy this runs once per block, and only the
-  // showing controls are looked at.
-  void RefreshChanged();
+  // showing controls are looked at. True when a refreshed control must be drawn at once.
+  bool RefreshChanged();
 
  private:
   ControlWidget* Make(TControl& control, Fl_Group* parent);
   Fl_Group* ParentGroup(const TControl& control);
   void LinkLabelsToEdits(const std::vector<TControl*>& controls);
 
-  static void Refresh(const std::vector<ControlWidget*>& widgets);
+  static bool Refresh(const std::vector<ControlWidget*>& widgets);
 
   WindowWidget* window_;  // owns every widget, as FLTK windows own their children
   std::vector<ControlWidget*> widgets_;
