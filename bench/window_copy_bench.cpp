@@ -4,7 +4,7 @@
 // window the user's part is a timer that presses Next until the progress page and then Finish.
 // Timed is the work on the progress page, from the first message pump there to "Finalize
 // installation...", so the user's clicks and the windows' making are left out; the whole runs
-// are printed too. Each side runs five times, taking turns after a sync; each side's fastest
+// are printed too. Each side runs nine times, taking turns after a sync; each side's fastest
 // run counts.
 #include <FL/Fl.H>
 
@@ -30,7 +30,7 @@ namespace {
 
 constexpr size_t kPayloadSize = size_t{1} << 30;
 constexpr double kClickSeconds = 0.01;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 using Clock = std::chrono::steady_clock;
 

@@ -40,6 +40,7 @@ FormView::FormView(TControl& window, const std::vector<TControl*>& controls, boo
       parent->add(widget->Widget());
     widgets_.push_back(widget);
     const int page = control->Parent().Page;
+    if (page >= static_cast<int>(onPage_.size())) onPage_.resize(page + 1);
     (page == ControlParent::kNoPage ? offPages_ : onPage_[page]).push_back(widget);
     if (control->Kind() == ControlKind::PageContainer)
       notebook_ = static_cast<const TNotebook*>(control);
@@ -120,7 +121,7 @@ bool FormView::RefreshChanged() {
     return Refresh(widgets_);  // parents before the controls inside them
   }
   bool drawNow = Refresh(offPages_);
-  auto showing = onPage_.find(page);
-  if (showing != onPage_.end()) drawNow = Refresh(showing->second) || drawNow;
+  if (page >= 0 && page < static_cast<int>(onPage_.size()))
+    drawNow = Refresh(onPage_[page]) || drawNow;
   return drawNow;
 }

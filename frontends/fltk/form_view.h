@@ -40,7 +40,7 @@ class FormView {
   std::vector<ControlWidget*> widgets_;
   // The same widgets by where they show: outside the pages, and on each page.
   std::vector<ControlWidget*> offPages_;
-  std::map<int, std::vector<ControlWidget*>> onPage_;
+  std::vector<std::vector<ControlWidget*>> onPage_;  // by page number
   const TNotebook* notebook_ = nullptr;
   int refreshedPage_ = -1;
   std::map<const TControl*, ControlWidget*> byControl_;
