@@ -98,6 +98,7 @@ void FltkApplication::Wire() {
   WindowWidget& window = main_.Window();
   window.DefaultButton = &main_.Of(form.Button3);
   window.CancelButton = &main_.Of(form.Button2);
+  window.BackButton = &main_.Of(form.Button4);
   static_cast<ButtonWidget&>(main_.Of(form.Button3)).IsDefault = true;
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
@@ -122,6 +123,7 @@ void FltkApplication::AddAboutMenu() {
                                   banner.y() + banner.h() - kAboutMenuSize - 3, kAboutMenuSize,
                                   kAboutMenuSize);
   aboutMenu_->box(FL_THIN_UP_BOX);
+  aboutMenu_->clear_visible_focus();  // a mouse's way in, as the banner is
   aboutMenu_->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
     FltkApplication& app = *static_cast<FltkApplication*>(self);
     app.Forward([&app] { app.form_.Image1Click(); });
