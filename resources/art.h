@@ -21,3 +21,8 @@ std::string_view EmbeddedArt(std::string_view resourceName);
 // pixel alpha 255. Nothing for bytes that are no bitmap we can read.
 std::optional<RgbaImage> DecodeBitmap(std::string_view bitmapFile,
                                       std::optional<uint32_t> transparentRgb = std::nullopt);
+
+// Image `index` (from 0) of a strip of equally wide images laid side by side, each `imageWidth`
+// pixels wide and as high as the strip; columns left over at the right belong to no image.
+// Nothing for an index whose image does not lie wholly inside the strip.
+std::optional<RgbaImage> StripImage(const RgbaImage& strip, int index, int imageWidth);
