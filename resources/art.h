@@ -18,7 +18,10 @@ struct RgbaImage {
 std::string_view EmbeddedArt(std::string_view resourceName);
 
 // Decodes a Windows bitmap file; pixels of `transparentRgb` (0xRRGGBB) get alpha 0, every other
-// pixel alpha 255. Nothing for bytes that are no bitmap we can read.
+// pixel alpha 255. Read are files with a BITMAPINFOHEADER or a later header, uncompressed
+// (BI_RGB) at 1, 4, 8, 24 or 32 bits per pixel, stored bottom-up or top-down, of at most 4194304
+// pixels. Nothing for anything else, and for files whose headers promise more than they hold or
+// whose pixels name colours past their palette.
 std::optional<RgbaImage> DecodeBitmap(std::string_view bitmapFile,
                                       std::optional<uint32_t> transparentRgb = std::nullopt);
 

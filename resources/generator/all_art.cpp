@@ -4,12 +4,12 @@
 #include "resources/generator/pictures.h"
 
 std::vector<ArtFile> DrawAllArt() {
-  const Canvas icon = DrawApplicationIcon();
+  const Canvas icon = DrawApplicationIcon(32);
   return {
       {"BANNER.bmp", BitmapFile(DrawBanner())},
       {"PX001.bmp", BitmapFile(DrawComponentIcons())},
       {"FOLDERGLYPH.bmp", BitmapFile(DrawFolderGlyph())},
       {"MAINICON.bmp", BitmapFile(icon)},
-      {"MAINICON.ico", IconFile({icon, HalveIcon(icon)})},
+      {"MAINICON.ico", IconFile({icon, DrawApplicationIcon(16)})},
   };
 }

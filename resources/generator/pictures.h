@@ -8,6 +8,5 @@ Canvas DrawBanner();
 Canvas DrawComponentIcons();
 // The folder button's glyph: 34 x 17, a yellow folder and beside it its greyed, disabled state.
 Canvas DrawFolderGlyph();
-// The application's icon at 32 x 32, and the same drawing halved to 16 x 16.
-Canvas DrawApplicationIcon();
-Canvas HalveIcon(const Canvas& icon);
+// The application's icon, `size` pixels square: one drawing, laid out on 32 x 32 and scaled.
+Canvas DrawApplicationIcon(int size);
