@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<RgbaImage> image = DecodeBitmap(input, transparent);
     if (!image) continue;
     const size_t pixels = size_t(image->Width) * size_t(image->Height);
-    if (image->Width <= 0 || image->Height <= 0 || pixels > (size_t{1} << 22) ||
+    if (image->Width <= 0 || image->Height <= 0 || pixels > size_t(kMaxBitmapPixels) ||
         image->Pixels.size() != pixels * 4)
       __builtin_trap();
     for (int index = 0; index < 3; ++index) StripImage(*image, index, 16);

@@ -187,7 +187,8 @@ TEST(DecodeBitmap, RefusesDamagedAndHostileFiles) {
 }
 
 TEST(DecodeBitmap, RefusesPicturesBeyondTheSizeCapEvenWhenTheBytesAreThere) {
-  // 2049 x 2048 at one bit per pixel: half a megabyte of file, but past four million pixels.
+  // 2049 x 2048 at one bit per pixel: half a megabyte of file, but past the cap.
+  static_assert(kMaxBitmapPixels == 2048 * 2048);
   Fixture wide = {kTwo, {std::vector<int>(2049, 0)}, 1};
   const std::string oneRow = Encode(wide);
   const size_t rowBytes = (2049 + 31) / 32 * 4;

@@ -14,9 +14,6 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; the later headers only add fields
 constexpr uint32_t kLargestHeaderSize = 124;  // BITMAPV5HEADER
 constexpr uint32_t kBiRgb = 0;
-// Far beyond any picture we carry (a 2048 x 2048 picture), small enough that decoding never
-// allocates more than 16 MB.
-constexpr int64_t kMaxPixels = int64_t{1} << 22;
 
 uint32_t ReadU32(std::string_view bytes, size_t at) {
   return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
@@ -63,7 +60,7 @@ std::optional<Layout> ReadLayout(std::string_view file) {
   layout.Width = width;
   layout.TopDown = height < 0;
   layout.Height = height < 0 ? -int64_t{height} : int64_t{height};
-  if (layout.Width * layout.Height > kMaxPixels) return std::nullopt;
+  if (layout.Width * layout.Height > kMaxBitmapPixels) return std::nullopt;
 
   layout.PaletteAt = kFileHeaderSize + headerSize;
   if (bits <= 8) {
