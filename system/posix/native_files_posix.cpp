@@ -70,13 +70,13 @@ uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
 }  // namespace
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
-  const std::string host = HostPathOf(path);
+  const HostEntry entry = LocateHostPath(path);
   struct stat info;
-  if (host.empty() || stat(host.c_str(), &info) != 0) return false;
+  if (!FollowedStatus(entry, info)) return false;
   char text[16];
-  attributes = AttributesOf(info, StoredAttributes(
-                                      getxattr(host.c_str(), kAttributeName, text, sizeof text - 1),
-                                      text, info));
+  attributes = AttributesOf(
+      info, StoredAttributes(getxattr(entry.path.c_str(), kAttributeName, text, sizeof text - 1),
+                             text, info));
   return true;
 }
 
@@ -89,9 +89,10 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
 }
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
-  const std::string host = HostPathOf(path);
-  struct stat info;
-  if (host.empty() || lstat(host.c_str(), &info) != 0) return false;
+  const HostEntry entry = LocateHostPath(path);
+  if (!entry.exists) return false;
+  const std::string& host = entry.path;
+  const struct stat& info = entry.status;
   // A symbolic link has no attributes of its own here, and its target is not ours to change.
   if (S_ISLNK(info.st_mode)) return true;
   const mode_t mode = info.st_mode & 07777;
@@ -108,9 +109,7 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return false;
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenHostFile(path, O_RDONLY);
   if (fd < 0) return false;
   struct stat info;
   const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -143,9 +142,7 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
 }
 
 OpenFilePtr OpenForReading(const std::string& path) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return nullptr;
-  OpenFilePtr file = Wrap(open(host.c_str(), O_RDONLY | O_CLOEXEC));
+  OpenFilePtr file = Wrap(OpenHostFile(path, O_RDONLY));
   if (file && (fstat(file->fd, &file->info) != 0 || S_ISDIR(file->info.st_mode))) return nullptr;
   return file;
 }
