@@ -164,6 +164,25 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
   return open(entry.path.c_str(), flags | O_CLOEXEC);
 }
 
+int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
+  const SplitPath split = Split(windowsPath);
+  if (split.network) return -1;
+  flags |= O_CREAT | O_EXCL | O_CLOEXEC;
+  const size_t count = split.components.size();
+  // The index of the folder as written tells whether the name is taken in any letter case; the
+  // exact name needs no lstat of its own, as O_EXCL refuses it.
+  if (count > 0 && split.components.back() != "..") {
+    const std::string parent = Written(split, count - 1);
+    const std::string& last = split.components.back();
+    bool folderRead = false;
+    const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
+    if (folderRead)
+      return open(Join(parent, match.empty() ? Utf8FromAnsi(last) : match).c_str(), flags, mode);
+  }
+  const std::string host = HostPathOf(windowsPath);
+  return host.empty() ? -1 : open(host.c_str(), flags, mode);
+}
+
 std::string WindowsPathOf(const std::string& hostPath) {
   std::string driveFolder = MachineRoot() + "/drive_";
   std::string windows;

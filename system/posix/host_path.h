@@ -33,6 +33,11 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info);
 // HostPathOf resolves. The descriptor, or -1.
 int OpenHostFile(const std::string& windowsPath, int flags);
 
+// Creates the file that `windowsPath` names with open(2)'s `flags` and `mode`, O_CREAT | O_EXCL
+// added: it fails (EEXIST) where an entry of that name exists in any letter case, as on the path
+// that HostPathOf resolves. The descriptor, or -1.
+int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode);
+
 // The Windows path for an absolute host path: inside the machine root's drive folders as that
 // drive, anywhere else as Z:.
 std::string WindowsPathOf(const std::string& hostPath);

@@ -109,13 +109,14 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  int fd = OpenHostFile(path, O_RDONLY);
-  if (fd < 0) return false;
+  // Whether the file could be opened for reading, asked without opening it.
+  const HostEntry entry = LocateHostPath(path);
   struct stat info;
-  const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  close(fd);
-  if (ok) length = static_cast<uint64_t>(info.st_size);
-  return ok;
+  if (!FollowedStatus(entry, info) || !S_ISREG(info.st_mode) ||
+      faccessat(AT_FDCWD, entry.path.c_str(), R_OK, AT_EACCESS) != 0)
+    return false;
+  length = static_cast<uint64_t>(info.st_size);
+  return true;
 }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
@@ -148,11 +149,9 @@ OpenFilePtr OpenForReading(const std::string& path) {
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return nullptr;
   // The model's permissions, writable by its owner until the copy's attributes are applied.
   const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
-  return Wrap(open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
