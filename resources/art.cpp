@@ -1,8 +1,12 @@
 #include "resources/art.h"
 
-// Placeholder until the art and its decoder land: no pictures, so front ends draw without them.
-std::string_view EmbeddedArt(std::string_view) { return {}; }
+#include "resources/embedded_pictures.h"
 
-std::optional<RgbaImage> DecodeBitmap(std::string_view, std::optional<uint32_t>) {
-  return std::nullopt;
+std::string_view EmbeddedArt(std::string_view resourceName) {
+  for (size_t i = 0; i < kEmbeddedPictureCount; ++i) {
+    const EmbeddedPicture& picture = kEmbeddedPictures[i];
+    if (resourceName == picture.Name)
+      return {reinterpret_cast<const char*>(picture.Bytes), picture.Size};
+  }
+  return {};
 }

@@ -179,5 +179,7 @@ void CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
     platform::RemoveFile(direct ? destination : temporary);
     return;
   }
-  if (haveAttributes) platform::ApplyFileAttributes(destination, attributes);
+  // A new file carries the archive bit alone already: most copies need not touch it again.
+  if (haveAttributes && attributes != platform::kAttributeArchive)
+    platform::ApplyFileAttributes(destination, attributes);
 }

@@ -205,6 +205,16 @@ TEST(CopyFileWithProgress, CopiesTheSourcesAttributesAndReplacesTheDestination) 
                                       platform::kAttributeHidden);
   SetFileAttributeFlags(source, false, true, false, false);
   SetFileAttributeFlags(destination, false, true, false, false);
+  // To a new name, with the archive bit alone (what a new file has by itself) or no bit at all.
+  // Wine reports the archive bit on every regular file (see SetFileAttributeFlags above).
+  SetFileAttributeFlags(source, false, false, false, false);
+  const bool archiveClears = FlagsOf(source) == 0;
+  for (const bool archive : {true, false}) {
+    SetFileAttributeFlags(source, false, archive, false, false);
+    const std::string copy = temp.PathOf(archive ? "archive.txt" : "none.txt");
+    CopyFileWithProgress(nullptr, source, copy);
+    EXPECT_EQ(FlagsOf(copy), archive || !archiveClears ? platform::kAttributeArchive : 0u) << copy;
+  }
 }
 
 TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {

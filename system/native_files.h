@@ -58,7 +58,8 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes);
 
 // Creates a file that must not exist yet, for writing. The new file takes what the backend keeps
 // beyond the Windows attributes from `model` (on posix the execute permissions), so a copy of a
-// program still runs. Empty when the file exists or cannot be created.
+// program still runs. Its attributes are the archive bit alone, as a new file's on Windows.
+// Empty when the file exists or cannot be created.
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
 
 // Moves up to `limit` bytes from the current position of `from` to that of `to`. The number of

@@ -35,6 +35,9 @@ class ControlWidget {
   virtual void Refresh();
   // The group that controls inside this one go into, or nullptr for a control that holds none.
   virtual Fl_Group* InnerGroup(int page);
+  // Whether a change must be drawn at once. A change that comes in a fast stream (a progress bar
+  // stepping once per copied block) may wait a few milliseconds for the next event check.
+  virtual bool DrawsAtOnce() const { return true; }
 
   TControl& Control() const { return control_; }
   ControlActions Actions;

@@ -15,9 +15,16 @@
 
 namespace {
 
-// How often a long piece of work lets the toolkit look at its events: often enough that a click
-// on Cancel is answered at once, seldom enough that a copy of small blocks is not slowed down.
-constexpr int64_t kCheckIntervalMicroseconds = 10000;
+// How often a long piece of work lets the toolkit look at its events (a look costs some 20 us):
+// often enough that a click is handled within a couple of milliseconds, so a Cancel still stops
+// the run after the line in progress, and seldom enough that a copy, which pumps once per 4 KiB
+// block, is not slowed down.
+constexpr int64_t kCheckIntervalMicroseconds = 2000;
+// Reading the clock costs about as much as the rest of a pump. Pumps that come in a fast stream
+// (two clock readings less than kStreamGap apart) read it only every kStreamStride pumps; any
+// slower pump reads it every time.
+constexpr int64_t kStreamGapMicroseconds = 100;
+constexpr int kStreamStride = 16;
 constexpr int kAboutMenuSize = 16;
 
 int64_t NowMicroseconds() {
@@ -91,10 +98,12 @@ void FltkApplication::Wire() {
   WindowWidget& window = main_.Window();
   window.DefaultButton = &main_.Of(form.Button3);
   window.CancelButton = &main_.Of(form.Button2);
+  window.BackButton = &main_.Of(form.Button4);
   static_cast<ButtonWidget&>(main_.Of(form.Button3)).IsDefault = true;
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
-  // title line.
+  // title line, and the brand name on its own background, so the line above the buttons stops
+  // at it.
   Fl_Widget& banner = main_.Of(form.Panel1).Widget();
   banner.box(FL_THIN_DOWN_BOX);
   banner.color(fl_rgb_color(kTealRgb >> 16, (kTealRgb >> 8) & 0xFF, kTealRgb & 0xFF));
@@ -102,6 +111,7 @@ void FltkApplication::Wire() {
   title.labelfont(FL_HELVETICA_BOLD);
   title.labelsize(kTitleFontSize);
   main_.Of(form.Label3).Refresh();
+  main_.Of(form.Label1).Widget().box(FL_FLAT_BOX);
 }
 
 // An X window has no system menu to carry the About entry, so a small menu button in the
@@ -113,6 +123,7 @@ void FltkApplication::AddAboutMenu() {
                                   banner.y() + banner.h() - kAboutMenuSize - 3, kAboutMenuSize,
                                   kAboutMenuSize);
   aboutMenu_->box(FL_THIN_UP_BOX);
+  aboutMenu_->clear_visible_focus();  // a mouse's way in, as the banner is
   aboutMenu_->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
     FltkApplication& app = *static_cast<FltkApplication*>(self);
     app.Forward([&app] { app.form_.Image1Click(); });
@@ -121,23 +132,30 @@ void FltkApplication::AddAboutMenu() {
 }
 
 void FltkApplication::Repaint() {
-  splashView_.RefreshChanged();
-  main_.RefreshChanged();
-  Fl::flush();
+  const bool splashNow = splashView_.RefreshChanged();
+  const bool mainNow = main_.RefreshChanged();
+  // Flushing talks to the X server, so it happens only for damage that must be drawn now; a
+  // progress step is drawn by the next event check, which flushes everything.
+  if ((splashNow || mainNow) && Fl::damage()) Fl::flush();
 }
 
 void FltkApplication::ProcessMessages() {
-  const int64_t now = NowMicroseconds();
-  if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
-    lastCheck_ = now;
-    Fl::check();
+  if (++pumpsSinceClock_ >= pumpsPerClockReading_) {
+    pumpsSinceClock_ = 0;
+    const int64_t now = NowMicroseconds();
+    pumpsPerClockReading_ = now - lastClockReading_ < kStreamGapMicroseconds ? kStreamStride : 1;
+    lastClockReading_ = now;
+    if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
+      lastCheck_ = now;
+      Fl::check();
+    }
   }
   Repaint();
 }
 
 void FltkApplication::HandleMessage() {
   Repaint();
-  Fl::wait();
+  Fl::wait();  // flushes all damage before it waits
   Repaint();
 }
 

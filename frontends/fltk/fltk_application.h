@@ -2,6 +2,8 @@
 // The application object with real windows: the splash and the wizard drawn with FLTK from the
 // window model. Widgets only forward what the user does to the model's handlers and then repaint
 // the controls the handlers changed; all state stays in the model.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +25,8 @@ class FltkApplication : public Application {
 
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   // Handles what is pending, then repaints the changed controls. During a copy this runs once per
-  // block: the toolkit looks for events at most every few milliseconds, and only controls whose
-  // look changed are drawn, so the copy is not slowed down.
+  // block: the toolkit looks for events every two milliseconds, and only the showing controls
+  // that changed are refreshed, so the copy is not slowed down.
   void ProcessMessages() override;
   void HandleMessage() override;
   void RunMessageLoop() override;
@@ -49,4 +51,7 @@ class FltkApplication : public Application {
   FormView main_;
   Fl_Menu_Button* aboutMenu_ = nullptr;  // owned by the window
   int64_t lastCheck_ = 0;
+  int64_t lastClockReading_ = 0;
+  int pumpsSinceClock_ = 0;
+  int pumpsPerClockReading_ = 1;
 };

@@ -26,13 +26,24 @@ FormView::FormView(TControl& window, const std::vector<TControl*>& controls, boo
   window_ = new WindowWidget(window, toolFrame);
   byControl_[&window] = window_;
   widgets_.push_back(window_);
+  offPages_.push_back(window_);
   for (TControl* control : controls) {
     if (control == &window) continue;
     Fl_Group* parent = ParentGroup(*control);
     Fl_Group::current(nullptr);
     ControlWidget* widget = Make(*control, parent);
-    parent->add(widget->Widget());
+    // Bevel lines are drawn, like the designer's graphic controls, beneath the controls beside
+    // them: the brand label sits on the line above the buttons with the line stopping at its text.
+    if (control->Kind() == ControlKind::Line)
+      parent->insert(widget->Widget(), 0);
+    else
+      parent->add(widget->Widget());
     widgets_.push_back(widget);
+    const int page = control->Parent().Page;
+    if (page >= static_cast<int>(onPage_.size())) onPage_.resize(page + 1);
+    (page == ControlParent::kNoPage ? offPages_ : onPage_[page]).push_back(widget);
+    if (control->Kind() == ControlKind::PageContainer)
+      notebook_ = static_cast<const TNotebook*>(control);
     byControl_[control] = widget;
     byName_[control->Name()] = widget;
   }
@@ -92,13 +103,25 @@ void FormView::LinkLabelsToEdits(const std::vector<TControl*>& controls) {
 
 ControlWidget& FormView::Of(const TControl& control) { return *byControl_.at(&control); }
 
-bool FormView::RefreshChanged() {
-  bool any = false;
-  for (ControlWidget* widget : widgets_) {
+bool FormView::Refresh(const std::vector<ControlWidget*>& widgets) {
+  bool drawNow = false;
+  for (ControlWidget* widget : widgets) {
     if (!widget->Control().Changed()) continue;
     widget->Refresh();
     widget->Control().ClearChanged();
-    any = true;
+    drawNow = drawNow || widget->DrawsAtOnce();
   }
-  return any;
+  return drawNow;
+}
+
+bool FormView::RefreshChanged() {
+  const int page = notebook_ ? notebook_->PageIndex() : ControlParent::kNoPage;
+  if (page != refreshedPage_) {
+    refreshedPage_ = page;
+    return Refresh(widgets_);  // parents before the controls inside them
+  }
+  bool drawNow = Refresh(offPages_);
+  if (page >= 0 && page < static_cast<int>(onPage_.size()))
+    drawNow = Refresh(onPage_[page]) || drawNow;
+  return drawNow;
 }

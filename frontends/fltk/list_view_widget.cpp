@@ -28,6 +28,7 @@ ListViewWidget::ListViewWidget(TListView& list, Fl_Group* parent)
   color(FL_BACKGROUND2_COLOR);
   scrollbar_.type(FL_VERTICAL);
   scrollbar_.linesize(1);
+  scrollbar_.clear_visible_focus();  // the keyboard belongs to the rows
   scrollbar_.hide();
   scrollbar_.callback([](Fl_Widget* bar, void*) { bar->parent()->redraw(); });
 }

@@ -20,6 +20,8 @@ constexpr int kMaxTextWidth = 420;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
+// Room beyond the measured width, so the box does not wrap a line that measuring kept whole.
+constexpr int kTextSlack = 6;
 
 // The icon of a kind, drawn as Windows draws its standard ones: a yellow triangle with "!", a
 // red disc with a white cross, a blue "i" or "?" in a white speech disc.
@@ -97,6 +99,7 @@ MessageAnswer ShowMessageBox(const MessageRequest& request) {
     textWidth = kMaxTextWidth;
     fl_measure(text.c_str(), textWidth, textHeight, 0);
   }
+  textWidth += kTextSlack;
   textHeight = std::max(textHeight, kIconSize);
   const bool question = request.buttons == MessageButtons::YesNo;
   const int buttonCount = question ? 2 : 1;

@@ -7,12 +7,14 @@
 #include "wizard/list_controls.h"
 
 // A sunken bar filled with navy blocks. The model's position may change once per copied block;
-// the bar repaints only when the filled width changes by a pixel.
+// the bar repaints only when the filled width changes by a pixel, and it waits for the next event
+// check to be drawn.
 class ProgressBarWidget : public Fl_Widget, public ControlWidget {
  public:
   ProgressBarWidget(TProgressBar& bar, Fl_Group* parent);
   Fl_Widget& Widget() override { return *this; }
   void Refresh() override;
+  bool DrawsAtOnce() const override { return false; }
 
  protected:
   void draw() override;

@@ -23,7 +23,7 @@ class AcceleratorMarks {
 
 LabelWidget::LabelWidget(TControl& control, Fl_Group* parent)
     : Fl_Box(0, 0, 0, 0), ControlWidget(control, parent) {
-  box(FL_FLAT_BOX);
+  box(FL_NO_BOX);
   labeltype(kPlainLabel);
 }
 
@@ -46,11 +46,15 @@ void LabelWidget::Refresh() {
   }
   PlaceAt(WindowLeft(), WindowTop(), width, height);
   ControlWidget::Refresh();
-  redraw();
+  // A label is transparent: what lies beneath it is drawn again before its new text.
+  if (Fl_Window* holder = window())
+    holder->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
+  else
+    redraw();
 }
 
 void LabelWidget::draw() {
-  draw_box();
+  draw_box();  // nothing, unless the label is made opaque
   AcceleratorMarks marks;
   fl_font(labelfont(), labelsize());
   if (!active_r()) {

@@ -9,9 +9,10 @@
 
 #include "frontends/fltk/control_widget.h"
 
-// A static text. With a width in the model it wraps inside its box; without one it sizes itself
-// to its text. "&x" underlines x, and Alt+x then focuses the label's focus target, as a dialog
-// label does for the edit beside it. A disabled label is drawn embossed.
+// A static text, transparent over what lies beneath it unless given a box. With a width in the
+// model it wraps inside its box; without one it sizes itself to its text. "&x" underlines x, and
+// Alt+x then focuses the label's focus target, as a dialog label does for the edit beside it. A
+// disabled label is drawn embossed.
 class LabelWidget : public Fl_Box, public ControlWidget {
  public:
   LabelWidget(TControl& control, Fl_Group* parent);

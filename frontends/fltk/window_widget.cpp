@@ -28,6 +28,8 @@ WindowWidget::WindowWidget(TControl& window, bool toolFrame)
   client_.end();
   client_.box(FL_FLAT_BOX);
   end();
+  // Without a frame of its own the window's client area is the window itself.
+  if (!toolFrame_) remove(client_);
   if (toolFrame_) border(0);
   size_range(w(), h(), w(), h());
   xclass("Orvanta");
@@ -40,11 +42,12 @@ WindowWidget::WindowWidget(TControl& window, bool toolFrame)
 Fl_Group* WindowWidget::InnerGroup(int) { return toolFrame_ ? &client_ : this; }
 
 void WindowWidget::ShowCentred() {
-  if (!shownOnce_) {
-    position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
-    shownOnce_ = true;
-  }
+  const bool first = !shownOnce_;
+  if (first) position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+  shownOnce_ = true;
   show();
+  // As in a dialog, the default button has the focus when the window first shows.
+  if (first && DefaultButton) DefaultButton->Widget().take_focus();
 }
 
 void WindowWidget::Refresh() {
@@ -65,7 +68,11 @@ int WindowWidget::handle(int event) {
   if (event == FL_SHORTCUT) {
     const int key = Fl::event_key();
     if ((key == FL_Enter || key == FL_KP_Enter) && DefaultButton) {
-      Run(DefaultButton->Actions.Clicked);
+      // Enter presses the focused push button, else the default one.
+      ControlWidget* pressed = DefaultButton;
+      for (ControlWidget* button : {CancelButton, BackButton})
+        if (button && Fl::focus() == &button->Widget()) pressed = button;
+      Run(pressed->Actions.Clicked);
       return 1;
     }
     if (key == FL_Escape) {

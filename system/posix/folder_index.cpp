@@ -48,10 +48,10 @@ class Indexes {
  public:
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
-  std::string Find(const std::string& folder, const std::string& ansiName) {
+  std::string Find(const std::string& folder, const std::string& ansiName, bool& folderRead) {
     const std::string path = folder.empty() ? "." : folder;
     struct stat info;
-    if (notify_ < 0 || stat(path.c_str(), &info) != 0) return ReadAndFind(path, ansiName);
+    if (notify_ < 0 || stat(path.c_str(), &info) != 0) return ReadAndFind(path, ansiName, folderRead);
     ApplyChanges();
     auto found = byFolder_.find(path);
     // The same path may name another folder now (it or a folder above it was renamed).
@@ -61,7 +61,8 @@ class Indexes {
       found = byFolder_.end();
     }
     if (found == byFolder_.end()) found = Build(path, info);
-    if (found == byFolder_.end()) return ReadAndFind(path, ansiName);
+    if (found == byFolder_.end()) return ReadAndFind(path, ansiName, folderRead);
+    folderRead = true;
     found->second.lastUse = ++clock_;
     auto same = found->second.names.find(LowerAscii(ansiName));
     return same == found->second.names.end() ? "" : same->second.front();
@@ -69,8 +70,10 @@ class Indexes {
 
  private:
   // The plain lookup: reads the folder up to the first match.
-  static std::string ReadAndFind(const std::string& path, const std::string& ansiName) {
+  static std::string ReadAndFind(const std::string& path, const std::string& ansiName,
+                                 bool& folderRead) {
     DIR* dir = opendir(path.c_str());
+    folderRead = dir != nullptr;
     if (!dir) return "";
     std::string match;
     while (const dirent* entry = readdir(dir))
@@ -157,7 +160,8 @@ class Indexes {
 
 }  // namespace
 
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName) {
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+                                  bool& folderRead) {
   static Indexes indexes;
-  return indexes.Find(folder, ansiName);
+  return indexes.Find(folder, ansiName, folderRead);
 }

@@ -9,4 +9,7 @@
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
 // `ansiName` but for A-Z case, the first one the folder lists; empty text when there is none.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName);
+// `folderRead` tells whether `folder` could be read as a folder at all, so that a caller learns
+// from one lookup both that the folder exists and what it holds.
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+                                  bool& folderRead);

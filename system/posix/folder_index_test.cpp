@@ -14,16 +14,24 @@
 
 namespace {
 
+// The lookup of a folder that must be readable.
+std::string EntryIn(const std::string& folder, const std::string& ansiName) {
+  bool folderRead = false;
+  const std::string entry = FindEntryIgnoringCase(folder, ansiName, folderRead);
+  EXPECT_TRUE(folderRead) << folder;
+  return entry;
+}
+
 TEST(FolderIndex, SeesEveryChangeAfterALookup) {
   TempFolder temp;
   const std::string folder = HostPathOf(temp.Folder());
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "");
+  EXPECT_EQ(EntryIn(folder, "NEW.TXT"), "");
   temp.Write("new.txt", "x");
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "new.txt");
+  EXPECT_EQ(EntryIn(folder, "NEW.TXT"), "new.txt");
   ASSERT_EQ(rename((folder + "/new.txt").c_str(), (folder + "/New.Txt").c_str()), 0);
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "NEW.TXT"), "New.Txt");
+  EXPECT_EQ(EntryIn(folder, "NEW.TXT"), "New.Txt");
   ASSERT_EQ(remove((folder + "/New.Txt").c_str()), 0);
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "new.txt"), "");
+  EXPECT_EQ(EntryIn(folder, "new.txt"), "");
 }
 
 TEST(FolderIndex, FollowsAPathToTheFolderItNamesNow) {
@@ -32,12 +40,16 @@ TEST(FolderIndex, FollowsAPathToTheFolderItNamesNow) {
   const std::string folder = root + "/sub";
   ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
   ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("sub\\Old.txt"), "x"));
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "old.txt"), "Old.txt");
+  EXPECT_EQ(EntryIn(folder, "old.txt"), "Old.txt");
   // The folder moves away and another takes its path, without a change inside either.
   ASSERT_EQ(rename(folder.c_str(), (root + "/moved").c_str()), 0);
   ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
-  EXPECT_EQ(FindEntryIgnoringCase(folder, "old.txt"), "");
+  EXPECT_EQ(EntryIn(folder, "old.txt"), "");
   platform::RemoveFile(temp.PathOf("moved\\Old.txt"));
+  // A path that names no folder (any longer) says so.
+  bool folderRead = true;
+  EXPECT_EQ(FindEntryIgnoringCase(root + "/moved/Old.txt", "x", folderRead), "");
+  EXPECT_FALSE(folderRead);
   platform::RemoveEmptyFolder(temp.PathOf("moved"));
   platform::RemoveEmptyFolder(temp.PathOf("sub"));
 }

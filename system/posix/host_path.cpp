@@ -1,7 +1,9 @@
 #include "system/posix/host_path.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -30,28 +32,35 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-}  // namespace
+// A Windows path taken apart: the host folder its components hang from (empty for the current
+// folder) and its components, "." and ".." folded.
+struct SplitPath {
+  bool network = false;
+  std::string base;
+  std::vector<std::string> components;
+};
 
-std::string HostPathOf(const std::string& windowsPath) {
+SplitPath Split(const std::string& windowsPath) {
+  SplitPath split;
   std::string path = windowsPath;
   for (char& c : path)
     if (c == '/') c = '\\';
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') return "";
-
-  std::string base;  // host folder the components hang from; empty for the current folder
+  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
+    split.network = true;
+    return split;
+  }
   bool absolute = true;
   size_t start = 0;
   char drive = path.size() >= 2 && path[1] == ':' ? LowerAscii(path.substr(0, 1))[0] : 0;
   if (drive >= 'a' && drive <= 'z') {
-    base = drive == 'z' ? "/" : MachineRoot() + "/drive_" + drive;
+    split.base = drive == 'z' ? "/" : MachineRoot() + "/drive_" + drive;
     start = 2;
   } else if (!path.empty() && path[0] == '\\') {
-    base = "/";
+    split.base = "/";
   } else {
     absolute = false;
   }
-
-  std::vector<std::string> components;
+  std::vector<std::string>& components = split.components;
   size_t pos = start;
   while (pos <= path.size()) {
     size_t end = path.find('\\', pos);
@@ -68,40 +77,110 @@ std::string HostPathOf(const std::string& windowsPath) {
     }
     components.push_back(part);
   }
+  return split;
+}
 
-  // Most paths exist as written, or all but their last component does: one lstat answers them,
-  // where resolving component by component costs one for every component.
-  std::string written = base;
-  std::string parent;
-  for (const std::string& part : components) {
-    parent = written;
-    written = Join(written, Utf8FromAnsi(part));
+// The host path of the first `count` components as written.
+std::string Written(const SplitPath& split, size_t count) {
+  std::string host = split.base;
+  for (size_t index = 0; index < count; ++index)
+    host = Join(host, Utf8FromAnsi(split.components[index]));
+  return host;
+}
+
+std::string OrCurrentFolder(const std::string& host) { return host.empty() ? "." : host; }
+
+void Settle(HostEntry& entry, const std::string& host) {
+  entry.path = host;
+  entry.exists = lstat(host.c_str(), &entry.status) == 0;
+}
+
+}  // namespace
+
+HostEntry LocateHostPath(const std::string& windowsPath) {
+  HostEntry entry;
+  const SplitPath split = Split(windowsPath);
+  if (split.network) return entry;
+  const size_t count = split.components.size();
+  const std::string written = OrCurrentFolder(Written(split, count));
+  // Most paths exist as written: one lstat answers them, where resolving component by component
+  // costs one for every component.
+  Settle(entry, written);
+  if (entry.exists || count == 0) return entry;
+  // Most of the rest are new entries in a folder that exists as written: one lookup in its index
+  // tells whether the last component is there in other letter case.
+  const std::string& last = split.components.back();
+  if (last != "..") {
+    const std::string parent = Written(split, count - 1);
+    bool folderRead = false;
+    const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
+    if (folderRead) {
+      if (!match.empty()) Settle(entry, Join(parent, match));
+      return entry;
+    }
   }
-  if (components.empty() || Exists(written)) return written.empty() ? "." : written;
-  size_t first = 0;
-  std::string host = base;
-  if (components.size() > 1 && Exists(parent)) {
-    first = components.size() - 1;
-    host = parent;
-  }
+  std::string host = split.base;
   bool resolving = true;
-  for (size_t index = first; index < components.size(); ++index) {
-    const std::string& part = components[index];
+  for (size_t index = 0; index < count; ++index) {
+    const std::string& part = split.components[index];
     std::string candidate = Join(host, Utf8FromAnsi(part));
     // The whole path as written is known to be missing.
     const bool missing = candidate == written || !Exists(candidate);
     if (resolving && part != ".." && missing) {
-      std::string entry = FindEntryIgnoringCase(host, part);
-      if (entry.empty()) {
+      bool folderRead = false;
+      std::string match = FindEntryIgnoringCase(host, part, folderRead);
+      if (match.empty()) {
         resolving = false;
       } else {
-        candidate = Join(host, entry);
+        candidate = Join(host, match);
       }
     }
     host = candidate;
   }
-  if (host.empty()) host = ".";
-  return host;
+  host = OrCurrentFolder(host);
+  if (host != written) Settle(entry, host);
+  return entry;
+}
+
+std::string HostPathOf(const std::string& windowsPath) { return LocateHostPath(windowsPath).path; }
+
+bool FollowedStatus(const HostEntry& entry, struct stat& info) {
+  if (!entry.exists) return false;
+  if (!S_ISLNK(entry.status.st_mode)) {
+    info = entry.status;
+    return true;
+  }
+  return stat(entry.path.c_str(), &info) == 0;
+}
+
+int OpenHostFile(const std::string& windowsPath, int flags) {
+  const SplitPath split = Split(windowsPath);
+  if (split.network) return -1;
+  const std::string written = OrCurrentFolder(Written(split, split.components.size()));
+  const int fd = open(written.c_str(), flags | O_CLOEXEC);
+  if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+  const HostEntry entry = LocateHostPath(windowsPath);
+  if (!entry.exists || entry.path == written) return -1;
+  return open(entry.path.c_str(), flags | O_CLOEXEC);
+}
+
+int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
+  const SplitPath split = Split(windowsPath);
+  if (split.network) return -1;
+  flags |= O_CREAT | O_EXCL | O_CLOEXEC;
+  const size_t count = split.components.size();
+  // The index of the folder as written tells whether the name is taken in any letter case; the
+  // exact name needs no lstat of its own, as O_EXCL refuses it.
+  if (count > 0 && split.components.back() != "..") {
+    const std::string parent = Written(split, count - 1);
+    const std::string& last = split.components.back();
+    bool folderRead = false;
+    const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
+    if (folderRead)
+      return open(Join(parent, match.empty() ? Utf8FromAnsi(last) : match).c_str(), flags, mode);
+  }
+  const std::string host = HostPathOf(windowsPath);
+  return host.empty() ? -1 : open(host.c_str(), flags, mode);
 }
 
 std::string WindowsPathOf(const std::string& hostPath) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where a Windows path lives on the host. A machine root folder stands for the Windows machine:
 // drive X: is <root>/drive_x, and Z: is the host's "/", so host paths appear as Z:\... .
+#include <sys/stat.h>
+
 #include <string>
 
 // ORVANTA_ROOT, else $XDG_DATA_HOME/orvanta/machine, else ~/.local/share/orvanta/machine.
@@ -12,6 +14,29 @@ std::string MachineRoot();
 // as written resolves to an existing entry that differs only in A-Z letter case. A network path
 // ("\\server\share") has no host place and gives empty text.
 std::string HostPathOf(const std::string& windowsPath);
+
+// HostPathOf's answer with what the lookup learnt on the way, so that a caller need not ask the
+// system again: whether an entry of any kind (a symbolic link that leads nowhere too) is at the
+// host path, and then its status, a final symbolic link not followed.
+struct HostEntry {
+  std::string path;
+  bool exists = false;
+  struct stat status {};
+};
+HostEntry LocateHostPath(const std::string& windowsPath);
+
+// The status of what is at `entry`, through a final symbolic link; false when nothing is there.
+bool FollowedStatus(const HostEntry& entry, struct stat& info);
+
+// Opens the file that `windowsPath` names with open(2)'s `flags` (never O_CREAT): the path as
+// written first, since it is usually right, and only when nothing is there the path that
+// HostPathOf resolves. The descriptor, or -1.
+int OpenHostFile(const std::string& windowsPath, int flags);
+
+// Creates the file that `windowsPath` names with open(2)'s `flags` and `mode`, O_CREAT | O_EXCL
+// added: it fails (EEXIST) where an entry of that name exists in any letter case, as on the path
+// that HostPathOf resolves. The descriptor, or -1.
+int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode);
 
 // The Windows path for an absolute host path: inside the machine root's drive folders as that
 // drive, anywhere else as Z:.

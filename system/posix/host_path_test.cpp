@@ -1,10 +1,12 @@
 #include "system/posix/host_path.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -66,6 +68,38 @@ TEST_F(MachineRootTest, ResolvesExistingComponentsWithoutRegardToCase) {
             root_ + "/drive_c/Program Files/Demo/Demo.exe");
   // Components past the first missing one are kept as written.
   EXPECT_EQ(HostPathOf("c:\\program files\\NEW\\Sub"), root_ + "/drive_c/Program Files/NEW/Sub");
+}
+
+// The shortcuts past HostPathOf (the path as written first, one lookup in the folder's index)
+// must land where HostPathOf does.
+TEST_F(MachineRootTest, OpensCreatesAndLocatesWhereTheResolvedPathIs) {
+  MakeDir("drive_c");
+  MakeDir("drive_c/Dir");
+  const std::string file = root_ + "/drive_c/Dir/File.txt";
+  std::FILE* made = std::fopen(file.c_str(), "w");
+  ASSERT_NE(made, nullptr);
+  std::fclose(made);
+
+  const int opened = OpenHostFile("C:\\DIR\\file.TXT", O_RDONLY);
+  EXPECT_GE(opened, 0);
+  close(opened);
+  EXPECT_LT(OpenHostFile("C:\\Dir\\missing.txt", O_RDONLY), 0);
+  // A name taken in other letter case is taken, in a folder written as it is or otherwise.
+  for (const char* taken : {"C:\\Dir\\FILE.txt", "C:\\DIR\\file.txt", "C:\\Dir\\File.txt"}) {
+    EXPECT_LT(CreateHostFile(taken, O_WRONLY, 0644), 0) << taken;
+    EXPECT_EQ(errno, EEXIST) << taken;
+  }
+  const int created = CreateHostFile("C:\\DIR\\New.txt", O_WRONLY, 0644);
+  EXPECT_GE(created, 0);
+  close(created);
+
+  const HostEntry found = LocateHostPath("c:\\dir\\NEW.TXT");
+  EXPECT_TRUE(found.exists);
+  EXPECT_EQ(found.path, root_ + "/drive_c/Dir/New.txt");
+  EXPECT_TRUE(S_ISREG(found.status.st_mode));
+  const HostEntry missing = LocateHostPath("c:\\dir\\gone.txt");
+  EXPECT_FALSE(missing.exists);
+  EXPECT_EQ(missing.path, root_ + "/drive_c/Dir/gone.txt");
 }
 
 TEST_F(MachineRootTest, MapsHostPathsBack) {

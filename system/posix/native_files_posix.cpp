@@ -70,13 +70,13 @@ uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
 }  // namespace
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
-  const std::string host = HostPathOf(path);
+  const HostEntry entry = LocateHostPath(path);
   struct stat info;
-  if (host.empty() || stat(host.c_str(), &info) != 0) return false;
+  if (!FollowedStatus(entry, info)) return false;
   char text[16];
-  attributes = AttributesOf(info, StoredAttributes(
-                                      getxattr(host.c_str(), kAttributeName, text, sizeof text - 1),
-                                      text, info));
+  attributes = AttributesOf(
+      info, StoredAttributes(getxattr(entry.path.c_str(), kAttributeName, text, sizeof text - 1),
+                             text, info));
   return true;
 }
 
@@ -89,9 +89,10 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
 }
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
-  const std::string host = HostPathOf(path);
-  struct stat info;
-  if (host.empty() || lstat(host.c_str(), &info) != 0) return false;
+  const HostEntry entry = LocateHostPath(path);
+  if (!entry.exists) return false;
+  const std::string& host = entry.path;
+  const struct stat& info = entry.status;
   // A symbolic link has no attributes of its own here, and its target is not ours to change.
   if (S_ISLNK(info.st_mode)) return true;
   const mode_t mode = info.st_mode & 07777;
@@ -108,15 +109,14 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return false;
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // Whether the file could be opened for reading, asked without opening it.
+  const HostEntry entry = LocateHostPath(path);
   struct stat info;
-  const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  close(fd);
-  if (ok) length = static_cast<uint64_t>(info.st_size);
-  return ok;
+  if (!FollowedStatus(entry, info) || !S_ISREG(info.st_mode) ||
+      faccessat(AT_FDCWD, entry.path.c_str(), R_OK, AT_EACCESS) != 0)
+    return false;
+  length = static_cast<uint64_t>(info.st_size);
+  return true;
 }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
@@ -143,19 +143,15 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
 }
 
 OpenFilePtr OpenForReading(const std::string& path) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return nullptr;
-  OpenFilePtr file = Wrap(open(host.c_str(), O_RDONLY | O_CLOEXEC));
+  OpenFilePtr file = Wrap(OpenHostFile(path, O_RDONLY));
   if (file && (fstat(file->fd, &file->info) != 0 || S_ISDIR(file->info.st_mode))) return nullptr;
   return file;
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
-  const std::string host = HostPathOf(path);
-  if (host.empty()) return nullptr;
   // The model's permissions, writable by its owner until the copy's attributes are applied.
   const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
-  return Wrap(open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {

@@ -1,5 +1,6 @@
 // What our posix layer promises beyond the Windows contract: a tree removal never follows a
-// symbolic link out of the tree, and a copy keeps a program runnable.
+// symbolic link out of the tree, a copy keeps a program runnable, and measuring a file that is no
+// regular one never waits.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,15 @@ TEST(PosixFileOperations, CopyKeepsExecutePermissions) {
   CopyFileWithProgress(nullptr, program, temp.PathOf("copy"));
   EXPECT_EQ(ModeOf(temp.PathOf("copy")) & 0111, 0111u & ~umask(umask(0)));
   platform::RemoveFile(temp.PathOf("copy"));
+}
+
+TEST(PosixFileOperations, MeasuringANamedPipeGivesZeroAtOnce) {
+  // Opening a pipe without a writer would wait for one forever.
+  TempFolder temp;
+  const std::string pipe = temp.PathOf("pipe");
+  ASSERT_EQ(mkfifo(HostPathOf(pipe).c_str(), 0600), 0);
+  EXPECT_EQ(FileSizeOf(pipe), 0);
+  platform::RemoveFile(pipe);
 }
 
 }  // namespace

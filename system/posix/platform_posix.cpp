@@ -25,17 +25,14 @@ std::string ProfileFilePath(const std::string& file) {
 }
 
 bool StatOf(const std::string& path, struct stat& info) {
-  std::string host = HostPathOf(path);
-  return !host.empty() && stat(host.c_str(), &info) == 0;
+  return FollowedStatus(LocateHostPath(path), info);
 }
 
 }  // namespace
 
 bool ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
-  std::string host = HostPathOf(path);
-  if (host.empty()) return false;
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenHostFile(path, O_RDONLY);
   if (fd < 0) return false;
   struct stat info;
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "system/file_operations.h"
 #include "system/ini_values.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -50,6 +51,14 @@ std::string CommandPathOf(const std::string& windowsPath) {
   return ReplaceAll(windowsPath.substr(2), "\\", "/");
 }
 
+// The contents of a payload file made by the test: "<N> MiB" is that many mebibytes of one letter
+// (large files are not checked in).
+std::string GeneratedContents(const std::string& size) {
+  const size_t unit = size.find(" MiB");
+  EXPECT_TRUE(unit != std::string::npos && unit + 4 == size.size()) << size;
+  return std::string(static_cast<size_t>(std::atoi(size.c_str())) << 20, 'x');
+}
+
 // One scenario's setup folder: the executable and the payload side by side, the setup folder
 // written as "$setupdir$" in the expectations.
 class SetupFolder {
@@ -60,9 +69,14 @@ class SetupFolder {
                                 CommandPathOf(temp_.PathOf("copy.out"));
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     platform::RemoveFile(temp_.PathOf("copy.out"));
-    for (const std::string& name : LinesOf(ReadScenarioFile(scenario, "payload.lst"))) {
+    for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "payload.lst"))) {
+      const size_t space = line.find(' ');
+      const std::string name = line.substr(0, space);
       std::string contents;
-      EXPECT_TRUE(platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents)) << name;
+      if (space != std::string::npos)
+        contents = GeneratedContents(line.substr(space + 1));
+      else
+        EXPECT_TRUE(platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents)) << name;
       temp_.Write(name, contents);
     }
   }
@@ -71,8 +85,8 @@ class SetupFolder {
     return ReplaceAll(text, "$setupdir$", temp_.Folder());
   }
 
-  // Runs the copied executable with `arguments` and the responses of `step` ("install" or
-  // "uninstall"), and checks the exit code, the transcript and the machine against that step's
+  // Runs the copied executable with `arguments` and the responses of `step` ("install", "install2"
+  // or "uninstall"), and checks the exit code, the transcript and the machine against that step's
   // expectations.
   void RunStep(const std::string& step, const std::string& arguments) {
     SCOPED_TRACE(scenario_ + ": " + step);
@@ -123,6 +137,8 @@ class SetupFolder {
       EXPECT_EQ(VariantToText(ReadRegistryValue(subject.substr(0, lastComma),
                                                 subject.substr(lastComma + 1), missing, vkString)),
                 word == "reg" ? value : missing);
+    } else if (word == "size") {
+      EXPECT_EQ(std::to_string(FileSizeOf(subject)), value);
     } else if (word == "lastline") {
       std::string contents;
       EXPECT_TRUE(platform::ReadFileContents(subject, contents));
@@ -156,6 +172,7 @@ class EndToEnd : public testing::TestWithParam<const char*> {};
 TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
   SetupFolder setup(GetParam());
   setup.RunStep("install", "");
+  if (!ReadScenarioFile(GetParam(), "install2.expect").empty()) setup.RunStep("install2", "");
   const std::string log = UninstallLog(GetParam());
   if (!log.empty()) setup.RunStep("uninstall", "-uninstall \"" + setup.Expand(log) + "\"");
 }
@@ -163,7 +180,8 @@ TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                          testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
                                          "bad_icon_index", "quit_in_initialization",
-                                         "quit_in_finalization", "partial_uninstall"),
+                                         "quit_in_finalization", "partial_uninstall",
+                                         "overinstall_merge", "cancel_during_copy"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
