@@ -298,7 +298,8 @@ installation() {
   settle
   [ "$(page_print)" = "$license_page" ] || fail "the License page changed after the question"
 
-  press Return  # "Yes", the default button
+  # The click left the focus on "No", which Enter would press again: "&Yes" by its accelerator.
+  press alt+y
   wait_page_change "$license_page"
   shot_page readme
   local readme_page
