@@ -286,6 +286,9 @@ installation() {
 
   local page
   page=$(page_print)
+  click "${back_button[@]}"  # disabled on the first page
+  settle
+  [ "$(page_print)" = "$page" ] || fail "Back left the Welcome page"
   click "${next_button[@]}"
   wait_page_change "$page"
   shot_page license
