@@ -6,9 +6,9 @@
 #include <chrono>
 #include <exception>
 
+#include "frontends/fltk/button_widgets.h"
 #include "frontends/fltk/folder_dialog.h"
 #include "frontends/fltk/message_box.h"
-#include "frontends/fltk/button_widgets.h"
 #include "frontends/fltk/toolkit_style.h"
 #include "system/platform_process.h"
 #include "wizard/system_menu.h"
@@ -119,16 +119,16 @@ void FltkApplication::Wire() {
 void FltkApplication::AddAboutMenu() {
   Fl_Group& banner = static_cast<Fl_Group&>(main_.Of(form_.Panel1).Widget());
   Fl_Group::current(nullptr);
-  aboutMenu_ = new Fl_Menu_Button(banner.x() + banner.w() - kAboutMenuSize - 3,
-                                  banner.y() + banner.h() - kAboutMenuSize - 3, kAboutMenuSize,
-                                  kAboutMenuSize);
-  aboutMenu_->box(FL_THIN_UP_BOX);
-  aboutMenu_->clear_visible_focus();  // a mouse's way in, as the banner is
-  aboutMenu_->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
+  Fl_Menu_Button* menu = new Fl_Menu_Button(banner.x() + banner.w() - kAboutMenuSize - 3,
+                                             banner.y() + banner.h() - kAboutMenuSize - 3,
+                                             kAboutMenuSize, kAboutMenuSize);
+  menu->box(FL_THIN_UP_BOX);
+  menu->clear_visible_focus();  // a mouse's way in, as the banner is
+  menu->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
     FltkApplication& app = *static_cast<FltkApplication*>(self);
     app.Forward([&app] { app.form_.Image1Click(); });
   }, this);
-  banner.add(aboutMenu_);
+  banner.add(menu);  // the window owns it from here
 }
 
 void FltkApplication::Repaint() {

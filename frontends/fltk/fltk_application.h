@@ -14,8 +14,6 @@
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
 
-class Fl_Menu_Button;
-
 class FltkApplication : public Application {
  public:
   FltkApplication(TMainForm& form, TPrepareForm& splash);
@@ -35,8 +33,8 @@ class FltkApplication : public Application {
                                              const std::string& startFolder) override;
   void CloseMainForm() override;
 
+  // The wizard's widgets, by control.
   FormView& MainView() { return main_; }
-  FormView& SplashView() { return splashView_; }
 
  private:
   void Wire();
@@ -49,7 +47,6 @@ class FltkApplication : public Application {
   TMainForm& form_;
   FormView splashView_;
   FormView main_;
-  Fl_Menu_Button* aboutMenu_ = nullptr;  // owned by the window
   int64_t lastCheck_ = 0;
   int64_t lastClockReading_ = 0;
   int pumpsSinceClock_ = 0;

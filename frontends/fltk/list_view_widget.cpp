@@ -158,8 +158,8 @@ void ListViewWidget::DrawRow(int item, int top) {
     }
   }
   const int iconLeft = CheckBoxLeft() + kCheckBoxSize + 3;
-  const Fl_RGB_Image* icon = ComponentIcon(entry.ImageIndex);
-  const_cast<Fl_RGB_Image*>(icon)->draw(iconLeft, top);
+  if (const Fl_RGB_Image* icon = ComponentIcon(entry.ImageIndex))
+    const_cast<Fl_RGB_Image*>(icon)->draw(iconLeft, top);
   // The caption, highlighted when selected.
   const int textLeft = iconLeft + 18;
   const std::string caption = DisplayText(entry.Caption);

@@ -28,7 +28,6 @@ void SetUpToolkitStyle() {
   Fl::foreground(0, 0, 0);
   Fl::set_color(FL_SELECTION_COLOR, 10, 36, 106);
   Fl::set_labeltype(kPlainLabel, DrawPlainLabel, MeasurePlainLabel);
-  Fl::visible_focus(1);
 }
 
 Fl_Color ShadowColour() { return fl_rgb_color(128, 128, 128); }
