@@ -272,6 +272,7 @@ cancelled_run() {
   wait_for "the window to close" window_gone "$main_window"
   expect_exit 0
   expect_no_file '$programs$Orvanta Demo'
+  expect_no_file 'C:\windows\Orvanta.exe'
   expect_no_reg "$uninstall_key" DisplayName
 }
 
