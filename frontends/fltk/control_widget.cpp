@@ -4,16 +4,16 @@
 #include <FL/Fl_Window.H>
 
 ControlWidget::ControlWidget(TControl& control, Fl_Group* parent)
-    : control_(control), parent_(parent) {}
+    : control_(control), parent_(parent && !parent->as_window() ? parent : nullptr) {}
 
 Fl_Group* ControlWidget::InnerGroup(int) { return nullptr; }
 
 int ControlWidget::WindowLeft() const {
-  return (parent_ && !parent_->as_window() ? parent_->x() : 0) + control_.Place().Left;
+  return (parent_ ? parent_->x() : 0) + control_.Place().Left;
 }
 
 int ControlWidget::WindowTop() const {
-  return (parent_ && !parent_->as_window() ? parent_->y() : 0) + control_.Place().Top;
+  return (parent_ ? parent_->y() : 0) + control_.Place().Top;
 }
 
 void ControlWidget::PlaceAt(int x, int y, int w, int h) {

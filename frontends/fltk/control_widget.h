@@ -52,7 +52,7 @@ class ControlWidget {
 
  private:
   TControl& control_;
-  Fl_Group* parent_;  // the window itself, or a group whose place is in window coordinates
+  Fl_Group* parent_;  // the group holding the widget; nullptr for the window's own client area
 };
 
 // Runs an action when it is set: user input before the application attached its handler is lost,
