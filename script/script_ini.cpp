@@ -6,7 +6,10 @@
 #include "system/platform.h"
 
 std::string ScriptIni::ReadString(const std::string& key, const std::string& fallback) const {
-  return platform::ReadProfileString(path_, "general", key, fallback);
+  // The profile reader takes a bare file name for one in the Windows folder; a script named
+  // without a folder lies in the current folder, where the section reader finds it too.
+  const bool bare = path_.find_first_of("\\/:") == std::string::npos;
+  return platform::ReadProfileString(bare ? ".\\" + path_ : path_, "general", key, fallback);
 }
 
 int32_t ScriptIni::ReadInteger(const std::string& key, int32_t fallback) const {

@@ -6,6 +6,7 @@
 
 #include "script/script_error.h"
 #include "script/script_module.h"
+#include "system/platform.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,6 +36,15 @@ TEST(ScriptIni, AcceptsOnlyVersionOne) {
       }
     }
   }
+}
+
+TEST(ScriptIni, ABareFileNameIsReadFromTheCurrentFolder) {
+  const std::string name = "script_ini_bare_name_test.dat";
+  ASSERT_TRUE(platform::WriteFileContents(name, "[general]\r\nversion=1\r\nname=Here\r\n"));
+  ScriptIni ini(name);
+  EXPECT_NO_THROW(CheckScriptVersion(ini));
+  EXPECT_EQ(ini.ReadString("name", ""), "Here");
+  platform::RemoveFile(name);
 }
 
 TEST(ScriptIni, IntegersAreDecimalOrHexAfterZeroX) {
