@@ -7,22 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/little_endian.h"
 #include "resources/art.h"
 #include "wizard/resource_names.h"
 
 namespace {
 
 constexpr uint32_t kTeal = 0x008080;
-
-void PutU16(std::string& out, uint32_t value) {
-  out += char(value & 0xFF);
-  out += char(value >> 8 & 0xFF);
-}
-
-void PutU32(std::string& out, uint32_t value) {
-  PutU16(out, value & 0xFFFF);
-  PutU16(out, value >> 16);
-}
 
 // A picture given as rows (from the top) of indices into `colours`; written as a palette image
 // for 1, 4 and 8 bits per pixel and as direct colours for 24 and 32.
@@ -43,17 +34,17 @@ std::string Encode(const Fixture& f) {
   const size_t rowBytes = size_t((width * f.bits + 31) / 32 * 4);
 
   std::string info;
-  PutU32(info, f.headerSize);
-  PutU32(info, uint32_t(width));
-  PutU32(info, uint32_t(f.topDown ? -height : height));
-  PutU16(info, 1);
-  PutU16(info, uint32_t(f.bits));
-  PutU32(info, 0);
-  PutU32(info, uint32_t(rowBytes * size_t(height)));
-  PutU32(info, 2835);
-  PutU32(info, 2835);
-  PutU32(info, f.colorsUsed);
-  PutU32(info, 0);
+  AppendU32(info, f.headerSize);
+  AppendU32(info, uint32_t(width));
+  AppendU32(info, uint32_t(f.topDown ? -height : height));
+  AppendU16(info, 1);
+  AppendU16(info, uint16_t(f.bits));
+  AppendU32(info, 0);
+  AppendU32(info, uint32_t(rowBytes * size_t(height)));
+  AppendU32(info, 2835);
+  AppendU32(info, 2835);
+  AppendU32(info, f.colorsUsed);
+  AppendU32(info, 0);
   info.resize(f.headerSize, '\0');  // the later headers' extra fields, unused by BI_RGB files
   for (uint32_t i = 0; i < paletteEntries; ++i) {
     const uint32_t rgb = i < f.colours.size() ? f.colours[i] : 0;
@@ -84,9 +75,9 @@ std::string Encode(const Fixture& f) {
     pixels += bytes;
   }
   std::string file = "BM";
-  PutU32(file, uint32_t(14 + info.size() + pixels.size()));
-  PutU32(file, 0);
-  PutU32(file, uint32_t(14 + info.size()));
+  AppendU32(file, uint32_t(14 + info.size() + pixels.size()));
+  AppendU32(file, 0);
+  AppendU32(file, uint32_t(14 + info.size()));
   return file + info + pixels;
 }
 
@@ -139,13 +130,13 @@ TEST(DecodeBitmap, ReadsEveryFormatInBothRowOrders) {
 // Writes a 32-bit field into a copy of a file.
 std::string Patched(std::string file, size_t at, uint32_t value) {
   std::string field;
-  PutU32(field, value);
+  AppendU32(field, value);
   return file.replace(at, 4, field);
 }
 
 std::string Patched16(std::string file, size_t at, uint16_t value) {
   std::string field;
-  PutU16(field, value);
+  AppendU16(field, value);
   return file.replace(at, 2, field);
 }
 

@@ -1,32 +1,24 @@
 #include "resources/generator/image_files.h"
 
+#include "base/little_endian.h"
+
 namespace {
-
-void PutU16(std::string& out, uint32_t value) {
-  out += char(value & 0xFF);
-  out += char(value >> 8 & 0xFF);
-}
-
-void PutU32(std::string& out, uint32_t value) {
-  PutU16(out, value & 0xFFFF);
-  PutU16(out, value >> 16);
-}
 
 size_t RowBytes(int width, int bits) { return size_t((width * bits + 31) / 32 * 4); }
 
 // BITMAPINFOHEADER and the palette; an icon's header counts its mask's rows in the height.
 void PutInfoAndPalette(std::string& out, const Canvas& picture, int storedHeight) {
-  PutU32(out, 40);
-  PutU32(out, uint32_t(picture.Width));
-  PutU32(out, uint32_t(storedHeight));
-  PutU16(out, 1);   // planes
-  PutU16(out, 4);   // bits per pixel
-  PutU32(out, 0);   // BI_RGB
-  PutU32(out, uint32_t(RowBytes(picture.Width, 4) * size_t(picture.Height)));
-  PutU32(out, 2835);  // 72 dots per inch
-  PutU32(out, 2835);
-  PutU32(out, 16);  // colours used
-  PutU32(out, 0);   // colours important: all
+  AppendU32(out, 40);
+  AppendU32(out, uint32_t(picture.Width));
+  AppendU32(out, uint32_t(storedHeight));
+  AppendU16(out, 1);   // planes
+  AppendU16(out, 4);   // bits per pixel
+  AppendU32(out, 0);   // BI_RGB
+  AppendU32(out, uint32_t(RowBytes(picture.Width, 4) * size_t(picture.Height)));
+  AppendU32(out, 2835);  // 72 dots per inch
+  AppendU32(out, 2835);
+  AppendU32(out, 16);  // colours used
+  AppendU32(out, 0);   // colours important: all
   for (uint32_t rgb : kPaletteRgb) {
     out += char(rgb & 0xFF);
     out += char(rgb >> 8 & 0xFF);
@@ -67,9 +59,9 @@ std::string BitmapFile(const Canvas& picture) {
   const uint32_t pixelsAt = uint32_t(14 + body.size());
   PutPixels(body, picture, false);
   std::string file = "BM";
-  PutU32(file, uint32_t(14 + body.size()));
-  PutU32(file, 0);
-  PutU32(file, pixelsAt);
+  AppendU32(file, uint32_t(14 + body.size()));
+  AppendU32(file, 0);
+  AppendU32(file, pixelsAt);
   return file + body;
 }
 
@@ -83,19 +75,19 @@ std::string IconFile(const std::vector<Canvas>& sizes) {
     images.push_back(image);
   }
   std::string file;
-  PutU16(file, 0);
-  PutU16(file, 1);  // an icon, not a cursor
-  PutU16(file, uint32_t(images.size()));
+  AppendU16(file, 0);
+  AppendU16(file, 1);  // an icon, not a cursor
+  AppendU16(file, uint16_t(images.size()));
   uint32_t offset = uint32_t(6 + 16 * images.size());
   for (size_t i = 0; i < images.size(); ++i) {
     file += char(sizes[i].Width);
     file += char(sizes[i].Height);
     file += char(16);  // colours
     file += char(0);
-    PutU16(file, 1);   // planes
-    PutU16(file, 4);   // bits per pixel
-    PutU32(file, uint32_t(images[i].size()));
-    PutU32(file, offset);
+    AppendU16(file, 1);   // planes
+    AppendU16(file, 4);   // bits per pixel
+    AppendU32(file, uint32_t(images[i].size()));
+    AppendU32(file, offset);
     offset += uint32_t(images[i].size());
   }
   for (const std::string& image : images) file += image;

@@ -1,5 +1,6 @@
 #include "system/posix/lnk_format.h"
 
+#include "base/little_endian.h"
 #include "system/posix/codepage.h"
 
 namespace {
@@ -25,16 +26,6 @@ const uint32_t kNetworkLinkHeaderSize = 0x14;
 const unsigned char kLinkClsid[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
                                       0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
-void PutU16(std::string& out, uint16_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>(value >> 8));
-}
-
-void PutU32(std::string& out, uint32_t value) {
-  PutU16(out, static_cast<uint16_t>(value & 0xFFFF));
-  PutU16(out, static_cast<uint16_t>(value >> 16));
-}
-
 std::string Terminated(const std::string& text) { return text + '\0'; }
 
 // LinkInfo for a target on a network share: the share, and the rest of the path as the suffix.
@@ -46,22 +37,22 @@ std::string NetworkLinkInfo(const std::string& target) {
 
   std::string networkLink;
   const std::string name = Terminated(netName);
-  PutU32(networkLink, static_cast<uint32_t>(kNetworkLinkHeaderSize + name.size()));
-  PutU32(networkLink, 0);                       // no device name, no provider type
-  PutU32(networkLink, kNetworkLinkHeaderSize);  // NetNameOffset
-  PutU32(networkLink, 0);                       // DeviceNameOffset
-  PutU32(networkLink, 0);                       // NetworkProviderType
+  AppendU32(networkLink, static_cast<uint32_t>(kNetworkLinkHeaderSize + name.size()));
+  AppendU32(networkLink, 0);                       // no device name, no provider type
+  AppendU32(networkLink, kNetworkLinkHeaderSize);  // NetNameOffset
+  AppendU32(networkLink, 0);                       // DeviceNameOffset
+  AppendU32(networkLink, 0);                       // NetworkProviderType
   networkLink += name;
 
   std::string info;
   const std::string pathSuffix = Terminated(suffix);
-  PutU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + networkLink.size() + pathSuffix.size()));
-  PutU32(info, kLinkInfoHeaderSize);
-  PutU32(info, kCommonNetworkRelativeLinkAndPathSuffix);
-  PutU32(info, 0);  // VolumeIDOffset
-  PutU32(info, 0);  // LocalBasePathOffset
-  PutU32(info, kLinkInfoHeaderSize);
-  PutU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + networkLink.size()));
+  AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + networkLink.size() + pathSuffix.size()));
+  AppendU32(info, kLinkInfoHeaderSize);
+  AppendU32(info, kCommonNetworkRelativeLinkAndPathSuffix);
+  AppendU32(info, 0);  // VolumeIDOffset
+  AppendU32(info, 0);  // LocalBasePathOffset
+  AppendU32(info, kLinkInfoHeaderSize);
+  AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + networkLink.size()));
   return info + networkLink + pathSuffix;
 }
 
@@ -69,30 +60,30 @@ std::string NetworkLinkInfo(const std::string& target) {
 // as the local base path.
 std::string LocalLinkInfo(const std::string& target) {
   std::string volume;
-  PutU32(volume, kVolumeIdHeaderSize + 1);
-  PutU32(volume, kDriveFixed);
-  PutU32(volume, 0);  // DriveSerialNumber
-  PutU32(volume, kVolumeIdHeaderSize);
+  AppendU32(volume, kVolumeIdHeaderSize + 1);
+  AppendU32(volume, kDriveFixed);
+  AppendU32(volume, 0);  // DriveSerialNumber
+  AppendU32(volume, kVolumeIdHeaderSize);
   volume += Terminated("");  // VolumeLabel
 
   const std::string basePath = Terminated(target);
   const std::string suffix = Terminated("");
   std::string info;
-  PutU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size() + basePath.size() +
+  AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size() + basePath.size() +
                                      suffix.size()));
-  PutU32(info, kLinkInfoHeaderSize);
-  PutU32(info, kVolumeIdAndLocalBasePath);
-  PutU32(info, kLinkInfoHeaderSize);
-  PutU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size()));
-  PutU32(info, 0);  // CommonNetworkRelativeLinkOffset
-  PutU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size() + basePath.size()));
+  AppendU32(info, kLinkInfoHeaderSize);
+  AppendU32(info, kVolumeIdAndLocalBasePath);
+  AppendU32(info, kLinkInfoHeaderSize);
+  AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size()));
+  AppendU32(info, 0);  // CommonNetworkRelativeLinkOffset
+  AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size() + basePath.size()));
   return info + volume + basePath + suffix;
 }
 
 void PutStringData(std::string& out, const std::string& text) {
   const std::u16string wide = Utf16FromAnsi(text.substr(0, 0xFFFF));
-  PutU16(out, static_cast<uint16_t>(wide.size()));
-  for (char16_t c : wide) PutU16(out, static_cast<uint16_t>(c));
+  AppendU16(out, static_cast<uint16_t>(wide.size()));
+  for (char16_t c : wide) AppendU16(out, static_cast<uint16_t>(c));
 }
 
 }  // namespace
@@ -107,14 +98,14 @@ std::string ShellLinkFileBytes(const TShellLink& link, uint32_t showCommand) {
   if (!link.IconFile.empty()) flags |= kHasIconLocation;
 
   std::string out;
-  PutU32(out, 0x4C);  // HeaderSize
+  AppendU32(out, 0x4C);  // HeaderSize
   out.append(reinterpret_cast<const char*>(kLinkClsid), sizeof kLinkClsid);
-  PutU32(out, flags);
-  PutU32(out, 0);                       // FileAttributes
+  AppendU32(out, flags);
+  AppendU32(out, 0);                       // FileAttributes
   out.append(3 * 8 + 4, '\0');          // creation, access and write times; file size
-  PutU32(out, static_cast<uint32_t>(link.IconIndex));
-  PutU32(out, showCommand != 0 ? showCommand : kShowNormal);
-  PutU16(out, link.HotKey);
+  AppendU32(out, static_cast<uint32_t>(link.IconIndex));
+  AppendU32(out, showCommand != 0 ? showCommand : kShowNormal);
+  AppendU16(out, link.HotKey);
   out.append(2 + 4 + 4, '\0');  // Reserved1 to Reserved3
 
   if (flags & kHasLinkInfo)
@@ -123,6 +114,6 @@ std::string ShellLinkFileBytes(const TShellLink& link, uint32_t showCommand) {
   if (flags & kHasWorkingDir) PutStringData(out, link.WorkingDirectory);
   if (flags & kHasArguments) PutStringData(out, link.Arguments);
   if (flags & kHasIconLocation) PutStringData(out, link.IconFile);
-  PutU32(out, 0);  // TerminalBlock
+  AppendU32(out, 0);  // TerminalBlock
   return out;
 }
