@@ -1,6 +1,6 @@
 // The wizard drawn from its model: every control at its model place, only the current page's
-// controls showing, and what the user does reaching the model's handlers. Needs an X display
-// (run under Xvfb); without one the tests are skipped.
+// controls showing, and what the user does reaching the model's handlers. Needs an X display:
+// scripts/test gives them one with xvfb-run; without one they are skipped.
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 
