@@ -1,14 +1,16 @@
 // The wizard drawn from its model: every control at its model place, only the current page's
-// controls showing, and what the user does reaching the model's handlers. Needs an X display
-// (run under Xvfb); without one the tests are skipped.
+// controls showing, and what the user does reaching the model's handlers. Needs an X display:
+// scripts/test gives them one with xvfb-run; without one they are skipped.
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
+#include <FL/Fl_Box.H>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "frontends/fltk/fltk_application.h"
+#include "frontends/fltk/toolkit_style.h"
 #include "script/script_module.h"
 
 namespace {
@@ -112,6 +114,33 @@ TEST_F(WizardWindow, PutsEveryControlOfEveryPageAtItsModelPlace) {
     app_->ProcessMessages();
     CheckEveryControl();
   }
+}
+
+// The layout's places were chosen for a narrower font than ours: a label sized to its text that
+// would be cut at its page's edge, or run into the label beside it, is drawn a pixel smaller and
+// fits; one that fits keeps the dialog font.
+TEST_F(WizardWindow, FitsLabelsSizedToTheirTextIntoTheirRoom) {
+  FormView& view = app_->MainView();
+  const auto dialogWidth = [](const TControl& label) {
+    Fl_Box text(0, 0, 0, 0, label.Text().c_str());
+    text.labelsize(kDialogFontSize);
+    int width = 0, height = 0;
+    text.measure_label(width, height);
+    return width;
+  };
+  form_.Notebook1.SetPageIndex(kComponentsPage);
+  app_->ProcessMessages();
+  const Fl_Widget& select = view.Of(form_.Label14).Widget();
+  const int pageRight = ModelWindowPlace(form_.Notebook1).Left + form_.Notebook1.Place().Width;
+  ASSERT_GT(select.x() + dialogWidth(form_.Label14), pageRight) << "the case this test is for";
+  EXPECT_LE(select.x() + select.w(), pageRight);
+  EXPECT_GE(view.Of(form_.Label15).Widget().w(), dialogWidth(form_.Label15));
+
+  form_.Notebook1.SetPageIndex(kProgressPage);
+  app_->ProcessMessages();
+  const Fl_Widget& progress = view.Of(form_.Label17).Widget();
+  EXPECT_LT(progress.x() + progress.w(), view.Of(form_.ProgLabel).Widget().x());
+  EXPECT_GE(view.Of(form_.ProgLabel).Widget().w(), dialogWidth(form_.ProgLabel));
 }
 
 TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {

@@ -4,6 +4,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "frontends/fltk/display_text.h"
 #include "frontends/fltk/toolkit_style.h"
 
@@ -25,6 +27,7 @@ LabelWidget::LabelWidget(TControl& control, Fl_Group* parent)
     : Fl_Box(0, 0, 0, 0), ControlWidget(control, parent) {
   box(FL_NO_BOX);
   labeltype(kPlainLabel);
+  size_ = labelsize();
 }
 
 Fl_Align LabelWidget::TextAlign() const {
@@ -32,17 +35,51 @@ Fl_Align LabelWidget::TextAlign() const {
   return Control().Place().Width > 0 ? align | FL_ALIGN_WRAP : align;
 }
 
+void LabelWidget::Measure(Fl_Fontsize size, int& width, int& height) const {
+  AcceleratorMarks marks;
+  fl_font(labelfont(), size);
+  height = 0;
+  fl_measure(text_.c_str(), width, height, 0);
+  height = std::max(height, fl_height());
+}
+
+int LabelWidget::RoomToTheRight(int height, int gap) const {
+  const ControlPlace& place = Control().Place();
+  const Fl_Group* holder = parent();
+  int room = holder->w() - place.Left;
+  for (int i = 0; i < holder->children(); ++i) {
+    const auto* beside = dynamic_cast<const ControlWidget*>(holder->child(i));
+    if (!beside || beside == this || !beside->Control().Visible()) continue;
+    const ControlPlace& other = beside->Control().Place();
+    const int otherHeight = other.Height > 0 ? other.Height : height;  // a self-sized one: a line
+    if (other.Left > place.Left && other.Top < place.Top + height &&
+        place.Top < other.Top + otherHeight)
+      room = std::min(room, other.Left - place.Left - gap);
+  }
+  return room;
+}
+
 void LabelWidget::Refresh() {
   text_ = DisplayText(Control().Text());
+  size_ = labelsize();
   const ControlPlace& place = Control().Place();
   int width = place.Width, height = place.Height;
   if (width <= 0 || height <= 0) {
-    AcceleratorMarks marks;
-    fl_font(labelfont(), labelsize());
-    int measuredWidth = width, measuredHeight = 0;
-    fl_measure(text_.c_str(), measuredWidth, measuredHeight, 0);
+    int measuredWidth = std::max(width, 0), measuredHeight = 0;
+    Measure(size_, measuredWidth, measuredHeight);
+    // Before a control beside it the text leaves a blank, so the two read as two words.
+    if (width <= 0 && parent() &&
+        measuredWidth > RoomToTheRight(measuredHeight, static_cast<int>(fl_width(' ')))) {
+      int smallerWidth = 0, smallerHeight = 0;
+      Measure(size_ - 1, smallerWidth, smallerHeight);
+      if (smallerWidth <= RoomToTheRight(smallerHeight, static_cast<int>(fl_width(' ')))) {
+        size_ = size_ - 1;
+        measuredWidth = smallerWidth;
+        measuredHeight = smallerHeight;
+      }
+    }
     if (width <= 0) width = measuredWidth;
-    if (height <= 0) height = std::max(measuredHeight, fl_height());
+    if (height <= 0) height = measuredHeight;
   }
   PlaceAt(WindowLeft(), WindowTop(), width, height);
   ControlWidget::Refresh();
@@ -56,7 +93,7 @@ void LabelWidget::Refresh() {
 void LabelWidget::draw() {
   draw_box();  // nothing, unless the label is made opaque
   AcceleratorMarks marks;
-  fl_font(labelfont(), labelsize());
+  fl_font(labelfont(), size_);
   if (!active_r()) {
     fl_color(HighlightColour());
     fl_draw(text_.c_str(), x() + 1, y() + 1, w(), h(), TextAlign(), nullptr, 0);

@@ -10,7 +10,10 @@
 #include "frontends/fltk/control_widget.h"
 
 // A static text, transparent over what lies beneath it unless given a box. With a width in the
-// model it wraps inside its box; without one it sizes itself to its text. "&x" underlines x, and
+// model it wraps inside its box; without one it sizes itself to its text, and when that text would
+// run past its container's edge or into the next control on its line, it is drawn one pixel
+// smaller if that makes it fit: the layout's places were chosen for a narrower dialog font than
+// ours, and a whole text a pixel smaller reads better than a cut one. "&x" underlines x, and
 // Alt+x then focuses the label's focus target, as a dialog label does for the edit beside it. A
 // disabled label is drawn embossed.
 class LabelWidget : public Fl_Box, public ControlWidget {
@@ -27,7 +30,13 @@ class LabelWidget : public Fl_Box, public ControlWidget {
 
  private:
   Fl_Align TextAlign() const;
+  // Measures the text at `size`; `width` 0 measures it on one line, else wrapped to `width`.
+  void Measure(Fl_Fontsize size, int& width, int& height) const;
+  // The width the text may take before it runs past the container, or comes nearer than `gap`
+  // to a control beside it.
+  int RoomToTheRight(int height, int gap) const;
   std::string text_;
+  Fl_Fontsize size_;  // the font size the text is drawn at
 };
 
 // A one-line edit; each change the user makes is reported as Typed.

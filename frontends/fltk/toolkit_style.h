@@ -1,6 +1,7 @@
 #pragma once
 // The look of a classic Windows dialog in FLTK: the dialog font (8-point "MS Sans Serif" is close
-// to Liberation Sans at 11 pixels; fontconfig substitutes when it is missing), the button-face
+// to Liberation Sans at 11 pixels, which is a little wider, so a label sized to its text may step
+// down a pixel to fit its place; fontconfig substitutes when the face is missing), the button-face
 // grey, and a label type that draws texts as they are, never as FLTK's "@" symbols.
 #include <FL/Enumerations.H>
 
