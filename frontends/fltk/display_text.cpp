@@ -1,6 +1,6 @@
 #include "frontends/fltk/display_text.h"
 
-#include "system/posix/codepage.h"
+#include "base/codepage.h"
 
 std::string DisplayText(const std::string& ansi) {
   std::string lines;

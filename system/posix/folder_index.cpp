@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/text.h"
-#include "system/posix/codepage.h"
 
 namespace {
 

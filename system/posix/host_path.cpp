@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/text.h"
-#include "system/posix/codepage.h"
 #include "system/posix/folder_index.h"
 
 std::string MachineRoot() {

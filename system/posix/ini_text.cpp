@@ -1,7 +1,7 @@
 #include "system/posix/ini_text.h"
 
+#include "base/codepage.h"
 #include "base/text.h"
-#include "system/posix/codepage.h"
 
 namespace {
 

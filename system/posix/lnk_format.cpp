@@ -1,7 +1,7 @@
 #include "system/posix/lnk_format.h"
 
+#include "base/codepage.h"
 #include "base/little_endian.h"
-#include "system/posix/codepage.h"
 
 namespace {
 

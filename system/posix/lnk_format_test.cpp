@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
+#include "base/codepage.h"
 #include "system/platform.h"
-#include "system/posix/codepage.h"
 #include "system/posix/host_path.h"
 #include "system/posix/lnk_format.h"
 #include "tests/support/temp_folder.h"

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/codepage.h"
 #include "system/platform.h"
-#include "system/posix/codepage.h"
 #include "system/posix/host_path.h"
 
 const char kWindowsFolder[] = "C:\\windows";

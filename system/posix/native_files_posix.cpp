@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/codepage.h"
 #include "system/native_files.h"
-#include "system/posix/codepage.h"
 #include "system/posix/host_path.h"
 #include "system/posix/pe_version.h"
 

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <thread>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "system/platform_process.h"
-#include "system/posix/codepage.h"
 #include "system/posix/host_path.h"
 #include "system/posix/windows_arguments.h"
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "system/posix/codepage.h"
+#include "base/codepage.h"
 #include "system/posix/host_path.h"
 #include "system/posix/machine_layout.h"
 

@@ -1,4 +1,4 @@
-#include "system/posix/codepage.h"
+#include "base/codepage.h"
 
 #include <cstdint>
 
