@@ -109,11 +109,15 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  // Whether the file could be opened for reading, asked without opening it.
+  // Whether the file could be opened for reading, asked without opening it. Its owner may read
+  // what the owner's bit allows (and root anything), so only other files need the system's word:
+  // an installation sizes every file it copies, mostly its own.
   const HostEntry entry = LocateHostPath(path);
   struct stat info;
-  if (!FollowedStatus(entry, info) || !S_ISREG(info.st_mode) ||
-      faccessat(AT_FDCWD, entry.path.c_str(), R_OK, AT_EACCESS) != 0)
+  if (!FollowedStatus(entry, info) || !S_ISREG(info.st_mode)) return false;
+  static const uid_t us = geteuid();  // the process never changes who it is
+  const bool ownerMayRead = info.st_uid == us && (info.st_mode & S_IRUSR);
+  if (!ownerMayRead && faccessat(AT_FDCWD, entry.path.c_str(), R_OK, AT_EACCESS) != 0)
     return false;
   length = static_cast<uint64_t>(info.st_size);
   return true;

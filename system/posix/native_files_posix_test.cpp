@@ -1,6 +1,7 @@
 // What our posix layer promises beyond the Windows contract: a tree removal never follows a
-// symbolic link out of the tree, a copy keeps a program runnable, and measuring a file that is no
-// regular one never waits.
+// symbolic link out of the tree, a copy keeps a program runnable, measuring a file that is no
+// regular one never waits, and a file is measured exactly when it could be opened for reading.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,20 @@ TEST(PosixFileOperations, MeasuringANamedPipeGivesZeroAtOnce) {
   ASSERT_EQ(mkfifo(HostPathOf(pipe).c_str(), 0600), 0);
   EXPECT_EQ(FileSizeOf(pipe), 0);
   platform::RemoveFile(pipe);
+}
+
+TEST(PosixFileOperations, MeasuresAFileJustWhenItCouldBeOpened) {
+  // Whoever runs the test (root reads everything), the size and the open agree.
+  TempFolder temp;
+  const std::string file = temp.Write("file", "12345");
+  const std::string host = HostPathOf(file);
+  for (mode_t mode : {0644, 0400, 0200, 0044, 0000}) {
+    ASSERT_EQ(chmod(host.c_str(), mode), 0);
+    const int fd = open(host.c_str(), O_RDONLY);
+    EXPECT_EQ(FileSizeOf(file), fd >= 0 ? 5 : 0) << std::oct << mode;
+    if (fd >= 0) close(fd);
+  }
+  ASSERT_EQ(chmod(host.c_str(), 0644), 0);
 }
 
 }  // namespace
