@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The wizard window used as a person uses it: the demo product is installed, cancelled and
 # uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
-# clicking, and every page and message box is kept as a screenshot. A last run of overwrite.dat
-# (beside this script) holds the installation at a question, so its progress page is seen too.
+# clicking, and every page and message box is kept as a screenshot. Two more scripts beside this
+# one hold an installation on its progress page: overwrite.dat at a question, slow_copy.dat in a
+# copy that the test feeds slowly through a named pipe, so Cancel is pressed while it runs.
 #
 #   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
 #               <screenshot folder>
@@ -47,6 +48,7 @@ list_row_height=17
 desktop_check=(150 125)       # CheckBox1 under the header and the Programs-folder row of page 6
 finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
 page_area=(120 28 317 246)    # Notebook1
+banner_area=(5 5 108 264)     # Panel1
 
 timeout=20   # seconds any single wait may take
 shots=0
@@ -56,6 +58,7 @@ title=""        # its title
 window=""       # the window that keys, clicks and screenshots go to
 app_pid=""
 xvfb_pid=""
+feeder_pid=""   # the process that fills the slow copy's named pipe
 
 # --- the X server and the process under test -----------------------------------------------
 
@@ -73,6 +76,7 @@ start_xvfb() {
 }
 
 stop_all() {
+  [ -n "$feeder_pid" ] && kill "$feeder_pid" 2>/dev/null
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   return 0
@@ -432,6 +436,55 @@ overwrite_question_run() {
   [ "$(cat "$setup/kept.txt")" = kept ] || fail "the file was overwritten after the answer No"
 }
 
+# A copy that takes as long as the test wants: its source is a named pipe that a feeder fills a
+# block at a time. Cancel pressed meanwhile is answered No (the copy goes on), then Yes: the copy
+# still completes, with every byte fed, and the line after it never runs.
+cancel_during_copy_run() {
+  cp "$here/slow_copy.dat" "$setup/"
+  mkfifo "$setup/arriving.bin"
+  local stop=$work/stop-feeding fed=$work/blocks-fed
+  rm -f "$stop"
+  echo 0 >"$fed"
+  (
+    blocks=0
+    while [ ! -e "$stop" ]; do
+      head -c 4096 /dev/zero || break
+      blocks=$((blocks + 1))
+      echo "$blocks" >"$fed"
+      sleep 0.05
+    done
+  ) >"$setup/arriving.bin" &
+  feeder_pid=$!
+  start_setup -install "Z:${setup//\//\\}\\slow_copy.dat"
+  wait_wizard "Orvanta Slow Copy Setup"
+  click "${next_button[@]}"
+  wait_for "the copy to begin" test -s "$setup/copied.bin"
+
+  # The question covers the banner, which never changes: the window must draw it again while
+  # the copy runs on.
+  local banner_print size
+  banner_print=$(area_print "${banner_area[@]}")
+  click "${cancel_button[@]}"
+  answer_box Warning n copy-cancel-question-no
+  size=$(stat -c %s "$setup/copied.bin")
+  wait_for "the copy to go on after No" copy_grew_beyond "$size"
+  wait_for "the banner to be drawn again" banner_shows "$banner_print"
+  shot_page copy-in-progress
+
+  click "${cancel_button[@]}"
+  answer_box Warning y copy-cancel-question-yes
+  touch "$stop"
+  wait "$feeder_pid" || true
+  feeder_pid=""
+  wait_for "the window to close" window_gone "$main_window"
+  expect_exit 0
+  [ "$(stat -c %s "$setup/copied.bin")" = $(($(cat "$fed") * 4096)) ] ||
+    fail "the copy ended before its source did"
+  [ ! -e "$setup/after-copy" ] || fail "the line after the cancelled copy ran"
+}
+copy_grew_beyond() { [ "$(stat -c %s "$setup/copied.bin")" -gt "$1" ]; }
+banner_shows() { [ "$(area_print "${banner_area[@]}")" = "$1" ]; }
+
 rm -rf "$work" "$artifacts"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
@@ -441,4 +494,5 @@ cancelled_run
 installation
 uninstall
 overwrite_question_run
+cancel_during_copy_run
 echo "passed; screenshots in $artifacts"
