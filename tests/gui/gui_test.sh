@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The wizard window used as a person uses it: the demo product is installed, cancelled and
 # uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
-# clicking, and every page and message box is kept as a screenshot. Two more scripts beside this
-# one hold an installation on its progress page: overwrite.dat at a question, slow_copy.dat in a
-# copy that the test feeds slowly through a named pipe, so Cancel is pressed while it runs.
+# clicking, and every page and message box is kept as a screenshot. More scripts beside this one
+# hold a run where a person sees it only for a moment: splash.dat on the splash (its
+# [initialization] shows an error box), overwrite.dat on the progress page at a question, and
+# slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
+# while it runs.
 #
 #   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
 #               <screenshot folder>
@@ -176,6 +178,11 @@ wait_page_change() {
   settle
 }
 page_differs() { [ "$(page_print)" != "$1" ]; }
+
+# Whether the window shows more than black, as it does before it is first drawn.
+window_drawn() {
+  [ "$(import -window "$window" png:- 2>/dev/null | convert - -format '%[fx:mean>0.1]' info:)" = 1 ]
+}
 
 # Waits until two looks at the window a moment apart see the same pixels.
 settle() {
@@ -436,6 +443,36 @@ overwrite_question_run() {
   [ "$(cat "$setup/kept.txt")" = kept ] || fail "the file was overwritten after the answer No"
 }
 
+# The splash stays while [initialization] runs, here held by the error box of a program that
+# is missing; answered, the wizard shows and the splash is gone.
+splash_run() {
+  cp "$here/splash.dat" "$setup/"
+  start_setup -install "Z:${setup//\//\\}\\splash.dat"
+  wait_window Error
+  local question=$window
+  # Both are centred and the box covers the splash: moved aside, the splash shows whole.
+  xdotool windowmove --sync "$question" 0 0
+  wait_window Orvanta
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  # 161 x 44 inside the frame it draws itself, as a tool window without border icons: a 3-pixel
+  # border and a 16-pixel caption bar.
+  [ "$geometry" = "167x66" ] || fail "splash size $geometry, expected 167x66"
+  wait_for "the splash to be drawn" window_drawn
+  settle
+  shot splash
+  window=$question
+  press Return
+  wait_wizard "Orvanta Splash Setup"
+  window_gone "$(visible_window Orvanta)" ||
+    fail "the splash stayed after the wizard showed"
+  shot_page splash-gone-welcome
+  click "${cancel_button[@]}"
+  answer_box Warning y splash-cancel-question-yes
+  wait_for "the window to close" window_gone "$main_window"
+  expect_exit 0
+}
+
 # A copy that takes as long as the test wants: its source is a named pipe that a feeder fills a
 # block at a time. Cancel pressed meanwhile is answered No (the copy goes on), then Yes: the copy
 # still completes, with every byte fed, and the line after it never runs.
@@ -490,6 +527,7 @@ mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
 cp "$executable" "$setup/orvanta"
 start_xvfb
+splash_run
 cancelled_run
 installation
 uninstall
