@@ -109,9 +109,9 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  // Whether the file could be opened for reading, asked without opening it. Its owner may read
-  // what the owner's bit allows (and root anything), so only other files need the system's word:
-  // an installation sizes every file it copies, mostly its own.
+  // Whether the file could be opened for reading, asked without opening it. Our own file with its
+  // owner's read bit set is readable; any other (groups, access lists, root) asks the system,
+  // which costs as much again as the lookup: an installation sizes every file it copies.
   const HostEntry entry = LocateHostPath(path);
   struct stat info;
   if (!FollowedStatus(entry, info) || !S_ISREG(info.st_mode)) return false;

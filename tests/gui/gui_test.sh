@@ -464,8 +464,7 @@ splash_run() {
   window=$question
   press Return
   wait_wizard "Orvanta Splash Setup"
-  window_gone "$(visible_window Orvanta)" ||
-    fail "the splash stayed after the wizard showed"
+  ! visible_window Orvanta >/dev/null || fail "the splash stayed after the wizard showed"
   shot_page splash-gone-welcome
   click "${cancel_button[@]}"
   answer_box Warning y splash-cancel-question-yes
