@@ -92,6 +92,13 @@ start_setup() {
   app_pid=$!
 }
 
+# Copies the setup script $1 from beside this test into the setup folder and starts it there,
+# named by its Windows path.
+start_script() {
+  cp "$here/$1" "$setup/"
+  start_setup -install "Z:${setup//\//\\}\\$1"
+}
+
 # Waits for the process to end and checks its exit code.
 expect_exit() {
   local expected=$1 code=0
@@ -418,12 +425,9 @@ uninstall() {
 # A file whose overwriting the script asks about: the question holds the run on the progress
 # page; answered No, the file stays as it was and the next line runs.
 overwrite_question_run() {
-  cp "$here/overwrite.dat" "$setup/"
   echo "new" >"$setup/new.txt"
   echo "kept" >"$setup/kept.txt"
-  # A script named by its full path: the engine reads [general] as the Windows profile functions
-  # do, and they take a bare file name as one in the Windows folder.
-  start_setup -install "Z:${setup//\//\\}\\overwrite.dat"
+  start_script overwrite.dat
   wait_wizard "Orvanta Overwrite Setup"
   click "${next_button[@]}"
   wait_window Confirm
@@ -446,8 +450,7 @@ overwrite_question_run() {
 # The splash stays while [initialization] runs, here held by the error box of a program that
 # is missing; answered, the wizard shows and the splash is gone.
 splash_run() {
-  cp "$here/splash.dat" "$setup/"
-  start_setup -install "Z:${setup//\//\\}\\splash.dat"
+  start_script splash.dat
   wait_window Error
   local question=$window
   # Both are centred and the box covers the splash: moved aside, the splash shows whole.
@@ -476,7 +479,6 @@ splash_run() {
 # block at a time. Cancel pressed meanwhile is answered No (the copy goes on), then Yes: the copy
 # still completes, with every byte fed, and the line after it never runs.
 cancel_during_copy_run() {
-  cp "$here/slow_copy.dat" "$setup/"
   mkfifo "$setup/arriving.bin"
   local stop=$work/stop-feeding fed=$work/blocks-fed
   rm -f "$stop"
@@ -491,7 +493,7 @@ cancel_during_copy_run() {
     done
   ) >"$setup/arriving.bin" &
   feeder_pid=$!
-  start_setup -install "Z:${setup//\//\\}\\slow_copy.dat"
+  start_script slow_copy.dat
   wait_wizard "Orvanta Slow Copy Setup"
   click "${next_button[@]}"
   wait_for "the copy to begin" test -s "$setup/copied.bin"
