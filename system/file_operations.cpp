@@ -141,6 +141,15 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder) {
     platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
 }
 
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+  std::vector<platform::FolderEntry> entries;
+  std::vector<std::string> names;
+  if (!platform::ListFolder(folder, entries)) return names;
+  for (const platform::FolderEntry& entry : entries)
+    if (entry.isFolder || entry.isFolderLink) names.push_back(entry.name);
+  return names;
+}
+
 int32_t FileSizeOf(const std::string& path) {
   uint64_t length = 0;
   if (!platform::FileLength(path, length)) return 0;

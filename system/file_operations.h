@@ -40,6 +40,10 @@ void DeleteFolderFiles(const std::string& folder);
 // inside it are visited. Links to folders are listed but never entered.
 void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders);
 
+// The names of the folders inside `folder`, links to folders included, in the order the system
+// lists them; nothing when it cannot be listed.
+std::vector<std::string> SubfolderNames(const std::string& folder);
+
 // The file's size in bytes as a signed 32-bit number: the low 32 bits of the true size, and 0
 // when that is negative, when the file is missing or a folder, or when it cannot be opened
 // without sharing.
