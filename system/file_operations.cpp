@@ -100,6 +100,10 @@ void ForceDeleteFile(const std::string& path) {
   platform::RemoveFile(path);
 }
 
+namespace {
+
+// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
+// file in it; sub-folders stay.
 void DeleteFolderFiles(const std::string& folder) {
   // The folder's own attributes go first (the search's "." entry): a read-only folder could
   // otherwise not lose its files on every system, nor be removed later.
@@ -114,6 +118,9 @@ void DeleteFolderFiles(const std::string& folder) {
   }
 }
 
+// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
+// appended to `folders` (with its trailing "\") and emptied of its files before the folders
+// inside it are visited. Links to folders are listed but never entered.
 void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(folder, entries);
@@ -126,6 +133,8 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
     CollectSubfolders(sub, folders);
   }
 }
+
+}  // namespace
 
 void RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
