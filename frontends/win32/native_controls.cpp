@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kCheckBoxHeight = 17;
+// A line control is as high as the etched line it draws along the top of its box.
+constexpr int kLineHeight = 2;
+constexpr char kOriginalProcedure[] = "OrvantaOriginalProcedure";
 constexpr int kCheckMarkGap = 5;  // between the box and its caption
 // The system's short clips in shell32's resources, where the system still carries them.
 constexpr int kCopyFileClip = 161;
@@ -103,6 +106,21 @@ void RefreshListBox(NativeControl& control, const TListBox& list) {
     SendMessageA(control.Handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
+// A group box draws its frame and caption but leaves its inside to whatever lies beneath, and
+// beneath it lies nothing that paints there: what a page hid would stay on screen. The inside is
+// filled with the button face before the frame is drawn.
+LRESULT CALLBACK OpaqueGroupBox(HWND box, UINT message, WPARAM w, LPARAM l) {
+  auto original = reinterpret_cast<WNDPROC>(GetPropA(box, kOriginalProcedure));
+  if (message == WM_ERASEBKGND) {
+    RECT inside;
+    GetClientRect(box, &inside);
+    FillRect(reinterpret_cast<HDC>(w), &inside, GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+  }
+  if (message == WM_NCDESTROY) RemovePropA(box, kOriginalProcedure);
+  return CallWindowProcA(original, box, message, w, l);
+}
+
 }  // namespace
 
 HWND CreateNativeControl(const TControl& control, HWND window, int id) {
@@ -112,6 +130,11 @@ HWND CreateNativeControl(const TControl& control, HWND window, int id) {
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleA(nullptr), nullptr);
   if (control.Kind() == ControlKind::Memo) SendMessageA(handle, EM_SETLIMITTEXT, 0, 0);
+  if (control.Kind() == ControlKind::GroupBox) {
+    SetPropA(handle, kOriginalProcedure,
+             reinterpret_cast<HANDLE>(GetWindowLongPtrA(handle, GWLP_WNDPROC)));
+    SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OpaqueGroupBox));
+  }
   return handle;
 }
 
@@ -127,6 +150,7 @@ bool TakesInput(const TControl& control) {
 SIZE SelfSize(const NativeControl& control, int dpi) {
   const ControlPlace& place = control.Model->Place();
   SIZE size{ScaledPixels(place.Width, dpi), ScaledPixels(place.Height, dpi)};
+  if (control.Model->Kind() == ControlKind::Line) return {size.cx, kLineHeight};
   const bool checkBox = control.Model->Kind() == ControlKind::CheckBox;
   if (size.cx > 0 && size.cy > 0) return size;
   if (checkBox && size.cy <= 0) size.cy = ScaledPixels(kCheckBoxHeight, dpi);

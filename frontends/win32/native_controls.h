@@ -30,8 +30,9 @@ struct NativeControl {
 HWND CreateNativeControl(const TControl& control, HWND window, int id);
 // Whether the user reaches the control with Tab, as a field to fill in or a box to tick.
 bool TakesInput(const TControl& control);
-// The size in device pixels of a label or check box that sizes itself to its text; the model's
-// width and height where it gives them.
+// The size in device pixels of the control's window: the model's size scaled to `dpi`, where the
+// model leaves it open (a label or check box sizing itself to its text) the text's size, and for a
+// line the height of the etched line drawn along the top of its box.
 SIZE SelfSize(const NativeControl& control, int dpi);
 // Brings the window's contents up to the model. The window reports nothing the user did while
 // this runs: the caller keeps its notifications out.
