@@ -5,10 +5,11 @@
 # hold a run where a person sees it only for a moment: splash.dat on the splash (its
 # [initialization] shows an error box), overwrite.dat on the progress page at a question, and
 # slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
-# while it runs.
+# while it runs. Between the installation and the uninstall, outcome_dump writes what the
+# installation left to the outcome file, which the Windows window's test compares with its own.
 #
-#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
-#               <screenshot folder>
+#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <outcome_dump> <demo folder>
+#               <work folder> <screenshot folder> <outcome file>
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
 # the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
@@ -19,9 +20,11 @@ set -euo pipefail
 executable=$1
 probe=$2
 close_box=$3
-demo=$4
-work=$5
-artifacts=$6
+dump=$4
+demo=$5
+work=$6
+artifacts=$7
+outcome=$8
 
 setup=$work/setup
 export ORVANTA_ROOT=$work/machine
@@ -523,7 +526,7 @@ cancel_during_copy_run() {
 copy_grew_beyond() { [ "$(stat -c %s "$setup/copied.bin")" -gt "$1" ]; }
 banner_shows() { [ "$(area_print "${banner_area[@]}")" = "$1" ]; }
 
-rm -rf "$work" "$artifacts"
+rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
 cp "$executable" "$setup/orvanta"
@@ -531,6 +534,7 @@ start_xvfb
 splash_run
 cancelled_run
 installation
+"$dump" "$folder" <"$here/../outcome/demo.outcome" >"$outcome"
 uninstall
 overwrite_question_run
 cancel_during_copy_run
