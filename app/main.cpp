@@ -71,8 +71,8 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   ResetScriptModule();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool displayNamed =
-      !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+  const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
+                            !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
       ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
   switch (choice.frontEnd) {
