@@ -22,10 +22,13 @@ class ByteReader {
  public:
   explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
 
-  bool Has(size_t at, size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+  bool Has(size_t at, size_t count) const {
+    return at <= bytes_.size() && count <= bytes_.size() - at;
+  }
   uint32_t Get(size_t at, size_t width) const {
     uint32_t value = 0;
-    for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes_[at + i]);
+    for (size_t i = width; i-- > 0;)
+      value = value << 8 | static_cast<unsigned char>(bytes_[at + i]);
     return value;
   }
   // The zero-terminated 8-bit text at `at`, or false when no zero ends it.
@@ -68,7 +71,8 @@ bool ReadStringData(const ByteReader& reader, size_t& at, bool unicode, std::str
   at += 2;
   if (!reader.Has(at, count * width)) return false;
   std::u16string units;
-  for (size_t i = 0; i < count; ++i) units += static_cast<char16_t>(reader.Get(at + i * width, width));
+  for (size_t i = 0; i < count; ++i)
+    units += static_cast<char16_t>(reader.Get(at + i * width, width));
   at += count * width;
   if (!units.empty() && units.back() == 0) units.pop_back();
   text = AnsiFromUtf16(units);
@@ -108,12 +112,11 @@ bool ReadLinkFields(const std::string& bytes, LinkFields& fields) {
   if ((flags & kHasLinkInfo) && !ReadLinkInfo(reader, at, fields.Target)) return false;
   const bool unicode = flags & kIsUnicode;
   std::string relativePath;
-  const std::pair<uint32_t, std::string*> strings[] = {
-      {kHasName, &fields.Description},
-      {kHasRelativePath, &relativePath},
-      {kHasWorkingDir, &fields.WorkingDirectory},
-      {kHasArguments, &fields.Arguments},
-      {kHasIconLocation, &fields.IconFile}};
+  const std::pair<uint32_t, std::string*> strings[] = {{kHasName, &fields.Description},
+                                                       {kHasRelativePath, &relativePath},
+                                                       {kHasWorkingDir, &fields.WorkingDirectory},
+                                                       {kHasArguments, &fields.Arguments},
+                                                       {kHasIconLocation, &fields.IconFile}};
   for (const auto& [flag, text] : strings)
     if ((flags & flag) && !ReadStringData(reader, at, unicode, *text)) return false;
   return true;

@@ -8,7 +8,7 @@
 //
 //   tree <folder>                       every file below it: size, attributes and a hash
 //   file <path>                         "file", "folder" or "none"
-//   reg <key path>,<value name>         the value as text, or "<missing>"
+//   reg <key path>,<value name>         "text" or "number" and the value, or "<missing>"
 //   ini <file>,<section>,<key>          the value as text, or "<missing>"
 //   link <link file>                    the link's fields, or "<missing>"
 //
@@ -22,6 +22,7 @@
 #include <iostream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/text.h"
@@ -130,6 +131,15 @@ void PrintLink(const std::string& path) {
             << "\n  show command = " << link.ShowCommand << "\n  hot key = " << link.HotKey << "\n";
 }
 
+// A text value as "text <value>", a number (REG_DWORD) as "number <value>", or "<missing>".
+std::string RegistryValue(const std::string& key, const std::string& name) {
+  const Variant text = ReadRegistryValue(key, name, kMissing, vkString);
+  if (VariantToText(text) != kMissing) return "text " + Normalized(VariantToText(text));
+  const Variant number = ReadRegistryValue(key, name, kMissing, vkInteger);
+  if (std::holds_alternative<int32_t>(number)) return "number " + VariantToText(number);
+  return kMissing;
+}
+
 std::string FileKind(const std::string& path) {
   if (platform::FileExists(path)) return "file";
   if (platform::DirectoryExists(path)) return "folder";
@@ -166,8 +176,7 @@ bool PrintItem(const std::string& line) {
     PrintLink(subject);
   } else if (word == "reg" && Fields(subject, 2).size() == 2) {
     const std::vector<std::string> f = Fields(subject, 2);
-    std::cout << " = " << Normalized(VariantToText(ReadRegistryValue(f[0], f[1], kMissing, vkString)))
-              << "\n";
+    std::cout << " = " << RegistryValue(f[0], f[1]) << "\n";
   } else if (word == "ini" && Fields(subject, 3).size() == 3) {
     const std::vector<std::string> f = Fields(subject, 3);
     std::cout << " = "

@@ -119,6 +119,12 @@ HWND ChildWithId(HWND parent, int id) {
   return search.found;
 }
 
+std::string ClientSizeOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return std::to_string(client.right) + " x " + std::to_string(client.bottom);
+}
+
 std::string DescribeWindowsOf(DWORD processId) {
   Description description{processId, ""};
   EnumWindows(DescribeTop, reinterpret_cast<LPARAM>(&description));
@@ -163,7 +169,8 @@ const size_t kTextCapacity = 512;
 RemoteListView::RemoteListView(HWND listView) : listView_(listView) {
   DWORD processId = 0;
   GetWindowThreadProcessId(listView, &processId);
-  process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  process_ =
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
   if (process_)
     block_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, sizeof(LVITEMA) + kTextCapacity,
                                                MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));

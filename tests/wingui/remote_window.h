@@ -15,6 +15,9 @@ std::vector<HWND> TopWindowsOf(DWORD processId, const char* className, const cha
 // The child window with control ID `id` at any depth below `parent`, or nullptr.
 HWND ChildWithId(HWND parent, int id);
 
+// The size of the window's client area: "<width> x <height>".
+std::string ClientSizeOf(HWND window);
+
 // Every window of the process with its class, title and place, one a line: what a failing test
 // reports.
 std::string DescribeWindowsOf(DWORD processId);

@@ -53,17 +53,30 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$display_file")"
 }
 
+# Sets the value $2 of the key $1 under Wine's own settings; the rest is the type and data.
+wine_setting() {
+  "$wine_run" reg add "HKCU\\Software\\Wine\\$1" /v "$2" "${@:3}" /f >/dev/null
+}
+
 # The clean prefix, made once: Wine's own set-up, then a virtual desktop (so Wine draws window
-# frames itself) and no crash dialog (a crash must end the run, not wait for a person).
+# frames itself), no crash dialog (a crash must end the run, not wait for a person), and a machine
+# closed off from the host's home: Wine links the user's Desktop, Documents and the like to the
+# home folder, and mirrors every shortcut made into the host's menus (winemenubuilder), so an
+# installation would leave files in the home folder and its checks would see what other runs left
+# there. The user's folders become folders of the prefix, and the mirroring is switched off.
 make_clean_prefix() {
   [ -f "$clean_prefix/orvanta-ready" ] && return
   rm -rf "$clean_prefix"
   export ORVANTA_WINEPREFIX=$clean_prefix
-  "$wine_run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-  "$wine_run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
-  "$wine_run" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-    >/dev/null
+  wine_setting Explorer Desktop /d Default
+  wine_setting 'Explorer\Desktops' Default /d 1024x768
+  wine_setting WineDbg ShowCrashDialog /t REG_DWORD /d 0
+  wine_setting DllOverrides winemenubuilder.exe /d ''
   WINEPREFIX=$clean_prefix wineserver -w
+  local folder
+  for folder in "$clean_prefix"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
   touch "$clean_prefix/orvanta-ready"
 }
 

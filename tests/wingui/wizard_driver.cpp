@@ -34,9 +34,10 @@ const std::string kProgramsLink = "$startmenuprog$Orvanta Demo\\Orvanta Demo.lnk
 const std::string kDesktopLink = "$desktop$Orvanta Demo.lnk";
 const std::string kUninstallKey =
     "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvanta Demo";
-const std::string kCancelQuestion = "Do you really want to cancel the installation of Orvanta Demo?";
+const std::string kCancelQuestion =
+    "Do you really want to cancel the installation of Orvanta Demo?";
 
-std::string setupFolder;    // with a trailing backslash
+std::string setupFolder;  // with a trailing backslash
 std::string pictureFolder;
 
 // --- the machine, read through the engine's own routines -----------------------------------------
@@ -103,11 +104,7 @@ void SplashRun(WizardRun& run) {
     splash = found.empty() ? nullptr : found.front();
     return splash != nullptr;
   });
-  RECT client;
-  GetClientRect(splash, &client);
-  Expect(client.right == 161 && client.bottom == 44,
-         "splash size " + std::to_string(client.right) + " x " + std::to_string(client.bottom) +
-             ", expected 161 x 44");
+  ExpectText(ClientSizeOf(splash), "161 x 44", "the splash's client area");
   run.Picture(splash, "splash");
   run.Answer(error, IDOK, "splash-error");
   run.WaitForWizard("Orvanta Splash Setup");
@@ -195,21 +192,24 @@ void Installation(WizardRun& run) {
   RemoteListView components(run.Control("ListView1"));
   const std::string names[] = {"Program files", "Examples", "Extra tools", "Uninstall support"};
   const bool ticked[] = {true, true, false, true};
-  Expect(components.Count() == 4, "the list holds " + std::to_string(components.Count()) +
-                                      " components, expected 4");
+  Expect(components.Count() == 4,
+         "the list holds " + std::to_string(components.Count()) + " components, expected 4");
   for (int i = 0; i < 4; ++i) {
     ExpectText(components.ItemText(i), names[i], "component " + std::to_string(i));
     Expect(components.Checked(i) == ticked[i], names[i] + " ticked wrongly");
   }
   run.PictureOfWizard("components");
-  const std::string fullSize = run.TextOf("Label15");
-  components.SetChecked(1, false);  // Examples off: less disk space
-  WaitFor("the disk space to drop", [&] { return run.TextOf("Label15") != fullSize; });
+  // Program files is mandatory: the wizard ticks it again at once, which shows that a tick
+  // reaches the window model and comes back. (The demo's optional components are a few bytes
+  // each, too little to change the disk space shown.) Whether the model kept the other ticks
+  // shows in what the installation leaves.
+  components.SetChecked(0, false);
+  WaitFor("the mandatory component ticked again", [&] { return components.Checked(0); });
+  components.SetChecked(1, false);  // Examples off, on again, off
+  WaitFor("Examples off", [&] { return !components.Checked(1); });
   run.PictureOfWizard("components-examples-off");
   components.SetChecked(1, true);
-  WaitFor("the disk space to come back", [&] { return run.TextOf("Label15") == fullSize; });
-  components.SetChecked(0, false);  // Program files is mandatory: ticked again at once
-  WaitFor("the mandatory component ticked again", [&] { return components.Checked(0); });
+  WaitFor("Examples on again", [&] { return components.Checked(1); });
   components.SetChecked(1, false);
   components.SetChecked(2, true);  // Extra tools on
   WaitFor("Examples off and Extra tools on",
@@ -244,9 +244,9 @@ void Installation(WizardRun& run) {
   ExpectFile(kProgramsLink);
   ExpectNothingAt(kDesktopLink);
   ExpectFile("$windows$Orvanta.exe");
-  ExpectRegistry(kUninstallKey, "UninstallString",
-                 "\"" + Expanded("$windows$") + "Orvanta.exe\" -uninstall \"" + folder +
-                     "uninst.dat\"");
+  ExpectRegistry(
+      kUninstallKey, "UninstallString",
+      "\"" + Expanded("$windows$") + "Orvanta.exe\" -uninstall \"" + folder + "uninst.dat\"");
 }
 
 // The uninstall started by the uninstall entry's command, as the system's list of programs starts
@@ -285,7 +285,9 @@ void Uninstall(WizardRun& run) {
 
 int main(int argc, char** argv) {
   const std::map<std::string, std::function<void(WizardRun&)>> scenarios = {
-      {"splash", SplashRun}, {"cancel", CancelledRun}, {"install", Installation},
+      {"splash", SplashRun},
+      {"cancel", CancelledRun},
+      {"install", Installation},
       {"uninstall", Uninstall}};
   if (argc != 4 || !scenarios.count(argv[1])) {
     std::cerr << "usage: wizard_driver splash|cancel|install|uninstall <setup folder> "

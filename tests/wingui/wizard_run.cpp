@@ -15,9 +15,8 @@ namespace {
 const int kFirstControlId = 1000;
 
 // A control that shows exactly while its page does, for each page of the wizard.
-const char* const kPageMarks[] = {"Label2",    "Memo1",     "Memo2",
-                                  "Edit1",     "Edit4",     "ListView1",
-                                  "CheckBox7", "GroupBox1", "Label19"};
+const char* const kPageMarks[] = {"Label2",    "Memo1",     "Memo2",     "Edit1",  "Edit4",
+                                  "ListView1", "CheckBox7", "GroupBox1", "Label19"};
 
 }  // namespace
 
@@ -61,13 +60,10 @@ void WizardRun::WaitForWizard(const std::string& title) {
     wizard_ = found.empty() ? nullptr : found.front();
     return wizard_ != nullptr;
   });
-  RECT client;
-  GetClientRect(wizard_, &client);
   const ControlPlace& layout = model_.Window.Place();
-  Expect(client.right == layout.Width && client.bottom == layout.Height,
-         "the wizard's client area is " + std::to_string(client.right) + " x " +
-             std::to_string(client.bottom) + ", expected " + std::to_string(layout.Width) + " x " +
-             std::to_string(layout.Height));
+  ExpectText(ClientSizeOf(wizard_),
+             std::to_string(layout.Width) + " x " + std::to_string(layout.Height),
+             "the wizard's client area");
 }
 
 HWND WizardRun::Control(const std::string& name) {
@@ -93,9 +89,8 @@ void WizardRun::WaitForPage(int page) {
   const std::string caption = model_.Notebook1.PageCaption(page);
   // An uninstall keeps one title line on every page.
   const bool titled = TextOf("Label3").rfind("Uninstall ", 0) != 0;
-  WaitFor("the page " + caption, [&] {
-    return Shows(kPageMarks[page]) && (!titled || TextOf("Label3") == caption);
-  });
+  WaitFor("the page " + caption,
+          [&] { return Shows(kPageMarks[page]) && (!titled || TextOf("Label3") == caption); });
 }
 
 HWND WizardRun::WaitForMessageBox(const std::string& title) {
@@ -140,8 +135,8 @@ void WizardRun::ExpectExit(DWORD code) {
   WaitFor("the process to end", [&] { return !Running(); });
   DWORD exitCode = 0;
   GetExitCodeProcess(process_.hProcess, &exitCode);
-  Expect(exitCode == code, "exit code " + std::to_string(exitCode) + ", expected " +
-                               std::to_string(code));
+  Expect(exitCode == code,
+         "exit code " + std::to_string(exitCode) + ", expected " + std::to_string(code));
   Expect(!IsWindow(wizard_), "the wizard window outlived its process");
 }
 
