@@ -119,6 +119,10 @@ HWND ChildWithId(HWND parent, int id) {
   return search.found;
 }
 
+void MoveToCorner(HWND window) {
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 std::string ClientSizeOf(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
@@ -151,14 +155,19 @@ void ClickOn(HWND window) {
   PostMessageA(window, WM_LBUTTONUP, 0, middle);
 }
 
-void PressKey(HWND window, WORD virtualKey) {
+HWND FocusIn(HWND window) {
   GUITHREADINFO thread{};
   thread.cbSize = sizeof thread;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || !thread.hwndFocus)
-    throw std::runtime_error("no window of the wizard's thread has the keyboard focus");
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return nullptr;
+  return thread.hwndFocus;
+}
+
+void PressKey(HWND window, WORD virtualKey) {
+  HWND focus = FocusIn(window);
+  if (!focus) throw std::runtime_error("no window of the wizard's thread has the keyboard focus");
   const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16;
-  PostMessageA(thread.hwndFocus, WM_KEYDOWN, virtualKey, scan | 1);
-  PostMessageA(thread.hwndFocus, WM_KEYUP, virtualKey, scan | 1 | 0xC0000000);
+  PostMessageA(focus, WM_KEYDOWN, virtualKey, scan | 1);
+  PostMessageA(focus, WM_KEYUP, virtualKey, scan | 1 | 0xC0000000);
 }
 
 bool IsChecked(HWND checkBox) { return SendWithin(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }

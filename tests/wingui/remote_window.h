@@ -15,6 +15,10 @@ std::vector<HWND> TopWindowsOf(DWORD processId, const char* className, const cha
 // The child window with control ID `id` at any depth below `parent`, or nullptr.
 HWND ChildWithId(HWND parent, int id);
 
+// Moves a top-level window to the screen's top left corner, as a person drags a box aside to see
+// what it covers.
+void MoveToCorner(HWND window);
+
 // The size of the window's client area: "<width> x <height>".
 std::string ClientSizeOf(HWND window);
 
@@ -35,6 +39,9 @@ void Press(HWND button);
 
 // A click of the left mouse button in the middle of `window`, posted as the mouse would send it.
 void ClickOn(HWND window);
+
+// The window that has the keyboard focus in the thread of `window`, or nullptr.
+HWND FocusIn(HWND window);
 
 // A key pressed and released on the window that has the keyboard focus in the thread of
 // `window`, posted as the keyboard would send it.

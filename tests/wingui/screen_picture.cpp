@@ -1,5 +1,7 @@
 #include "tests/wingui/screen_picture.h"
 
+#include <algorithm>
+
 #include "base/little_endian.h"
 #include "system/platform.h"
 
@@ -32,6 +34,19 @@ ScreenPicture PictureOf(HWND window) {
   }
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+ScreenPicture WithoutPart(ScreenPicture picture, HWND window, HWND part) {
+  RECT whole, inside;
+  GetWindowRect(window, &whole);
+  GetWindowRect(part, &inside);
+  const size_t stride = picture.Height > 0 ? picture.Rows.size() / picture.Height : 0;
+  for (LONG y = std::max(inside.top, whole.top); y < std::min(inside.bottom, whole.bottom); ++y) {
+    const size_t row = static_cast<size_t>(picture.Height - 1 - (y - whole.top)) * stride;
+    for (LONG x = std::max(inside.left, whole.left); x < std::min(inside.right, whole.right); ++x)
+      picture.Rows.replace(row + static_cast<size_t>(x - whole.left) * 3, 3, 3, '\0');
+  }
   return picture;
 }
 

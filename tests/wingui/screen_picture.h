@@ -13,5 +13,9 @@ struct ScreenPicture {
 };
 ScreenPicture PictureOf(HWND window);
 
+// The picture of `window` with the place of `part`, a window inside it, painted black: what a
+// comparison of two pictures leaves out where a part moves by itself (an animation).
+ScreenPicture WithoutPart(ScreenPicture picture, HWND window, HWND part);
+
 // Writes the picture as a BMP file (Windows path). False when it could not be written.
 bool SaveBitmap(const ScreenPicture& picture, const std::string& path);

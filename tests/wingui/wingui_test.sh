@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows window used as a person uses it, under Wine on a private X server (Xvfb): the demo
-# product's splash, a cancelled run, a whole installation and the uninstall, driven from outside
-# the process by wizard_driver, which keeps a picture of every page and message box. Between the
+# The Windows window used as a person uses it, under Wine on a private X server (Xvfb): the
+# splash, a cancelled run, a whole installation of the demo product and its uninstall, and a run
+# held on the progress page by an overwrite question, driven from outside the process by
+# wizard_driver, which keeps a picture of every page and message box. Between the
 # installation and the uninstall, outcome_dump writes what the installation left (compared with the
 # Linux window's by the test OneOutcomeTwoWindows).
 #
@@ -106,7 +107,9 @@ rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
 cp "$executable" "$setup/orvanta.exe"
-cp "$here/../gui/splash.dat" "$setup/"
+cp "$here/../gui/splash.dat" "$here/../gui/overwrite.dat" "$setup/"
+echo new >"$setup/new.txt"
+echo kept >"$setup/kept.txt"
 start_xvfb
 make_clean_prefix
 cp -a "$clean_prefix" "$work/wineprefix"
@@ -120,6 +123,7 @@ drive install
 "$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r' >"$outcome.new"
 mv "$outcome.new" "$outcome"
 drive uninstall
+drive overwrite
 WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w
 rm -rf "$work/wineprefix"
 unset ORVANTA_WINEPREFIX

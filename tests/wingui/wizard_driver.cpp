@@ -1,12 +1,13 @@
 // Drives the real executable's Windows window through the demo product, as a person would, from
 // outside its process: one scenario a call.
 //
-//   wizard_driver splash|cancel|install|uninstall <setup folder> <picture folder>
+//   wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> <picture folder>
 //
-// The setup folder holds orvanta.exe beside the demo (and splash.dat); the pictures of every page
-// and message box go to the picture folder, numbered on from those already there. The scenarios
-// follow each other on one machine: install leaves the demo installed for uninstall, which finds
-// it through the uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
+// The setup folder holds orvanta.exe beside the demo, and the scripts splash.dat and overwrite.dat
+// (with overwrite's files new.txt and kept.txt); the pictures of every page and message box go to
+// the picture folder, numbered on from those already there. The scenarios follow each other on
+// one machine: install leaves the demo installed for uninstall, which finds it through the
+// uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
 // reason, the last picture and the windows on the screen), 2 for a call it does not understand.
 #include <functional>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "system/registry.h"
 #include "tests/wingui/remote_window.h"
 #include "tests/wingui/wizard_run.h"
+#include "wizard/system_menu.h"
 
 namespace {
 
@@ -86,6 +88,12 @@ void ExpectPageStays(WizardRun& run, int page) {
   Expect(IsWindowVisible(run.Wizard()), "the wizard closed after the answer No");
 }
 
+// A page that asks for input gives its first field the keyboard focus.
+void ExpectFocusOn(WizardRun& run, const std::string& controlName) {
+  WaitFor("the focus on " + controlName,
+          [&] { return FocusIn(run.Wizard()) == run.Control(controlName); });
+}
+
 std::string LinesWithoutCarriageReturns(const std::string& text) { return StripChar(text, '\r'); }
 
 // --- the scenarios ------------------------------------------------------------------------------
@@ -96,8 +104,7 @@ void SplashRun(WizardRun& run) {
   run.Start("\"" + setupFolder + "orvanta.exe\" -install \"" + setupFolder + "splash.dat\"",
             setupFolder);
   HWND error = run.WaitForMessageBox("Error");
-  // The box is centred over the splash: moved aside, the splash shows whole.
-  SetWindowPos(error, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveToCorner(error);  // centred over the splash: moved aside, the splash shows whole
   HWND splash = nullptr;
   WaitFor("the splash", [&] {
     const std::vector<HWND> found = TopWindowsOf(run.ProcessId(), "OrvantaSplash");
@@ -125,6 +132,8 @@ void CancelledRun(WizardRun& run) {
   run.WaitForWizard(kDemoTitle);
   run.WaitForPage(kWelcomePage);
   run.PictureOfWizard("cancel-welcome");
+  PostMessageA(run.Wizard(), WM_SYSCOMMAND, kAboutCommand, 0);  // the system menu's About entry
+  run.Answer(run.WaitForMessageBox("Information"), IDOK, "about-from-system-menu");
   CloseBox(run);
   AnswerCancelQuestion(run, IDNO, "close-question-no");
   ExpectPageStays(run, kWelcomePage);
@@ -176,6 +185,7 @@ void Installation(WizardRun& run) {
 
   Press(run.Control("Button3"));
   run.WaitForPage(kUserInfoPage);
+  ExpectFocusOn(run, "Edit1");
   SetTextOf(run.Control("Edit1"), kUserName);
   SetTextOf(run.Control("Edit2"), kCompany);
   ExpectText(run.TextOf("Edit1"), kUserName, "the name");
@@ -183,6 +193,7 @@ void Installation(WizardRun& run) {
 
   Press(run.Control("Button3"));
   run.WaitForPage(kDestinationPage);
+  ExpectFocusOn(run, "Edit4");
   ExpectText(run.TextOf("Edit4"), Expanded("$programs$Orvanta Demo"), "the offered folder");
   SetTextOf(run.Control("Edit4"), kFolder);
   run.PictureOfWizard("destination");
@@ -249,6 +260,29 @@ void Installation(WizardRun& run) {
       "\"" + Expanded("$windows$") + "Orvanta.exe\" -uninstall \"" + folder + "uninst.dat\"");
 }
 
+// A file whose overwriting the script asks about: the question holds the run on the progress
+// page, its animation playing; answered No, the file stays as it was and the next line runs.
+void OverwriteQuestionRun(WizardRun& run) {
+  run.Start("\"" + setupFolder + "orvanta.exe\" -install \"" + setupFolder + "overwrite.dat\"",
+            setupFolder);
+  run.WaitForWizard("Orvanta Overwrite Setup");
+  run.WaitForPage(kWelcomePage);
+  Press(run.Control("Button3"));
+  HWND question = run.WaitForMessageBox("Confirm");
+  MoveToCorner(question);  // it covers part of the page: moved aside, the page shows whole
+  run.WaitForPage(kProgressPage);
+  run.Picture(run.Wizard(), "installation-progress", run.Control("Animate1"));
+  run.Answer(question, IDNO, "overwrite-question-no");
+  run.WaitForPage(kFinishPage);
+  run.PictureOfWizard("overwrite-finished");
+  Press(run.Control("Button3"));  // Finish
+  run.ExpectExit(0);
+  std::string kept;
+  platform::ReadFileContents(setupFolder + "kept.txt", kept);
+  ExpectText(kept, "kept\n", "the file after the answer No");
+  Expect(platform::DirectoryExists(setupFolder + "after"), "the line after the copy did not run");
+}
+
 // The uninstall started by the uninstall entry's command, as the system's list of programs starts
 // it: Esc answered No on the way, and the close box on the last page, which closes without a
 // question.
@@ -288,9 +322,10 @@ int main(int argc, char** argv) {
       {"splash", SplashRun},
       {"cancel", CancelledRun},
       {"install", Installation},
-      {"uninstall", Uninstall}};
+      {"uninstall", Uninstall},
+      {"overwrite", OverwriteQuestionRun}};
   if (argc != 4 || !scenarios.count(argv[1])) {
-    std::cerr << "usage: wizard_driver splash|cancel|install|uninstall <setup folder> "
+    std::cerr << "usage: wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> "
                  "<picture folder>\n";
     return 2;
   }

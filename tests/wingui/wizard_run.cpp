@@ -117,13 +117,16 @@ void WizardRun::Answer(HWND box, int buttonId, const std::string& pictureName) {
   WaitFor("the message box to close", [&] { return !IsWindow(box) || !IsWindowVisible(box); });
 }
 
-void WizardRun::Picture(HWND window, const std::string& name) {
+void WizardRun::Picture(HWND window, const std::string& name, HWND moving) {
+  auto still = [&](const ScreenPicture& picture) {
+    return moving ? WithoutPart(picture, window, moving) : picture;
+  };
   ScreenPicture before, now = PictureOf(window);
   WaitFor("the window to stop changing", [&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     before = std::move(now);
     now = PictureOf(window);
-    return now.Width > 0 && now.Rows == before.Rows;
+    return now.Width > 0 && still(now).Rows == still(before).Rows;
   });
   char number[8];
   std::snprintf(number, sizeof number, "%02d-", ++pictures_);

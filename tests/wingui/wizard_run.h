@@ -63,8 +63,9 @@ class WizardRun {
   void Answer(HWND box, int buttonId, const std::string& pictureName);
 
   // Waits until the window looks the same twice in a row, then keeps its picture as the next
-  // artifact, NN-`name`.bmp.
-  void Picture(HWND window, const std::string& name);
+  // artifact, NN-`name`.bmp. The place of `moving`, a part that never stands still (an
+  // animation), is left out of the comparison.
+  void Picture(HWND window, const std::string& name, HWND moving = nullptr);
   void PictureOfWizard(const std::string& name) { Picture(wizard_, name); }
 
   // Waits for the process to end and checks its exit code; the wizard must be gone.
