@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "base/text.h"
-#include "script/installation_run.h"
+#include "run/installation_run.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform.h"

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "run/components_list.h"
 #include "script/script_module.h"
-#include "script/work_list.h"
+#include "run/work_list.h"
 #include "system/file_operations.h"
 #include "wizard/main_form.h"
 
@@ -48,7 +49,7 @@ int main() {
   TMainForm form;
   form.FormCreate();
   auto start = std::chrono::steady_clock::now();
-  form.BuildComponentList(path, [](const std::string& file) { return FileSizeOf(file); });
+  BuildComponentList(form, path, [](const std::string& file) { return FileSizeOf(file); });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
   CollectWorkList(path, form);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/components_list.h"
 #include "script/script_error.h"
 #include "script/script_module.h"
 #include "script/section_reader.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadSection(path, "install", lines);
   try {
     // Every copied file measures as long as its name, so sizes and totals vary with the input.
-    form.BuildComponentList(path, [](const std::string& file) {
+    BuildComponentList(form, path, [](const std::string& file) {
       return static_cast<int64_t>(file.size()) << 20;
     });
   } catch (const FatalScriptError&) {

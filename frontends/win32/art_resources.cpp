@@ -39,7 +39,7 @@ HBITMAP Enlarged(HBITMAP bitmap, int scale) {
 }
 
 bool IsIcon(const std::string& name) {
-  return FindResourceA(Executable(), name.c_str(), MAKEINTRESOURCEA(14)) != nullptr;  // RT_GROUP_ICON
+  return FindResourceA(Executable(), name.c_str(), RT_GROUP_ICON) != nullptr;
 }
 
 }  // namespace

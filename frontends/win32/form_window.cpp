@@ -72,11 +72,11 @@ FormWindow::FormWindow(const char* className, WindowFrame frame,
 }
 
 FormWindow::~FormWindow() {
+  if (tooltips_) DestroyWindow(tooltips_);
   if (window_) {
     SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
-  if (tooltips_) DestroyWindow(tooltips_);
   for (NativeControl& control : controls_)
     if (control.Background) DeleteObject(control.Background);
   for (auto& glyphs : glyphs_) ImageList_Destroy(glyphs.second);
@@ -119,8 +119,6 @@ void FormWindow::SetFont(const TControl& control, HFONT font) {
   NativeControl& native = Of(control);
   native.Font = font;
   SendMessageA(native.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  native.Model->SetText(native.Model->Text());  // re-measured at the next refresh
-  native.ShownPlace = RECT{};
 }
 
 void FormWindow::SetBackground(const TControl& control, COLORREF colour) {

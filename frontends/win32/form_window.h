@@ -35,13 +35,12 @@ class FormWindow {
   FormWindow& operator=(const FormWindow&) = delete;
 
   HWND Handle() const { return window_; }
-  HWND HandleOf(const TControl& control) const { return Of(control).Handle; }
   // What the user can do to `control`, reported from the window's messages.
   ControlActions& ActionsOf(const TControl& control) { return Of(control).Actions; }
   // Runs when the system menu's About command is chosen.
   std::function<void()> AboutChosen;
 
-  // The look the layout gives some controls.
+  // The look the layout gives some controls, set before the window is first refreshed.
   void SetDefaultButton(const TControl& button);
   void SetCancelButton(const TControl& button);
   void SetFont(const TControl& control, HFONT font);

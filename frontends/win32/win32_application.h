@@ -38,7 +38,6 @@ class Win32Application : public Application {
   void CloseMainForm() override;
 
   FormWindow& MainWindow() { return main_; }
-  FormWindow& SplashWindow() { return splashWindow_; }
 
  private:
   void Wire();

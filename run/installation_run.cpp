@@ -1,4 +1,4 @@
-#include "script/installation_run.h"
+#include "run/installation_run.h"
 
 #include <vector>
 
@@ -7,9 +7,9 @@
 #include "script/script_ini.h"
 #include "script/script_module.h"
 #include "script/section_reader.h"
-#include "script/uninstall_log.h"
-#include "script/wizard_setup.h"
-#include "script/work_list.h"
+#include "run/uninstall_log.h"
+#include "run/wizard_setup.h"
+#include "run/work_list.h"
 #include "system/application.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "script/uninstall_log.h"
+#include "run/uninstall_log.h"
 
 #include <utility>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "script/script_ini.h"
 #include "script/script_module.h"
 #include "script/section_reader.h"
-#include "script/uninstall_log_text.h"
+#include "run/uninstall_log_text.h"
 #include "system/file_operations.h"
 #include "system/native_files.h"
 #include "system/platform.h"

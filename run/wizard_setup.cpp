@@ -1,6 +1,7 @@
-#include "script/wizard_setup.h"
+#include "run/wizard_setup.h"
 
 #include "base/text.h"
+#include "run/components_list.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
@@ -81,7 +82,7 @@ void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
   script.ShowUserInfo = userInfo == "1" || userInfo == "2";
   script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
 
-  form.BuildComponentList(ini.Path(), FileSizeOf);
+  BuildComponentList(form, ini.Path(), FileSizeOf);
 
   script.ShowShortcuts = true;
   SetVariable("$shortcutdir$", ReadGeneralKey(ini, "shortcutfolder"));

@@ -1,4 +1,4 @@
-#include "script/uninstall_log.h"
+#include "run/uninstall_log.h"
 
 #include <gtest/gtest.h>
 

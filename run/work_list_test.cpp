@@ -1,4 +1,4 @@
-#include "script/work_list.h"
+#include "run/work_list.h"
 
 #include <gtest/gtest.h>
 
