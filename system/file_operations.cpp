@@ -100,6 +100,10 @@ void ForceDeleteFile(const std::string& path) {
   platform::RemoveFile(path);
 }
 
+namespace {
+
+// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
+// file in it; sub-folders stay.
 void DeleteFolderFiles(const std::string& folder) {
   // The folder's own attributes go first (the search's "." entry): a read-only folder could
   // otherwise not lose its files on every system, nor be removed later.
@@ -114,6 +118,9 @@ void DeleteFolderFiles(const std::string& folder) {
   }
 }
 
+// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
+// appended to `folders` (with its trailing "\") and emptied of its files before the folders
+// inside it are visited. Links to folders are listed but never entered.
 void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(folder, entries);
@@ -127,6 +134,8 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
   }
 }
 
+}  // namespace
+
 void RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
   if (onlyThisFolder) {
@@ -139,6 +148,15 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder) {
   CollectSubfolders(folder, folders);
   for (auto it = folders.rbegin(); it != folders.rend(); ++it)
     platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
+}
+
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+  std::vector<platform::FolderEntry> entries;
+  std::vector<std::string> names;
+  if (!platform::ListFolder(folder, entries)) return names;
+  for (const platform::FolderEntry& entry : entries)
+    if (entry.isFolder || entry.isFolderLink) names.push_back(entry.name);
+  return names;
 }
 
 int32_t FileSizeOf(const std::string& path) {

@@ -31,14 +31,9 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder);
 // that folds to one of these ("C:\Apps\..", "C:\.\").
 bool RefusesTreeRemoval(const std::string& path);
 
-// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
-// file in it; sub-folders stay.
-void DeleteFolderFiles(const std::string& folder);
-
-// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
-// appended to `folders` (with its trailing "\") and emptied of its files before the folders
-// inside it are visited. Links to folders are listed but never entered.
-void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders);
+// The names of the folders inside `folder`, links to folders included, in the order the system
+// lists them; nothing when it cannot be listed.
+std::vector<std::string> SubfolderNames(const std::string& folder);
 
 // The file's size in bytes as a signed 32-bit number: the low 32 bits of the true size, and 0
 // when that is negative, when the file is missing or a folder, or when it cannot be opened
