@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/codepage.h"
+#include "base/little_endian.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ const uint32_t kHasIconLocation = 0x40;
 const uint32_t kIsUnicode = 0x80;
 const uint32_t kVolumeIdAndLocalBasePath = 0x01;
 
-// Little-endian reads that fail, rather than read past the end, when the bytes run out.
+// The bytes of a link file, read little-endian. Every read is checked with Has() first, so bytes
+// that end early make the reading fail instead of running past their end.
 class ByteReader {
  public:
   explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
@@ -26,10 +28,7 @@ class ByteReader {
     return at <= bytes_.size() && count <= bytes_.size() - at;
   }
   uint32_t Get(size_t at, size_t width) const {
-    uint32_t value = 0;
-    for (size_t i = width; i-- > 0;)
-      value = value << 8 | static_cast<unsigned char>(bytes_[at + i]);
-    return value;
+    return ReadLittleEndian(bytes_, at, static_cast<int>(width));
   }
   // The zero-terminated 8-bit text at `at`, or false when no zero ends it.
   bool ZeroTerminated(size_t at, std::string& text) const {
