@@ -23,6 +23,7 @@
 #include "system/registry.h"
 #include "tests/wingui/remote_window.h"
 #include "tests/wingui/wizard_run.h"
+#include "wizard/prepare_form.h"
 #include "wizard/system_menu.h"
 
 namespace {
@@ -40,7 +41,6 @@ const std::string kCancelQuestion =
     "Do you really want to cancel the installation of Orvanta Demo?";
 
 std::string setupFolder;  // with a trailing backslash
-std::string pictureFolder;
 
 // --- the machine, read through the engine's own routines -----------------------------------------
 
@@ -111,7 +111,8 @@ void SplashRun(WizardRun& run) {
     splash = found.empty() ? nullptr : found.front();
     return splash != nullptr;
   });
-  ExpectText(ClientSizeOf(splash), "161 x 44", "the splash's client area");
+  ExpectText(ClientSizeOf(splash), SizeText(TPrepareForm().Window.Place()),
+             "the splash's client area");
   run.Picture(splash, "splash");
   run.Answer(error, IDOK, "splash-error");
   run.WaitForWizard("Orvanta Splash Setup");
@@ -330,10 +331,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   setupFolder = AddTrailingBackslash(argv[2]);
-  pictureFolder = argv[3];
   ResetScriptModule();
   InitBuiltinVariables();
-  WizardRun run(pictureFolder);
+  WizardRun run(argv[3]);
   try {
     scenarios.at(argv[1])(run);
   } catch (const std::exception& failure) {

@@ -28,6 +28,10 @@ void ExpectText(const std::string& seen, const std::string& expected, const std:
   Expect(seen == expected, what + ": '" + seen + "', expected '" + expected + "'");
 }
 
+std::string SizeText(const ControlPlace& place) {
+  return std::to_string(place.Width) + " x " + std::to_string(place.Height);
+}
+
 WizardRun::WizardRun(std::string artifacts) : artifacts_(AddTrailingBackslash(artifacts)) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(artifacts_, entries);
@@ -60,10 +64,7 @@ void WizardRun::WaitForWizard(const std::string& title) {
     wizard_ = found.empty() ? nullptr : found.front();
     return wizard_ != nullptr;
   });
-  const ControlPlace& layout = model_.Window.Place();
-  ExpectText(ClientSizeOf(wizard_),
-             std::to_string(layout.Width) + " x " + std::to_string(layout.Height),
-             "the wizard's client area");
+  ExpectText(ClientSizeOf(wizard_), SizeText(model_.Window.Place()), "the wizard's client area");
 }
 
 HWND WizardRun::Control(const std::string& name) {

@@ -33,6 +33,9 @@ void WaitFor(const std::string& what, Condition condition) {
 void Expect(bool condition, const std::string& failure);
 void ExpectText(const std::string& seen, const std::string& expected, const std::string& what);
 
+// The size of a place in a window's layout, written as ClientSizeOf writes a window's.
+std::string SizeText(const ControlPlace& place);
+
 class WizardRun {
  public:
   // Pictures go to `artifacts` (a folder, Windows path), numbered on from those already there.
