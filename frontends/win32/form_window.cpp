@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "frontends/win32/art_resources.h"
 #include "frontends/win32/control_ids.h"
 #include "frontends/win32/dpi_scaling.h"
@@ -17,8 +15,9 @@ DWORD FrameStyle(WindowFrame frame) {
                                       : WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 }
 
+// A dialog frame would take the icon off the caption; the wizard keeps the plain single border.
 DWORD FrameExtendedStyle(WindowFrame frame) {
-  return frame == WindowFrame::Dialog ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW;
+  return frame == WindowFrame::ToolWindow ? WS_EX_TOOLWINDOW : 0;
 }
 
 // Controls that only hold or underline others lie beneath them, so the controls inside show and

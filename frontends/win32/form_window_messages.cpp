@@ -7,16 +7,6 @@
 #include "frontends/win32/list_view.h"
 #include "wizard/system_menu.h"
 
-namespace {
-
-std::string WindowText(HWND window) {
-  std::string text(GetWindowTextLengthA(window) + 1, '\0');
-  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
-  return text;
-}
-
-}  // namespace
-
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
     auto* created = reinterpret_cast<CREATESTRUCTA*>(l);
@@ -42,7 +32,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      NativeControl* control = ById(GetDlgCtrlID(reinterpret_cast<HWND>(l)), reinterpret_cast<HWND>(l));
+      HWND from = reinterpret_cast<HWND>(l);
+      NativeControl* control = ById(GetDlgCtrlID(from), from);
       if (!control || !control->Background) break;
       SetBkColor(reinterpret_cast<HDC>(w), control->BackgroundColour);
       return reinterpret_cast<LRESULT>(control->Background);
@@ -77,7 +68,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
-    case WM_NCHITTEST: return FrameHitTest(static_cast<int>(DefWindowProcA(window_, message, w, l)));
+    case WM_NCHITTEST:
+      return FrameHitTest(static_cast<int>(DefWindowProcA(window_, message, w, l)));
   }
   return DefWindowProcA(window_, message, w, l);
 }

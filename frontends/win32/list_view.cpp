@@ -41,8 +41,8 @@ void SetItemImage(HWND list, int item, int image) {
 
 void SetItemTicked(HWND list, int item, bool ticked) {
   const UINT state = INDEXTOSTATEIMAGEMASK(ticked ? kTicked : kUnticked);
-  if ((SendMessageA(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) == state)
-    return;
+  const LRESULT shown = SendMessageA(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK);
+  if ((shown & LVIS_STATEIMAGEMASK) == state) return;
   LVITEMA change{};
   change.stateMask = LVIS_STATEIMAGEMASK;
   change.state = state;

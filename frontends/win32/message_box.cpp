@@ -16,7 +16,8 @@ UINT IconOf(MessageKind kind) {
 
 MessageAnswer ShowNativeMessageBox(HWND owner, const MessageRequest& request) {
   const bool question = request.buttons == MessageButtons::YesNo;
-  const UINT style = IconOf(request.kind) | (question ? MB_YESNO : MB_OK) | (owner ? 0 : MB_TASKMODAL);
+  const UINT style =
+      IconOf(request.kind) | (question ? MB_YESNO : MB_OK) | (owner ? 0 : MB_TASKMODAL);
   switch (MessageBoxA(owner, request.text.c_str(), request.title.c_str(), style)) {
     case IDYES: return MessageAnswer::Yes;
     case IDNO: return MessageAnswer::No;

@@ -71,12 +71,6 @@ std::string WithWindowsLineEnds(const std::string& text) {
   return lines;
 }
 
-std::string WindowText(HWND window) {
-  std::string text(GetWindowTextLengthA(window) + 1, '\0');
-  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
-  return text;
-}
-
 void ShowText(NativeControl& control, const std::string& text) {
   if (control.ShownText == text) return;
   control.ShownText = text;
@@ -93,7 +87,8 @@ void RefreshAnimation(NativeControl& control, const TAnimate& animation) {
   }
   // Where shell32 lacks the clip, opening fails and the control stays empty.
   const int resource = clip == AnimationClip::CopyFile ? kCopyFileClip : kDeleteFileClip;
-  if (SendMessageA(control.Handle, ACM_OPENA, reinterpret_cast<WPARAM>(GetModuleHandleA("shell32.dll")),
+  HMODULE shell = GetModuleHandleA("shell32.dll");
+  if (SendMessageA(control.Handle, ACM_OPENA, reinterpret_cast<WPARAM>(shell),
                    reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(resource))))
     SendMessageA(control.Handle, ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, 0xFFFF));
 }
@@ -122,6 +117,12 @@ LRESULT CALLBACK OpaqueGroupBox(HWND box, UINT message, WPARAM w, LPARAM l) {
 }
 
 }  // namespace
+
+std::string WindowText(HWND window) {
+  std::string text(GetWindowTextLengthA(window) + 1, '\0');
+  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
+  return text;
+}
 
 HWND CreateNativeControl(const TControl& control, HWND window, int id) {
   const WindowKind kind = KindOf(control);
@@ -183,7 +184,8 @@ void RefreshContent(NativeControl& control) {
       return;
     case ControlKind::Edit:
       // Only a text that differs from what the user sees replaces it, so typing keeps its caret.
-      if (WindowText(control.Handle) != model.Text()) SetWindowTextA(control.Handle, model.Text().c_str());
+      if (WindowText(control.Handle) != model.Text())
+        SetWindowTextA(control.Handle, model.Text().c_str());
       return;
     case ControlKind::Memo:
       if (control.ShownText == model.Text()) return;

@@ -26,6 +26,8 @@ struct NativeControl {
   AnimationClip ShownClip = AnimationClip::None;
 };
 
+// The text of a window, as the user typed it into an edit.
+std::string WindowText(HWND window);
 // Creates the (hidden) native window of `control` inside `window`, with control ID `id`.
 HWND CreateNativeControl(const TControl& control, HWND window, int id);
 // Whether the user reaches the control with Tab, as a field to fill in or a box to tick.
