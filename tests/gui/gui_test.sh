@@ -5,15 +5,16 @@
 # hold a run where a person sees it only for a moment: splash.dat on the splash (its
 # [initialization] shows an error box), overwrite.dat on the progress page at a question, and
 # slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
-# while it runs.
+# while it runs. Between the installation and the uninstall, outcome_dump writes what the
+# installation left to the outcome file, which the Windows window's test compares with its own.
 #
 # Nothing waits a fixed time: after a click or a key press the script waits for what it should
 # bring about (a window shown or gone, a page shown, a control greyed, a file or registry value),
 # and where that cannot be named in advance, for the program to have handled the input and drawn
 # its answer (caught_up), so the test holds on a slow or loaded machine.
 #
-#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <caught_up> <demo folder>
-#               <work folder> <screenshot folder>
+#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <caught_up> <outcome_dump>
+#               <demo folder> <work folder> <screenshot folder> <outcome file>
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
 # the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
@@ -25,9 +26,11 @@ executable=$1
 probe=$2
 close_box=$3
 caught_up=$4
-demo=$5
-work=$6
-artifacts=$7
+dump=$5
+demo=$6
+work=$7
+artifacts=$8
+outcome=$9
 
 setup=$work/setup
 export ORVANTA_ROOT=$work/machine
@@ -538,7 +541,7 @@ cancel_during_copy_run() {
 copy_grew_beyond() { [ "$(stat -c %s "$setup/copied.bin")" -gt "$1" ]; }
 banner_shows() { [ "$(area_print "${banner_area[@]}")" = "$1" ]; }
 
-rm -rf "$work" "$artifacts"
+rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
 cp "$executable" "$setup/orvanta"
@@ -546,6 +549,7 @@ start_xvfb
 splash_run
 cancelled_run
 installation
+"$dump" "$folder" <"$here/../outcome/demo.outcome" >"$outcome"
 uninstall
 overwrite_question_run
 cancel_during_copy_run
