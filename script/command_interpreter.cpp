@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 
 #include "base/text.h"
 #include "script/script_error.h"
@@ -66,12 +66,13 @@ std::string ReadTyped(TypeWord type, const std::function<Variant(const Variant&,
 // The comparison of iniread and regread, from the field holding the mode onwards: mode 1 replaces
 // a result equal to the comparison text, mode 2 one that differs; then the error text and the
 // stop flag take effect.
-std::string Compared(const std::string& result, const Fields& f, int modeField) {
+std::string Compared(const std::string& result, const Fields& f, int modeField,
+                     const RunContext& run) {
   const int32_t mode = RequireInt(f[modeField]);
   const bool equal = EqualsIgnoreCase(result, f[modeField + 1]);
   if (!((mode == 1 && equal) || (mode == 2 && !equal))) return result;
   if (!f[modeField + 3].empty()) ShowError(f[modeField + 3]);
-  if (Flag(f[modeField + 4])) Script().StopRequested = true;
+  if (Flag(f[modeField + 4])) run.StopRequested = true;
   return f[modeField + 2];
 }
 
@@ -91,38 +92,39 @@ std::string Link(const Fields& f) {
   return f[0];
 }
 
-std::string Quit(const Fields& f) {
-  Script().StopRequested = true;
+std::string Quit(const Fields& f, const RunContext& run) {
+  run.StopRequested = true;
   App().CloseMainForm();
   return f[0];
 }
 
+// Only the rules 1 to 3 look at an existing destination; any other rule copies over it, so the
+// destination is not looked up for them.
 bool CopyAllowed(const std::string& source, const std::string& destination,
                  const std::string& rule) {
+  if (rule != "1" && rule != "2" && rule != "3") return true;
   if (!platform::FileExists(destination)) return true;
   if (rule == "1") return CompareFileVersions(destination, source) == kFirstVersionOlder;
   if (rule == "2") return false;
-  if (rule == "3")
-    return App().ShowMessage(StandardMessage(MessageKind::Confirmation,
-                                             "Overwrite file " + destination + "?",
-                                             MessageButtons::YesNo)) != MessageAnswer::No;
-  return true;
+  return App().ShowMessage(StandardMessage(MessageKind::Confirmation,
+                                           "Overwrite file " + destination + "?",
+                                           MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
-std::string CopyFile(const Fields& f) {
+std::string CopyFile(const Fields& f, const RunContext& run) {
   if (CopyAllowed(f[1], f[2], f[3])) {
     CreateFolderPath(FolderPart(f[2]));
-    CopyFileWithProgress(Script().CopyProgress, f[1], f[2]);
+    CopyFileWithProgress(run.CopyProgress, f[1], f[2]);
   }
   if (Flag(f[5])) RegisterServer(f[2]);
   if (Flag(f[4])) AddSharedFile(f[2]);
   return f[2];
 }
 
-std::string ShellExec(const Fields& f) {
+std::string ShellExec(const Fields& f, const RunContext& run) {
   if (!platform::ShellOpen(f[1], f[2], FolderPart(f[1]))) {
     if (!f[3].empty()) ShowError(f[3]);
-    if (Flag(f[4])) Script().StopRequested = true;
+    if (Flag(f[4])) run.StopRequested = true;
   }
   return f[1];
 }
@@ -165,38 +167,46 @@ std::string RegWrite(const Fields& f) {
   return f[4];
 }
 
-std::string IniRead(const Fields& f) {
+std::string IniRead(const Fields& f, const RunContext& run) {
   std::string result = ReadTyped(TypeOf(f[1]), [&](const Variant& fallback, ValueKind kind) {
     return ReadIniValue(f[2], f[3], f[4], fallback, kind);
   });
-  return Compared(result, f, 5);
+  return Compared(result, f, 5, run);
 }
 
-std::string RegRead(const Fields& f) {
+std::string RegRead(const Fields& f, const RunContext& run) {
   std::string result = ReadTyped(TypeOf(f[1]), [&](const Variant& fallback, ValueKind kind) {
     return ReadRegistryValue(f[2], f[3], fallback, kind);
   });
-  return Compared(result, f, 4);
+  return Compared(result, f, 4, run);
 }
 
-const std::map<std::string, std::string (*)(const Fields&)>& Commands() {
-  static const std::map<std::string, std::string (*)(const Fields&)> commands = {
-      {"link", Link},         {"quit", Quit},         {"copyfile", CopyFile},
-      {"shellexec", ShellExec}, {"delfile", DelFile}, {"regdel", RegDel},
-      {"deldir", DelDir},     {"createdir", CreateDir}, {"iniwrite", IniWrite},
-      {"iniread", IniRead},   {"regwrite", RegWrite}, {"regread", RegRead},
-  };
-  return commands;
+std::string Perform(Command command, const Fields& f, const RunContext& run) {
+  switch (command) {
+    case Command::Link: return Link(f);
+    case Command::Quit: return Quit(f, run);
+    case Command::CopyFile: return CopyFile(f, run);
+    case Command::ShellExec: return ShellExec(f, run);
+    case Command::DelFile: return DelFile(f);
+    case Command::RegDel: return RegDel(f);
+    case Command::DelDir: return DelDir(f);
+    case Command::CreateDir: return CreateDir(f);
+    case Command::IniWrite: return IniWrite(f);
+    case Command::IniRead: return IniRead(f, run);
+    case Command::RegWrite: return RegWrite(f);
+    case Command::RegRead: return RegRead(f, run);
+    case Command::None: break;
+  }
+  return f[0];
 }
 
 }  // namespace
 
-std::string ExecuteCommand(const std::string& line) {
-  const std::string resultVariable = SplitScriptLine(line);
-  // A copy: the shared fields are overwritten by any line split while this one runs.
-  const Fields fields = Script().CommandFields.Fields;
-  auto command = Commands().find(LowerAscii(fields[0]));
-  const std::string result = command == Commands().end() ? fields[0] : command->second(fields);
-  if (!resultVariable.empty()) SetVariable(resultVariable, result);
+std::string ExecuteCommand(const ScriptLine& line, const RunContext& run) {
+  std::optional<ScriptLine> reparsed;
+  if (!ReadsAsParsed(line, Script().VariableTable)) reparsed = ParseScriptLine(line.Text);
+  const ScriptLine& current = reparsed ? *reparsed : line;
+  const std::string result = Perform(current.Word, current.Split.Fields, run);
+  if (!current.Split.ResultVariable.empty()) SetVariable(current.Split.ResultVariable, result);
   return result;
 }

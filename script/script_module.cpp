@@ -20,3 +20,10 @@ std::string SplitScriptLine(const std::string& line) {
   module.CommandFields = SplitLine(module.VariableTable, line);
   return module.CommandFields.ResultVariable;
 }
+
+ScriptLine ParseScriptLine(std::string line) {
+  ScriptModule& module = Script();
+  ScriptLine parsed = ParseLine(module.VariableTable, std::move(line));
+  module.CommandFields = parsed.Split;
+  return parsed;
+}
