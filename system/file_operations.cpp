@@ -24,12 +24,19 @@ std::string WithoutTrailingSeparator(std::string path) {
 }
 
 // Moves the whole of `from` to `to`, stepping the bar and pumping messages once per started
-// block. False when a read or a write failed.
+// block. False when a read or a write failed. The copy ends once it has moved what the source held
+// when it was opened, without asking for more; a source that tells no length, or a length of 0 (as
+// the system's own pseudo files show), is read until it ends.
 bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to) {
+  uint64_t length = 0;
+  const bool knownLength = platform::OpenFileLength(from, length) && length > 0;
   int64_t copied = 0;
   int64_t steps = 0;
-  while (true) {
-    int64_t moved = platform::TransferBytes(from, to, kTransferSize);
+  while (!knownLength || static_cast<uint64_t>(copied) < length) {
+    const int64_t wanted =
+        knownLength ? static_cast<int64_t>(std::min<uint64_t>(kTransferSize, length - copied))
+                    : kTransferSize;
+    int64_t moved = platform::TransferBytes(from, to, wanted);
     if (moved < 0) return false;
     if (moved == 0) return true;
     copied += moved;
@@ -38,6 +45,7 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
       App().ProcessMessages();
     }
   }
+  return true;
 }
 
 // Creates a new file beside `destination` to copy into, and names it in `temporary`.
