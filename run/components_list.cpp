@@ -15,7 +15,7 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine) {
   // The line is expanded once before it is parsed, and parsing expands it again.
   std::string expanded = rawLine;
   ExpandVariables(expanded);
-  const ScriptLine line = ParseScriptLine(expanded);
+  const ScriptLine line = SplitScriptLine(expanded);
   ComponentItem item;
   item.Caption = line.Field(4);
   item.ImageIndex = RequireInt(line.Field(3));
@@ -33,7 +33,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script,
   script.ReadSection(item.Sub(SubValue::InstallSection), lines);
   int64_t size = 0;
   for (const std::string& text : lines) {
-    const Command command = ParseScriptLine(text).Word;
+    const Command command = SplitScriptLine(text).Word;
     if (command == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
       std::string lowered = LowerAscii(text);
@@ -43,7 +43,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script,
       // Expanded once more before it is parsed again, as the list's own lines are.
       std::string expanded = text;
       ExpandVariables(expanded);
-      size += fileSizeOf(ParseScriptLine(expanded).Field(1));
+      size += fileSizeOf(SplitScriptLine(expanded).Field(1));
     }
   }
   item.Sub(SubValue::SizeBytes) = std::to_string(size);

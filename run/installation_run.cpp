@@ -15,10 +15,10 @@ namespace {
 
 // Runs a section's lines in order; false when a line asked the run to stop.
 bool RunSection(const ScriptIni& script, const std::string& name, std::vector<std::string>& buffer,
-                const RunContext& run) {
+                RunContext& run) {
   script.ReadSection(name, buffer);
   for (const std::string& line : buffer) {
-    ExecuteCommand(ParseScriptLine(line), run);
+    ExecuteCommand(SplitScriptLine(line), run);
     if (run.StopRequested) return false;
   }
   return true;
@@ -45,7 +45,7 @@ void PrepareProgressPage(TMainForm& form) {
 }
 
 // False when the run was stopped between two lines.
-bool ExecuteWorkList(const CollectedWork& work, TMainForm& form, const RunContext& run) {
+bool ExecuteWorkList(const CollectedWork& work, TMainForm& form, RunContext& run) {
   TProgressBar& bar = form.ProgressBar1;
   int done = 0;
   for (const ScriptLine& line : work.Lines) {
@@ -79,7 +79,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const bool uninstall = Script().UninstallMode;
   const ScriptIni script(scriptPath);
   TProgressBar& bar = form.ProgressBar1;
-  const RunContext run{Script().StopRequested, [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  RunContext run{Script().StopRequested, [&bar] { bar.SetPosition(bar.Position() + 1); }};
   InitBuiltinVariables();
   std::vector<std::string> buffer;
   ConfigureWizard(script, form);

@@ -51,7 +51,7 @@ void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
     option.CheckBox->SetVisible(false);
     const std::string value = ReadGeneralKey(ini, keys[i++]);
     if (value.empty()) continue;
-    const ScriptLine line = ParseScriptLine(value);
+    const ScriptLine line = SplitScriptLine(value);
     option.CheckBox->SetChecked(line.Field(0) == "1");
     option.CheckBox->SetText(line.Field(1));
     option.CheckBox->SetVisible(true);

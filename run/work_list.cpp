@@ -31,7 +31,7 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
     if (!item.Checked) continue;
     script.ReadSection(item.Sub(sectionOf), lines);
     for (std::string& text : lines) {
-      ScriptLine line = ParseScriptLine(std::move(text));
+      ScriptLine line = SplitScriptLine(std::move(text));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
       if (line.Word == Command::CopyFile) work.Blocks += FileSizeInBlocks(line.Field(1));

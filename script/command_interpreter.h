@@ -1,16 +1,24 @@
 #pragma once
 // Carrying out one script line.
 #include <string>
+#include <utility>
 
 #include "script/script_line.h"
 #include "system/file_operations.h"
 
-// What the run that executes a line hands to its command.
+// What the run that executes its lines hands to each command, and what the commands learn for the
+// ones after them.
 struct RunContext {
+  RunContext(bool& stopRequested, ProgressStep copyProgress)
+      : StopRequested(stopRequested), CopyProgress(std::move(copyProgress)) {}
+
   // The run's stop signal: a command whose line asks the run to stop sets it; nothing clears it.
   bool& StopRequested;
   // Steps the wizard's progress bar once per block a copy moves; empty where no bar follows.
   ProgressStep CopyProgress;
+  // The folder the latest copy put its file into: a copy into the same folder need not ask for it
+  // again. Should it have gone meanwhile, the copy that fails for want of it makes it after all.
+  std::string FolderCopiedInto;
 };
 
 // Carries out the command of `line` and returns the result text, which is also stored under the
@@ -20,4 +28,4 @@ struct RunContext {
 // the command still gives its result; a line shows an error box or stops the run only where its
 // own fields ask for it. A field that must hold a number and holds none ends the run with a
 // FatalScriptError; whatever the command did before that stays done.
-std::string ExecuteCommand(const ScriptLine& line, const RunContext& run);
+std::string ExecuteCommand(const ScriptLine& line, RunContext& run);

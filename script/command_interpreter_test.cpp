@@ -8,6 +8,7 @@
 
 #include "script/script_error.h"
 #include "script/script_module.h"
+#include "system/file_operations.h"
 #include "system/ini_values.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -28,7 +29,8 @@ class Interpreter : public ::testing::Test {
 
   // Parses and executes `line` as a run does, with the run's stop signal and no progress bar.
   std::string Execute(const std::string& line) {
-    return ExecuteCommand(ParseScriptLine(line), RunContext{Script().StopRequested, nullptr});
+    RunContext run{Script().StopRequested, nullptr};
+    return ExecuteCommand(SplitScriptLine(line), run);
   }
 
   std::string Read(const std::string& name) {
@@ -60,9 +62,9 @@ TEST_F(Interpreter, WordsThatAreNoCommandAreTheResult) {
 
 TEST_F(Interpreter, ALineIsExecutedAsTheVariablesAreWhenItRuns) {
   SetVariable("$name$", "first");
-  const ScriptLine parsed = ParseScriptLine("$r$=createdir,$dir$$name$");
+  const ScriptLine parsed = SplitScriptLine("$r$=createdir,$dir$$name$");
   SetVariable("$name$", "second");  // as a line between parsing and running may do
-  const RunContext run{Script().StopRequested, nullptr};
+  RunContext run{Script().StopRequested, nullptr};
   EXPECT_EQ(ExecuteCommand(parsed, run), temp_.PathOf("second\\"));
   EXPECT_EQ(GetVariable("$r$"), temp_.PathOf("second\\"));
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("second")));
@@ -74,12 +76,31 @@ TEST_F(Interpreter, CommandsReachTheRunThroughItsContext) {
   temp_.Write("src.bin", std::string(10000, 'x'));
   bool stop = false;
   int steps = 0;
-  const RunContext run{stop, [&steps] { ++steps; }};
-  ExecuteCommand(ParseScriptLine("copyfile,$dir$src.bin,$dir$dst.bin"), run);
+  RunContext run{stop, [&steps] { ++steps; }};
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.bin,$dir$dst.bin"), run);
   EXPECT_EQ(steps, 3);  // two whole blocks of 4096 bytes and the partial one
-  ExecuteCommand(ParseScriptLine("quit"), run);
+  ExecuteCommand(SplitScriptLine("quit"), run);
   EXPECT_TRUE(stop);
   EXPECT_FALSE(Script().StopRequested);
+}
+
+// A copy into the folder of the copy before it does not ask for the folder again; should the folder
+// have gone meanwhile, behind the run's back, it is made again as for any copy.
+TEST_F(Interpreter, ACopyIntoAFolderThatWentSinceTheLastCopyMakesItAgain) {
+  temp_.Write("src.txt", "x");
+  RunContext run{Script().StopRequested, nullptr};
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\a.txt"), run);
+  ASSERT_EQ(Read("out\\a.txt"), "x");
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\b.txt"), run);
+  EXPECT_EQ(Read("out\\b.txt"), "x");
+  RemoveFolder(temp_.PathOf("out"), false);
+  ASSERT_FALSE(platform::DirectoryExists(temp_.PathOf("out")));
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\c.txt"), run);
+  EXPECT_EQ(Read("out\\c.txt"), "x");
+  // A missing source still leaves its destination's folder made.
+  RemoveFolder(temp_.PathOf("out"), false);
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$none.txt,$dir$out\\d.txt"), run);
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("out")));
 }
 
 TEST_F(Interpreter, QuitStopsAndClosesTheWindow) {

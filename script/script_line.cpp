@@ -1,5 +1,7 @@
 #include "script/script_line.h"
 
+#include <iterator>
+
 #include "base/text.h"
 
 namespace {
@@ -25,11 +27,20 @@ Command CommandNamed(const std::string& word) {
   return Command::None;
 }
 
-ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
+const std::string& ScriptLine::Field(size_t index) const {
+  static const std::string kNotSupplied;
+  return index < Fields.size() ? Fields[index] : kNotSupplied;
+}
+
+ScriptLine ParseLine(const TVariableTable& variables, std::string text, TCommandFields* split) {
   ScriptLine line;
-  line.Split = SplitLine(variables, text, &line.Reads);
-  line.Word = CommandNamed(line.Split.Fields[0]);
+  TCommandFields fields = SplitLine(variables, text, &line.Reads);
+  line.Word = CommandNamed(fields.Fields[0]);
   line.Text = std::move(text);
+  if (split) *split = fields;
+  line.ResultVariable = std::move(fields.ResultVariable);
+  line.Fields.assign(std::make_move_iterator(fields.Fields.begin()),
+                     std::make_move_iterator(fields.Fields.begin() + fields.FieldCount));
   return line;
 }
 

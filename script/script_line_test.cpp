@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,9 +32,10 @@ TEST(ScriptLine, KeepsItsTextAsWrittenBesideTheExpandedFields) {
   variables.Set("$instdir$", "C:\\App\\");
   const ScriptLine line = ParseLine(variables, "$r$=copyfile,a,$instdir$b");
   EXPECT_EQ(line.Text, "$r$=copyfile,a,$instdir$b");
-  EXPECT_EQ(line.Split.ResultVariable, "$r$");
-  EXPECT_EQ(line.Field(2), "C:\\App\\b");
+  EXPECT_EQ(line.ResultVariable, "$r$");
+  EXPECT_EQ(line.Fields, (std::vector<std::string>{"copyfile", "a", "C:\\App\\b"}));
   EXPECT_EQ(line.Field(3), "");
+  EXPECT_EQ(line.Field(14), "");
 }
 
 // A parsed line stays valid exactly while the variables it looked up keep their values, also the

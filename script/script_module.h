@@ -34,7 +34,6 @@ void ResetScriptModule();
 void SetVariable(const std::string& name, const std::string& value);
 std::string GetVariable(const std::string& name);
 void ExpandVariables(std::string& text);
-// Splits into the shared CommandFields and returns its ResultVariable.
-std::string SplitScriptLine(const std::string& line);
-// Parses the line with the process-wide variables; its split becomes the shared CommandFields.
-ScriptLine ParseScriptLine(std::string line);
+// Parses the line with the process-wide variables; its split also becomes the shared
+// CommandFields, the most recently split line.
+ScriptLine SplitScriptLine(std::string line);

@@ -160,10 +160,10 @@ int32_t FileSizeInBlocks(const std::string& path) {
   return FileSizeOf(path) / static_cast<int32_t>(kBlockSize);
 }
 
-void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination) {
   platform::OpenFilePtr from = platform::OpenForReading(source);
-  if (!from) return;
+  if (!from) return false;
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
   // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
@@ -176,18 +176,19 @@ void CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
     uint32_t existing = 0;
     if (platform::FileAttributesOf(destination, existing) &&
         (existing & platform::kAttributeReadOnly))
-      return;
+      return false;
     to = CreateBeside(destination, *from, temporary);
   }
-  if (!to) return;
+  if (!to) return false;
   const bool copied = CopyBlocks(progress, *from, *to);
   from.reset();
   to.reset();
   if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
     platform::RemoveFile(direct ? destination : temporary);
-    return;
+    return false;
   }
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);
+  return true;
 }

@@ -58,6 +58,6 @@ using ProgressStep = std::function<void()>;
 // copy is written beside it and replaces it only when complete, so a failed copy leaves an
 // existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
 // a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched.
-void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+// untouched. True when the destination holds the copy.
+bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);
