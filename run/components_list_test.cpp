@@ -37,7 +37,6 @@ class ComponentList : public WizardTest {
   ComponentList() {
     SetVariable("$src$", "C:\\src\\");
     SetVariable("$icon$", "7");
-    scriptPath = folder.Write("install.dat", kScript);
   }
 
   // Sizes by path, so a path whose variables were not expanded measures 0.
@@ -49,11 +48,11 @@ class ComponentList : public WizardTest {
   }
 
   TempFolder folder;
-  std::string scriptPath;
+  ScriptIni script{folder.Write("install.dat", kScript)};
 };
 
 TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
-  BuildComponentList(form, scriptPath, SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
 
   const std::vector<ComponentItem>& items = form.ListView1.Items();
   ASSERT_EQ(items.size(), 3u);
@@ -89,7 +88,7 @@ TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
 TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
   Script().UninstallMode = true;
   form.Locale = NumberLocale{',', '.'};
-  BuildComponentList(form, scriptPath, SizesOf({{"C:\\src\\a.bin", 1000}}));
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}}));
   for (const ComponentItem& item : form.ListView1.Items())
     EXPECT_EQ(item.Sub(SubValue::SizeText), "n.a.");
   EXPECT_FALSE(form.ListView1.Items()[0].Checked);
@@ -98,8 +97,8 @@ TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
 
 TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
   const int64_t oneAndAHalfGigabytes = 1610612736;
-  BuildComponentList(form, scriptPath, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
-                                               {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
+                                           {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
   EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "3221225472");
   EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeText), "3 GB");
   EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 3 GB");
@@ -107,7 +106,7 @@ TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
 
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
   SetVariable("$icon$", "seven");
-  EXPECT_THROW(BuildComponentList(form, scriptPath, SizesOf({})), FatalScriptError);
+  EXPECT_THROW(BuildComponentList(form, script, SizesOf({})), FatalScriptError);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 // system's list of uninstallable programs.
 #include <string>
 
+#include "script/script_ini.h"
 #include "wizard/list_controls.h"
 
-// Writes "$instdir$uninst.dat" from the setup script at `scriptPath` and the ticked entries of
-// `components`, merging an earlier log when the script asks for that; sets UninstallLogPath.
-void WriteUninstallLog(const std::string& scriptPath, const TListView& components);
+// Writes "$instdir$uninst.dat" from the setup script and the ticked entries of `components`,
+// merging an earlier log when the script asks for that. Returns the log's path, also where the
+// script asks for no log (the module's UninstallLogPath keeps it too).
+std::string WriteUninstallLog(const ScriptIni& script, const TListView& components);
 
-// Copies the running executable to "$windows$Orvanta.exe" and writes the uninstall entry.
-void RegisterUninstaller(const std::string& scriptPath);
+// Copies the running executable to "$windows$Orvanta.exe" and writes the uninstall entry, whose
+// command line starts that copy on the log at `logPath`.
+void RegisterUninstaller(const ScriptIni& script, const std::string& logPath);
 
 // Removes the uninstall entry of the product whose log this uninstall runs.
-void RemoveUninstallEntry(const std::string& scriptPath);
+void RemoveUninstallEntry();

@@ -6,7 +6,6 @@
 
 #include "base/text.h"
 #include "script/script_module.h"
-#include "script/section_reader.h"
 #include "system/file_operations.h"
 
 namespace {
@@ -22,24 +21,25 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 }  // namespace
 
-int64_t CollectWorkList(const std::string& scriptPath, TMainForm& form) {
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
   const bool uninstall = Script().UninstallMode;
   const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
   form.ListBox1.Clear();
-  int64_t blocks = 0;
+  CollectedWork work;
   std::vector<std::string> lines;
   for (const ComponentItem& item : form.ListView1.Items()) {
     if (!item.Checked) continue;
-    ReadSection(scriptPath, item.Sub(sectionOf), lines);
-    for (const std::string& line : lines) {
-      SplitScriptLine(line);
-      const std::string command = LowerAscii(Script().CommandFields.Fields[0]);
-      if (!uninstall && command == "link" && LinkToClearedLocation(line, form)) continue;
-      if (command == "copyfile") blocks += FileSizeInBlocks(Script().CommandFields.Fields[1]);
-      form.ListBox1.Add(line);
+    script.ReadSection(item.Sub(sectionOf), lines);
+    for (std::string& text : lines) {
+      ScriptLine line = SplitScriptLine(std::move(text));
+      if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
+        continue;
+      if (line.Word == Command::CopyFile) work.Blocks += FileSizeInBlocks(line.Field(1));
+      form.ListBox1.Add(line.Text);
+      work.Lines.push_back(std::move(line));
     }
   }
-  return blocks;
+  return work;
 }
 
 int ProgressMaximum(size_t lines, int64_t blocks) {
@@ -47,17 +47,22 @@ int ProgressMaximum(size_t lines, int64_t blocks) {
   return static_cast<int>(std::min<int64_t>(units, std::numeric_limits<int>::max()));
 }
 
-std::string StatusTextFor(const TCommandFields& fields) {
-  const std::string command = LowerAscii(fields.Fields[0]);
-  if (command == "copyfile") return "Creating file '" + FileNamePart(fields.Fields[2]) + "'...";
-  if (command == "link") return "Creating Shell Links...";
-  if (command == "shellexec") return "Executing external program...";
-  if (command == "delfile") return "Deleting file '" + FileNamePart(fields.Fields[1]) + "'...";
-  if (command == "regdel") return "Deleting Registry Keys...";
-  if (command == "deldir") return "Deleting folders...";
-  if (command == "createdir") return "Creating folders...";
-  if (command == "regwrite") return "Creating Registry Keys...";
-  if (command == "regread") return "Reading Registry Keys...";
+std::string StatusTextFor(const ScriptLine& line) {
+  switch (line.Word) {
+    case Command::CopyFile: return "Creating file '" + FileNamePart(line.Field(2)) + "'...";
+    case Command::Link: return "Creating Shell Links...";
+    case Command::ShellExec: return "Executing external program...";
+    case Command::DelFile: return "Deleting file '" + FileNamePart(line.Field(1)) + "'...";
+    case Command::RegDel: return "Deleting Registry Keys...";
+    case Command::DelDir: return "Deleting folders...";
+    case Command::CreateDir: return "Creating folders...";
+    case Command::RegWrite: return "Creating Registry Keys...";
+    case Command::RegRead: return "Reading Registry Keys...";
+    case Command::None:
+    case Command::Quit:
+    case Command::IniWrite:
+    case Command::IniRead: break;
+  }
   return std::string();
 }
 

@@ -46,12 +46,13 @@ int32_t FileSizeInBlocks(const std::string& path);
 // Called once for every 4096-byte block that the copy moves: the wizard's progress bar steps.
 using ProgressStep = std::function<void()>;
 
-// Copies `source` to `destination` in 4096-byte blocks: `progress` (when given) steps once per
-// block, the last partial block included, and the application's message pump runs once per block.
+// Copies `source` to `destination` in 4096-byte blocks, as many as the source holds when it is
+// opened: `progress` (when given) steps once per block, the last partial block included, and the
+// application's message pump runs once per block.
 // On success the source's attributes are applied to the destination. Over an existing file the
 // copy is written beside it and replaces it only when complete, so a failed copy leaves an
 // existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
 // a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched.
-void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+// untouched. True when the destination holds the copy.
+bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);
