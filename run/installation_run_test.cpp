@@ -147,7 +147,8 @@ TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
 TEST_F(InstallationRun, ALineShowsAndRunsWithWhatTheLinesBeforeItSet) {
   temp.Write("src.txt", "x");
   Run(OneComponent({"$name$=b.txt", "copyfile,@src.txt,@App\\$name$"}));
-  EXPECT_NE(transcript.find("status\tCreating file 'b.txt'...\n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("status\tCreating file 'b.txt'...\n"), std::string::npos)
+      << transcript;
   EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\b.txt")));
 }
 

@@ -4,7 +4,6 @@
 #include "run/components_list.h"
 #include "run/source_sizes.h"
 #include "script/script_module.h"
-#include "system/file_operations.h"
 #include "system/platform.h"
 
 namespace {

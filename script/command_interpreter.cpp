@@ -177,16 +177,18 @@ std::string RegWrite(const ScriptLine& line) {
 }
 
 std::string IniRead(const ScriptLine& line, const RunContext& run) {
-  std::string result = ReadTyped(TypeOf(line.Field(1)), [&](const Variant& fallback, ValueKind kind) {
+  const auto read = [&](const Variant& fallback, ValueKind kind) {
     return ReadIniValue(line.Field(2), line.Field(3), line.Field(4), fallback, kind);
-  });
+  };
+  const std::string result = ReadTyped(TypeOf(line.Field(1)), read);
   return Compared(result, line, 5, run);
 }
 
 std::string RegRead(const ScriptLine& line, const RunContext& run) {
-  std::string result = ReadTyped(TypeOf(line.Field(1)), [&](const Variant& fallback, ValueKind kind) {
+  const auto read = [&](const Variant& fallback, ValueKind kind) {
     return ReadRegistryValue(line.Field(2), line.Field(3), fallback, kind);
-  });
+  };
+  const std::string result = ReadTyped(TypeOf(line.Field(1)), read);
   return Compared(result, line, 4, run);
 }
 
