@@ -1,11 +1,8 @@
 // The process entry: module start, the front end the environment asks for, and the exit code.
 // A failure that ends the run travels up as an exception and is caught only by RunProcessUnder:
 // the application object shows it in an error box and the process ends with exit code 1.
+#include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,8 @@
 #include "frontends/headless/responses.h"
 #include "script/script_module.h"
 #include "system/application.h"
+#include "system/process_start.h"
+#include "system/standard_streams.h"
 
 namespace {
 
@@ -25,26 +24,35 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// One line on standard error, for whoever started the process.
+void Complain(const std::string& text) { platform::WriteStandardError("orvanta: " + text + "\n"); }
+
+// The whole file at `path`, as the host names it. False when it cannot be opened or read; a folder
+// may open, and then fails on reading.
+bool ReadHostFile(const std::string& path, std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    text.append(buffer, got);
+  const bool read = !std::ferror(file);
+  std::fclose(file);
+  return read;
+}
+
 // The responses of ORVANTA_RESPONSES (none when it is unset); false, with the reason on stderr,
 // when the file cannot be read or holds a line that is no action.
 bool LoadResponses(std::vector<Response>& responses) {
   const std::string path = Environment("ORVANTA_RESPONSES");
   if (path.empty()) return true;
   std::string text;
-  std::ifstream file(path, std::ios::binary);
-  try {
-    // A folder opens, then fails on reading by throwing.
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    file.setstate(std::ios::badbit);
-  }
-  if (!file.is_open() || file.bad()) {
-    std::cerr << "orvanta: cannot read the responses file " << path << "\n";
+  if (!ReadHostFile(path, text)) {
+    Complain("cannot read the responses file " + path);
     return false;
   }
   ResponsesParse parse = ParseResponses(text);
   if (!parse.error.empty()) {
-    std::cerr << "orvanta: responses file " << path << ": " << parse.error << "\n";
+    Complain("responses file " + path + ": " + parse.error);
     return false;
   }
   responses = std::move(parse.responses);
@@ -56,12 +64,14 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   if (!LoadResponses(responses)) return kUnfinishedExitCode;
   TMainForm form;
   TPrepareForm splash;
-  HeadlessApplication app(form, responses, std::cout);
+  // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
+  // event when it happens.
+  HeadlessApplication app(form, responses, platform::WriteStandardOutput);
   // Without a window the exit code also says how far the run got.
   int code = kFatalExitCode;
   if (RunProcessUnder(app, arguments, form, splash))
     code = Script().SetupFinished && app.Failure().empty() ? kFinishedExitCode : kUnfinishedExitCode;
-  if (!app.Failure().empty()) std::cerr << "orvanta: " << app.Failure() << "\n";
+  if (!app.Failure().empty()) Complain(app.Failure());
   app.ReportExit(code);
   return code;
 }
@@ -69,17 +79,17 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::LoadLibrariesFromSystemFolderOnly();
   ResetScriptModule();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool displayNamed =
-      !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+  const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
+                            !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
       ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
-  switch (choice.frontEnd) {
-    case FrontEnd::Window: return kWindowRunner(arguments);
-    case FrontEnd::Headless: return RunHeadless(arguments);
-    case FrontEnd::Refused: break;
-  }
-  std::cerr << "orvanta: " << choice.refusal << "\n";
+  if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);
+  // Without a window, everything the run has to say goes to the streams of whoever started it.
+  platform::ConnectStandardStreams();
+  if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments);
+  Complain(choice.refusal);
   return kUnfinishedExitCode;
 }

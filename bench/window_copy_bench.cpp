@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,8 +135,7 @@ void InstallHeadless(const std::vector<std::string>& arguments, Timing& best) {
   ResetScriptModule();
   TMainForm form;
   TPrepareForm splash;
-  std::ostringstream transcript;
-  HeadlessApplication app(form, {}, transcript);
+  HeadlessApplication app(form, {}, [](const std::string&) {});
   Install(app, form, splash, arguments, "headless", best);
 }
 

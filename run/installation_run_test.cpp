@@ -52,7 +52,8 @@ class InstallationRun : public testing::Test {
     const std::string script = temp.Write("setup.dat", text);
     ResponsesParse parse = ParseResponses(responses);
     ASSERT_EQ(parse.error, "");
-    app = std::make_unique<WatchingApplication>(form, parse.responses, transcript);
+    app = std::make_unique<WatchingApplication>(
+        form, parse.responses, [this](const std::string& line) { transcript += line; });
     app->onMessages = onMessages;
     SetApp(app.get());
     RunScript(script, form, splash);
@@ -76,7 +77,7 @@ class InstallationRun : public testing::Test {
 
   std::vector<std::string> ProgressTexts() const {
     std::vector<std::string> texts;
-    std::istringstream lines(transcript.str());
+    std::istringstream lines(transcript);
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("progress\t", 0) == 0) texts.push_back(line.substr(9));
     return texts;
@@ -85,7 +86,7 @@ class InstallationRun : public testing::Test {
   TempFolder temp;
   TMainForm form;
   TPrepareForm splash;
-  std::ostringstream transcript;
+  std::string transcript;
   std::function<void()> onMessages;
   std::unique_ptr<WatchingApplication> app;
 };
@@ -94,7 +95,7 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
   Run({"[general]", "version=1", "name=Demo", "definstdir=@App\\", "run1=1,Start Demo,$instdir$demo.exe",
        "", "[initialization]", "$greeting$=Hello", "", "[install]",
        "0,1,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\$greeting$"});
-  EXPECT_EQ(transcript.str(),
+  EXPECT_EQ(transcript,
             "page\t0\tWelcome\n"
             "page\t5\tComponents\n"
             "page\t7\tInstallation Progress\n"
@@ -137,10 +138,10 @@ TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
   EXPECT_EQ(form.ProgressBar1.Max(), 600);
   EXPECT_EQ(ProgressTexts(), (std::vector<std::string>{"0", "25", "50", "75", "100"}));
   // Lines without a status text of their own leave the one before.
-  EXPECT_NE(transcript.str().find("status\tCreating folders...\nprogress\t25\nprogress\t50\n"
+  EXPECT_NE(transcript.find("status\tCreating folders...\nprogress\t25\nprogress\t50\n"
                                   "progress\t75\nstatus\tDeleting folders...\nprogress\t100\n"),
             std::string::npos)
-      << transcript.str();
+      << transcript;
 }
 
 TEST_F(InstallationRun, CopiedBlocksStepTheBarBetweenLines) {
@@ -200,7 +201,7 @@ TEST_F(InstallationRun, QuitInInitializationNeverShowsTheWizard) {
   EXPECT_FALSE(form.Window.Visible());
   EXPECT_TRUE(splash.Window.Visible());
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
-  EXPECT_EQ(transcript.str(), "");
+  EXPECT_EQ(transcript, "");
   EXPECT_FALSE(Script().SetupFinished);
 }
 

@@ -1,16 +1,17 @@
 #include "system/versions.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/text.h"
 #include "system/native_files.h"
 
 namespace {
 
+// The low 16 bits of `value` as four upper-case hex digits.
 std::string HexWord(uint32_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value & 0xFFFF));
+  std::string text(4, '0');
+  for (int digit = 3; digit >= 0; --digit, value >>= 4)
+    text[digit] = "0123456789ABCDEF"[value & 0xF];
   return text;
 }
 

@@ -34,12 +34,15 @@ TControl* FindControl(TMainForm& form, const std::string& name) {
 }  // namespace
 
 HeadlessApplication::HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
-                                         std::ostream& transcript)
-    : form_(form), wiring_(WireMainForm(form)), pending_(responses.begin(), responses.end()), transcript_(transcript) {}
+                                         TranscriptWriter transcript)
+    : form_(form),
+      wiring_(WireMainForm(form)),
+      pending_(responses.begin(), responses.end()),
+      transcript_(std::move(transcript)) {}
 
 void HeadlessApplication::Write(const std::string& event,
                                 std::initializer_list<std::string> fields) {
-  transcript_ << TranscriptLine(event, fields) << std::flush;
+  transcript_(TranscriptLine(event, fields));
 }
 
 MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {

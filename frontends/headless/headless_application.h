@@ -8,7 +8,7 @@
 // page. The Finish options are written to the transcript, never opened: a run without a window
 // starts nothing on the desktop.
 #include <deque>
-#include <ostream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,10 +17,13 @@
 #include "wizard/control_wiring.h"
 #include "wizard/main_form.h"
 
+// Takes each transcript line, "\n" included, as soon as it is written.
+using TranscriptWriter = std::function<void(const std::string& line)>;
+
 class HeadlessApplication : public Application {
  public:
   HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
-                      std::ostream& transcript);
+                      TranscriptWriter transcript);
 
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   // Performs every action that is due, stopping at a wait that does not hold yet.
@@ -54,7 +57,7 @@ class HeadlessApplication : public Application {
   FormWiring wiring_;
   std::deque<Response> pending_;
   std::optional<std::string> browseAnswer_;
-  std::ostream& transcript_;
+  TranscriptWriter transcript_;
   std::string failure_;
   int reportedPage_ = -1;
   std::string reportedStatus_;

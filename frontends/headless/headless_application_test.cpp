@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "script/script_module.h"
 
 namespace {
@@ -27,7 +25,7 @@ class Headless : public ::testing::Test {
   std::string Walk(const std::string& responses) {
     ResponsesParse parse = ParseResponses(responses);
     EXPECT_EQ(parse.error, "");
-    HeadlessApplication app(form_, parse.responses, transcript_);
+    HeadlessApplication app(form_, parse.responses, WriteToTranscript());
     SetApp(&app);
     form_.Window.SetVisible(true);
     for (int i = 0; i < 100 && !Script().StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
@@ -36,11 +34,15 @@ class Headless : public ::testing::Test {
     app.ProcessMessages();
     failure_ = app.Failure();
     SetApp(nullptr);
-    return transcript_.str();
+    return transcript_;
+  }
+
+  TranscriptWriter WriteToTranscript() {
+    return [this](const std::string& line) { transcript_ += line; };
   }
 
   TMainForm form_;
-  std::ostringstream transcript_;
+  std::string transcript_;
   std::string failure_;
 };
 
@@ -93,7 +95,7 @@ TEST_F(Headless, CancelIsAskedAndAnswered) {
 
 TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   ResponsesParse parse = ParseResponses("check CheckBox1 off\nnext\n");
-  HeadlessApplication app(form_, parse.responses, transcript_);
+  HeadlessApplication app(form_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
   EXPECT_TRUE(form_.CheckBox1.Checked());
   form_.Window.SetVisible(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "system/native_files.h"
+#include "system/win32/system_library.h"
 
 namespace platform {
 
@@ -27,13 +28,37 @@ OpenFilePtr Wrap(HANDLE handle) {
   return file;
 }
 
-// The file's version-information block as GetFileVersionInfoA fills it.
+// The version API of version.dll, which is not a known DLL: loaded from the system folder on first
+// use, never imported, so that a version.dll beside the executable is never the one that loads.
+struct VersionApi {
+  decltype(&GetFileVersionInfoSizeA) infoSize = nullptr;
+  decltype(&GetFileVersionInfoA) info = nullptr;
+  decltype(&VerQueryValueA) queryValue = nullptr;
+};
+
+const VersionApi& Version() {
+  static const VersionApi api = [] {
+    const HMODULE library = LoadSystemLibrary("version.dll");
+    VersionApi found;
+    found.infoSize =
+        SystemRoutine<decltype(&GetFileVersionInfoSizeA)>(library, "GetFileVersionInfoSizeA");
+    found.info = SystemRoutine<decltype(&GetFileVersionInfoA)>(library, "GetFileVersionInfoA");
+    found.queryValue = SystemRoutine<decltype(&VerQueryValueA)>(library, "VerQueryValueA");
+    return found;
+  }();
+  return api;
+}
+
+// The file's version-information block as GetFileVersionInfoA fills it. False, too, when the
+// version API could not be loaded.
 bool ReadVersionBlock(const std::string& path, std::vector<char>& block) {
+  const VersionApi& api = Version();
+  if (!api.infoSize || !api.info || !api.queryValue) return false;
   DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  const DWORD size = api.infoSize(path.c_str(), &ignored);
   if (size == 0) return false;
   block.resize(size);
-  return GetFileVersionInfoA(path.c_str(), 0, size, block.data()) != 0;
+  return api.info(path.c_str(), 0, size, block.data()) != 0;
 }
 
 }  // namespace
@@ -121,7 +146,8 @@ bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {
   void* value = nullptr;
   UINT length = 0;
   if (!ReadVersionBlock(path, block) ||
-      !VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &length) || length < 4)
+      !Version().queryValue(block.data(), "\\VarFileInfo\\Translation", &value, &length) ||
+      length < 4)
     return false;
   std::memcpy(&translation, value, 4);
   return true;
@@ -134,7 +160,7 @@ bool VersionStringValue(const std::string& path, const std::string& table, const
   UINT length = 0;
   const std::string subBlock = "\\StringFileInfo\\" + table + "\\" + name;
   if (!ReadVersionBlock(path, block) ||
-      !VerQueryValueA(block.data(), subBlock.c_str(), &value, &length) || length < 2)
+      !Version().queryValue(block.data(), subBlock.c_str(), &value, &length) || length < 2)
     return false;
   const char* chars = static_cast<const char*>(value);
   text.assign(chars, strnlen(chars, length));

@@ -1,0 +1,23 @@
+// A POSIX process always has the standard streams its starter gave it.
+#include "system/standard_streams.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+void Write(std::FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+void ConnectStandardStreams() {}
+
+void WriteStandardOutput(const std::string& text) { Write(stdout, text); }
+
+void WriteStandardError(const std::string& text) { Write(stderr, text); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// The library search restricted to the system folder, first thing at start.
+#include <windows.h>
+
+#include "system/process_start.h"
+#include "system/win32/system_library.h"
+
+namespace platform {
+
+void LoadLibrariesFromSystemFolderOnly() {
+  // Present from Windows 8, and on Windows 7 and Vista with update KB2533623; looked up rather
+  // than imported so that the executable still starts where it is missing.
+  using SetDefaultDllDirectoriesRoutine = BOOL(WINAPI*)(DWORD);
+  const auto setDefaultDllDirectories = SystemRoutine<SetDefaultDllDirectoriesRoutine>(
+      GetModuleHandleA("kernel32.dll"), "SetDefaultDllDirectories");
+  if (setDefaultDllDirectories) setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+}  // namespace platform
