@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   ResetScriptModule();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool displayNamed =
-      !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty();
+  const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
+                            !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
       ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
   if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);

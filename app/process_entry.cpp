@@ -4,16 +4,21 @@
 
 #include "app/command_line.h"
 #include "base/text.h"
-#include "script/installation_run.h"
+#include "run/installation_run.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform.h"
 
+namespace {
+
+// The usage message in a warning box; sets StopRequested.
 void ShowUsage() {
   App().ShowMessage(StandardMessage(MessageKind::Warning, kUsageText, MessageButtons::Ok));
   Script().StopRequested = true;
 }
 
+// A failure that ends the run (FatalScriptError) leaves this routine uncaught, before the message
+// loop.
 void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash) {
   splash.FormCreate();
   splash.Window.SetVisible(true);
@@ -37,6 +42,8 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   if (Script().StopRequested) App().CloseMainForm();
   App().RunMessageLoop();
 }
+
+}  // namespace
 
 bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
                      TPrepareForm& splash) {

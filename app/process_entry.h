@@ -10,14 +10,8 @@
 
 // Shows `splash`, creates `form` hidden on its first page, chooses the run from `arguments`
 // (without the program name) and runs it, or shows the usage message, then closes the window when
-// the run was stopped and runs the message loop until the window has closed. A failure that ends
-// the run (FatalScriptError) leaves this routine uncaught, before the message loop.
-void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash);
-
-// The usage message in a warning box; sets StopRequested.
-void ShowUsage();
-
-// RunProcess under `app`, installed as the application object while it runs: a failure that ends
+// the run was stopped and runs the message loop until the window has closed; all this under
+// `app`, installed as the application object while it runs: a failure that ends
 // the run is shown in `app`'s error box. False after such a failure, whose process ends with exit
 // code 1; true when the process ended normally, however far the run got.
 bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,

@@ -1,6 +1,6 @@
 #pragma once
-// The window front end of this build, if it has one: the build picks the file that provides it
-// (FLTK on Linux; none yet on Windows, where a native window is still to come).
+// The window front end of this build: the build picks the file that provides it (FLTK on Linux,
+// the system's own windows on Windows).
 #include <string>
 #include <vector>
 
@@ -10,3 +10,6 @@ using WindowRunner = int (*)(const std::vector<std::string>& arguments);
 
 // This build's window front end, or nullptr when it has none.
 extern const WindowRunner kWindowRunner;
+// Whether the window needs a display named by DISPLAY or WAYLAND_DISPLAY (an X or Wayland
+// desktop); a Windows window always has the desktop of its session.
+extern const bool kWindowNeedsDisplayVariable;

@@ -22,3 +22,5 @@ int RunInFltkWindow(const std::vector<std::string>& arguments) {
 }  // namespace
 
 const WindowRunner kWindowRunner = RunInFltkWindow;
+// FLTK draws through X11.
+const bool kWindowNeedsDisplayVariable = true;

@@ -1,7 +1,11 @@
 #pragma once
-// Integers appended to a byte string low byte first, as Windows file formats store them.
+// Integers stored low byte first, as Windows file formats and registry values keep them: appended
+// to a byte string, and read back from one. A reader takes the place of the first byte; the
+// caller has made sure the bytes are there.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline void AppendU16(std::string& out, uint16_t value) {
   out += static_cast<char>(value & 0xFF);
@@ -12,3 +16,19 @@ inline void AppendU32(std::string& out, uint32_t value) {
   AppendU16(out, static_cast<uint16_t>(value & 0xFFFF));
   AppendU16(out, static_cast<uint16_t>(value >> 16));
 }
+
+inline uint32_t ReadLittleEndian(std::string_view bytes, size_t at, int byteCount) {
+  uint32_t value = 0;
+  for (int i = byteCount - 1; i >= 0; --i)
+    value = value << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+  return value;
+}
+
+inline uint16_t ReadU16(std::string_view bytes, size_t at) {
+  return static_cast<uint16_t>(ReadLittleEndian(bytes, at, 2));
+}
+
+// Three bytes: a pixel or palette entry stored blue, green, red reads as 0xRRGGBB.
+inline uint32_t ReadU24(std::string_view bytes, size_t at) { return ReadLittleEndian(bytes, at, 3); }
+
+inline uint32_t ReadU32(std::string_view bytes, size_t at) { return ReadLittleEndian(bytes, at, 4); }

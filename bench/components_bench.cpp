@@ -7,8 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "run/components_list.h"
 #include "script/script_module.h"
-#include "script/work_list.h"
+#include "run/work_list.h"
 #include "system/file_operations.h"
 #include "wizard/main_form.h"
 
@@ -47,11 +48,12 @@ int main() {
   ResetScriptModule();
   TMainForm form;
   form.FormCreate();
+  const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
-  form.BuildComponentList(path, [](const std::string& file) { return FileSizeOf(file); });
+  BuildComponentList(form, setupScript, [](const std::string& file) { return FileSizeOf(file); });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
-  CollectWorkList(path, form);
+  CollectWorkList(setupScript, form);
   const double collect = SecondsSince(start);
   std::printf("%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
               "WorkList %.3f s, together %.3f s\n",

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "run/components_list.h"
 #include "script/script_error.h"
+#include "script/script_ini.h"
 #include "script/script_module.h"
-#include "script/section_reader.h"
 #include "system/platform.h"
 #include "wizard/main_form.h"
 
@@ -32,11 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetScriptModule();
   Script().UninstallMode = size > 0 && data[0] % 2 == 1;
   TMainForm form;
+  const ScriptIni script(path);
   std::vector<std::string> lines;
-  ReadSection(path, "install", lines);
+  script.ReadSection("install", lines);
   try {
     // Every copied file measures as long as its name, so sizes and totals vary with the input.
-    form.BuildComponentList(path, [](const std::string& file) {
+    BuildComponentList(form, script, [](const std::string& file) {
       return static_cast<int64_t>(file.size()) << 20;
     });
   } catch (const FatalScriptError&) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "script/uninstall_log_text.h"
+#include "run/uninstall_log_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/little_endian.h"
 #include "resources/art.h"
 
 namespace {
@@ -14,15 +15,6 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; the later headers only add fields
 constexpr uint32_t kLargestHeaderSize = 124;  // BITMAPV5HEADER
 constexpr uint32_t kBiRgb = 0;
-
-uint32_t ReadU32(std::string_view bytes, size_t at) {
-  return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-         uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
-}
-
-uint16_t ReadU16(std::string_view bytes, size_t at) {
-  return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
-}
 
 struct Layout {
   int64_t Width = 0;
@@ -86,8 +78,7 @@ std::optional<uint32_t> PixelColor(std::string_view file, const Layout& layout,
   const int bits = layout.BitsPerPixel;
   if (bits >= 24) {
     const size_t at = size_t(x) * size_t(bits / 8);
-    return uint32_t(uint8_t(row[at + 2])) << 16 | uint32_t(uint8_t(row[at + 1])) << 8 |
-           uint32_t(uint8_t(row[at]));
+    return ReadU24(row, at);
   }
   const int64_t bitOffset = x * bits;
   const uint8_t byte = uint8_t(row[size_t(bitOffset / 8)]);
@@ -96,8 +87,7 @@ std::optional<uint32_t> PixelColor(std::string_view file, const Layout& layout,
   if (index >= layout.PaletteSize) return std::nullopt;
   // Palette entries are stored blue, green, red, unused.
   const size_t at = layout.PaletteAt + size_t{index} * 4;
-  return uint32_t(uint8_t(file[at + 2])) << 16 | uint32_t(uint8_t(file[at + 1])) << 8 |
-         uint32_t(uint8_t(file[at]));
+  return ReadU24(file, at);
 }
 
 }  // namespace

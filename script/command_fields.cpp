@@ -1,6 +1,7 @@
 #include "script/command_fields.h"
 
-TCommandFields SplitLine(const TVariableTable& variables, const std::string& line) {
+TCommandFields SplitLine(const TVariableTable& variables, const std::string& line,
+                         std::vector<VariableRead>* reads) {
   TCommandFields result;
   std::string rest = line;
   size_t equals = line.find('=');
@@ -8,7 +9,7 @@ TCommandFields SplitLine(const TVariableTable& variables, const std::string& lin
     result.ResultVariable = line.substr(0, equals);
     rest = line.substr(equals + 1);
   }
-  variables.Expand(rest);
+  variables.Expand(rest, reads);
   size_t start = 0;
   while (result.FieldCount < TCommandFields::kMaxFields) {
     size_t comma = rest.find(',', start);

@@ -2,6 +2,7 @@
 // Splitting a script line into its result-variable name and its fields.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "script/variables.h"
 
@@ -15,5 +16,7 @@ struct TCommandFields {
 // Splits `line`: the text before its first "=" becomes the result variable (never expanded); the
 // rest is expanded with `variables`, then cut at every comma. A line always gives at least one
 // field. A line that would give more than 15 fields keeps its first 15 exactly as they are and
-// drops the rest, so no kept field is ever changed by the ones that do not fit.
-TCommandFields SplitLine(const TVariableTable& variables, const std::string& line);
+// drops the rest, so no kept field is ever changed by the ones that do not fit. With `reads`, the
+// variables the expansion looked up are appended to it (see TVariableTable::Expand).
+TCommandFields SplitLine(const TVariableTable& variables, const std::string& line,
+                         std::vector<VariableRead>* reads = nullptr);

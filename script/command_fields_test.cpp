@@ -54,10 +54,10 @@ TEST(SplitScriptLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
 TEST(SplitScriptLine, StoresIntoTheSharedFieldsAndResetsThem) {
   ResetScriptModule();
   SetVariable("$x$", "1");
-  EXPECT_EQ(SplitScriptLine("$res$=a,b,c,$x$"), "$res$");
+  EXPECT_EQ(SplitScriptLine("$res$=a,b,c,$x$").ResultVariable, "$res$");
   EXPECT_EQ(Script().CommandFields.FieldCount, 4);
   EXPECT_EQ(Script().CommandFields.Fields[3], "1");
-  EXPECT_EQ(SplitScriptLine("only"), "");
+  EXPECT_EQ(SplitScriptLine("only").ResultVariable, "");
   EXPECT_EQ(Script().CommandFields.FieldCount, 1);
   EXPECT_EQ(Script().CommandFields.Fields[1], "");
   ResetScriptModule();

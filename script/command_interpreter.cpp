@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 
 #include "base/text.h"
 #include "script/script_error.h"
@@ -20,8 +20,6 @@
 #include "system/versions.h"
 
 namespace {
-
-using Fields = std::array<std::string, TCommandFields::kMaxFields>;
 
 bool Flag(const std::string& field) { return field == "1"; }
 
@@ -66,137 +64,158 @@ std::string ReadTyped(TypeWord type, const std::function<Variant(const Variant&,
 // The comparison of iniread and regread, from the field holding the mode onwards: mode 1 replaces
 // a result equal to the comparison text, mode 2 one that differs; then the error text and the
 // stop flag take effect.
-std::string Compared(const std::string& result, const Fields& f, int modeField) {
-  const int32_t mode = RequireInt(f[modeField]);
-  const bool equal = EqualsIgnoreCase(result, f[modeField + 1]);
+std::string Compared(const std::string& result, const ScriptLine& line, size_t modeField,
+                     const RunContext& run) {
+  const int32_t mode = RequireInt(line.Field(modeField));
+  const bool equal = EqualsIgnoreCase(result, line.Field(modeField + 1));
   if (!((mode == 1 && equal) || (mode == 2 && !equal))) return result;
-  if (!f[modeField + 3].empty()) ShowError(f[modeField + 3]);
-  if (Flag(f[modeField + 4])) Script().StopRequested = true;
-  return f[modeField + 2];
+  if (!line.Field(modeField + 3).empty()) ShowError(line.Field(modeField + 3));
+  if (Flag(line.Field(modeField + 4))) run.StopRequested = true;
+  return line.Field(modeField + 2);
 }
 
-std::string Link(const Fields& f) {
-  CreateFolderPath(FolderPart(f[1]));
+std::string Link(const ScriptLine& line) {
+  CreateFolderPath(FolderPart(line.Field(1)));
   TShellLink link;
-  link.LinkFile = f[1];
-  link.Description = f[2];
-  link.Target = f[3];
-  link.Arguments = f[4];
-  link.WorkingDirectory = f[5];
-  link.IconFile = f[6];
-  link.IconIndex = RequireInt(f[7]);
-  link.ShowMode = f[8] == "0" ? 1 : f[8] == "2" ? 2 : 0;
-  link.HotKey = static_cast<uint16_t>(f[9].empty() ? 0 : RequireInt(f[9]));
+  link.LinkFile = line.Field(1);
+  link.Description = line.Field(2);
+  link.Target = line.Field(3);
+  link.Arguments = line.Field(4);
+  link.WorkingDirectory = line.Field(5);
+  link.IconFile = line.Field(6);
+  link.IconIndex = RequireInt(line.Field(7));
+  link.ShowMode = line.Field(8) == "0" ? 1 : line.Field(8) == "2" ? 2 : 0;
+  link.HotKey = static_cast<uint16_t>(line.Field(9).empty() ? 0 : RequireInt(line.Field(9)));
   CreateShellLink(link);
-  return f[0];
+  return line.Field(0);
 }
 
-std::string Quit(const Fields& f) {
-  Script().StopRequested = true;
+std::string Quit(const ScriptLine& line, const RunContext& run) {
+  run.StopRequested = true;
   App().CloseMainForm();
-  return f[0];
+  return line.Field(0);
 }
 
+// Only the rules 1 to 3 look at an existing destination; any other rule copies over it, so the
+// destination is not looked up for them.
 bool CopyAllowed(const std::string& source, const std::string& destination,
                  const std::string& rule) {
+  if (rule != "1" && rule != "2" && rule != "3") return true;
   if (!platform::FileExists(destination)) return true;
   if (rule == "1") return CompareFileVersions(destination, source) == kFirstVersionOlder;
   if (rule == "2") return false;
-  if (rule == "3")
-    return App().ShowMessage(StandardMessage(MessageKind::Confirmation,
-                                             "Overwrite file " + destination + "?",
-                                             MessageButtons::YesNo)) != MessageAnswer::No;
-  return true;
+  return App().ShowMessage(StandardMessage(MessageKind::Confirmation,
+                                           "Overwrite file " + destination + "?",
+                                           MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
-std::string CopyFile(const Fields& f) {
-  if (CopyAllowed(f[1], f[2], f[3])) {
-    CreateFolderPath(FolderPart(f[2]));
-    CopyFileWithProgress(Script().CopyProgress, f[1], f[2]);
+// Makes the destination's folder, unless the latest copy went into it, and copies.
+void CopyIntoFolder(const std::string& source, const std::string& destination, RunContext& run) {
+  const std::string folder = FolderPart(destination);
+  const bool known = !folder.empty() && folder == run.FolderCopiedInto;
+  if (!known) CreateFolderPath(folder);
+  bool copied = CopyFileWithProgress(run.CopyProgress, source, destination);
+  if (!copied && known && !platform::DirectoryExists(folder)) {
+    CreateFolderPath(folder);
+    copied = CopyFileWithProgress(run.CopyProgress, source, destination);
   }
-  if (Flag(f[5])) RegisterServer(f[2]);
-  if (Flag(f[4])) AddSharedFile(f[2]);
-  return f[2];
+  run.FolderCopiedInto = copied ? folder : std::string();
 }
 
-std::string ShellExec(const Fields& f) {
-  if (!platform::ShellOpen(f[1], f[2], FolderPart(f[1]))) {
-    if (!f[3].empty()) ShowError(f[3]);
-    if (Flag(f[4])) Script().StopRequested = true;
+std::string CopyFile(const ScriptLine& line, RunContext& run) {
+  if (CopyAllowed(line.Field(1), line.Field(2), line.Field(3)))
+    CopyIntoFolder(line.Field(1), line.Field(2), run);
+  if (Flag(line.Field(5))) RegisterServer(line.Field(2));
+  if (Flag(line.Field(4))) AddSharedFile(line.Field(2));
+  return line.Field(2);
+}
+
+std::string ShellExec(const ScriptLine& line, const RunContext& run) {
+  if (!platform::ShellOpen(line.Field(1), line.Field(2), FolderPart(line.Field(1)))) {
+    if (!line.Field(3).empty()) ShowError(line.Field(3));
+    if (Flag(line.Field(4))) run.StopRequested = true;
   }
-  return f[1];
+  return line.Field(1);
 }
 
-std::string DelFile(const Fields& f) {
-  if (Flag(f[2]) && !ReleaseSharedFile(f[1])) return f[1];
-  if (Flag(f[3])) UnregisterServer(f[1]);
-  ForceDeleteFile(f[1]);
-  return f[1];
+std::string DelFile(const ScriptLine& line) {
+  if (Flag(line.Field(2)) && !ReleaseSharedFile(line.Field(1))) return line.Field(1);
+  if (Flag(line.Field(3))) UnregisterServer(line.Field(1));
+  ForceDeleteFile(line.Field(1));
+  return line.Field(1);
 }
 
-std::string RegDel(const Fields& f) {
-  DeleteRegistryEntry(f[1], f[2]);
-  return f[1];
+std::string RegDel(const ScriptLine& line) {
+  DeleteRegistryEntry(line.Field(1), line.Field(2));
+  return line.Field(1);
 }
 
-std::string DelDir(const Fields& f) {
-  const std::string folder = AddTrailingBackslash(f[1]);
-  RemoveFolder(folder, f[2] != "0");
+std::string DelDir(const ScriptLine& line) {
+  const std::string folder = AddTrailingBackslash(line.Field(1));
+  RemoveFolder(folder, line.Field(2) != "0");
   return folder;
 }
 
-std::string CreateDir(const Fields& f) {
-  const std::string folder = AddTrailingBackslash(f[1]);
+std::string CreateDir(const ScriptLine& line) {
+  const std::string folder = AddTrailingBackslash(line.Field(1));
   CreateFolderPath(folder);
   return folder;
 }
 
-std::string IniWrite(const Fields& f) {
-  WriteTyped(TypeOf(f[1]), f[5], [&](const Variant& value, ValueKind kind) {
-    WriteIniValue(f[2], f[3], f[4], value, kind);
+std::string IniWrite(const ScriptLine& line) {
+  WriteTyped(TypeOf(line.Field(1)), line.Field(5), [&](const Variant& value, ValueKind kind) {
+    WriteIniValue(line.Field(2), line.Field(3), line.Field(4), value, kind);
   });
-  return f[5];
+  return line.Field(5);
 }
 
-std::string RegWrite(const Fields& f) {
-  WriteTyped(TypeOf(f[1]), f[4], [&](const Variant& value, ValueKind kind) {
-    WriteRegistryValue(f[2], f[3], value, kind);
+std::string RegWrite(const ScriptLine& line) {
+  WriteTyped(TypeOf(line.Field(1)), line.Field(4), [&](const Variant& value, ValueKind kind) {
+    WriteRegistryValue(line.Field(2), line.Field(3), value, kind);
   });
-  return f[4];
+  return line.Field(4);
 }
 
-std::string IniRead(const Fields& f) {
-  std::string result = ReadTyped(TypeOf(f[1]), [&](const Variant& fallback, ValueKind kind) {
-    return ReadIniValue(f[2], f[3], f[4], fallback, kind);
+std::string IniRead(const ScriptLine& line, const RunContext& run) {
+  std::string result = ReadTyped(TypeOf(line.Field(1)), [&](const Variant& fallback, ValueKind kind) {
+    return ReadIniValue(line.Field(2), line.Field(3), line.Field(4), fallback, kind);
   });
-  return Compared(result, f, 5);
+  return Compared(result, line, 5, run);
 }
 
-std::string RegRead(const Fields& f) {
-  std::string result = ReadTyped(TypeOf(f[1]), [&](const Variant& fallback, ValueKind kind) {
-    return ReadRegistryValue(f[2], f[3], fallback, kind);
+std::string RegRead(const ScriptLine& line, const RunContext& run) {
+  std::string result = ReadTyped(TypeOf(line.Field(1)), [&](const Variant& fallback, ValueKind kind) {
+    return ReadRegistryValue(line.Field(2), line.Field(3), fallback, kind);
   });
-  return Compared(result, f, 4);
+  return Compared(result, line, 4, run);
 }
 
-const std::map<std::string, std::string (*)(const Fields&)>& Commands() {
-  static const std::map<std::string, std::string (*)(const Fields&)> commands = {
-      {"link", Link},         {"quit", Quit},         {"copyfile", CopyFile},
-      {"shellexec", ShellExec}, {"delfile", DelFile}, {"regdel", RegDel},
-      {"deldir", DelDir},     {"createdir", CreateDir}, {"iniwrite", IniWrite},
-      {"iniread", IniRead},   {"regwrite", RegWrite}, {"regread", RegRead},
-  };
-  return commands;
+std::string Perform(const ScriptLine& line, RunContext& run) {
+  switch (line.Word) {
+    case Command::Link: return Link(line);
+    case Command::Quit: return Quit(line, run);
+    case Command::CopyFile: return CopyFile(line, run);
+    case Command::ShellExec: return ShellExec(line, run);
+    case Command::DelFile: return DelFile(line);
+    case Command::RegDel: return RegDel(line);
+    case Command::DelDir: return DelDir(line);
+    case Command::CreateDir: return CreateDir(line);
+    case Command::IniWrite: return IniWrite(line);
+    case Command::IniRead: return IniRead(line, run);
+    case Command::RegWrite: return RegWrite(line);
+    case Command::RegRead: return RegRead(line, run);
+    case Command::None: break;
+  }
+  return line.Field(0);
 }
 
 }  // namespace
 
-std::string ExecuteCommand(const std::string& line) {
-  const std::string resultVariable = SplitScriptLine(line);
-  // A copy: the shared fields are overwritten by any line split while this one runs.
-  const Fields fields = Script().CommandFields.Fields;
-  auto command = Commands().find(LowerAscii(fields[0]));
-  const std::string result = command == Commands().end() ? fields[0] : command->second(fields);
-  if (!resultVariable.empty()) SetVariable(resultVariable, result);
+std::string ExecuteCommand(const ScriptLine& line, RunContext& run) {
+  std::optional<ScriptLine> reparsed;
+  if (!ReadsAsParsed(line, Script().VariableTable)) reparsed = SplitScriptLine(line.Text);
+  const ScriptLine& current = reparsed ? *reparsed : line;
+  const std::string result = Perform(current, run);
+  if (!current.ResultVariable.empty()) SetVariable(current.ResultVariable, result);
   return result;
 }

@@ -1,12 +1,31 @@
 #pragma once
 // Carrying out one script line.
 #include <string>
+#include <utility>
 
-// Splits and expands the raw `line`, carries out its command and returns the result text, which
-// is also stored under the line's result variable when it names one. The twelve command words
-// are compared in lower case; any other first field is the result itself, so '$x$=Hello' assigns.
-// Operations that fail leave things as they were and the command still gives its result; a line
-// shows an error box or stops the run (StopRequested) only where its own fields ask for it. A field
-// that must hold a number and holds none ends the run with a FatalScriptError; whatever the
-// command did before that stays done.
-std::string ExecuteCommand(const std::string& line);
+#include "script/script_line.h"
+#include "system/file_operations.h"
+
+// What the run that executes its lines hands to each command, and what the commands learn for the
+// ones after them.
+struct RunContext {
+  RunContext(bool& stopRequested, ProgressStep copyProgress)
+      : StopRequested(stopRequested), CopyProgress(std::move(copyProgress)) {}
+
+  // The run's stop signal: a command whose line asks the run to stop sets it; nothing clears it.
+  bool& StopRequested;
+  // Steps the wizard's progress bar once per block a copy moves; empty where no bar follows.
+  ProgressStep CopyProgress;
+  // The folder the latest copy put its file into: a copy into the same folder need not ask for it
+  // again. Should it have gone meanwhile, the copy that fails for want of it makes it after all.
+  std::string FolderCopiedInto;
+};
+
+// Carries out the command of `line` and returns the result text, which is also stored under the
+// line's result variable when it names one. The line is executed as the variables are now: one
+// parsed before a variable it reads changed is parsed again. Any first field that names no command
+// is the result itself, so '$x$=Hello' assigns. Operations that fail leave things as they were and
+// the command still gives its result; a line shows an error box or stops the run only where its
+// own fields ask for it. A field that must hold a number and holds none ends the run with a
+// FatalScriptError; whatever the command did before that stays done.
+std::string ExecuteCommand(const ScriptLine& line, RunContext& run);

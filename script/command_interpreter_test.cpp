@@ -8,6 +8,7 @@
 
 #include "script/script_error.h"
 #include "script/script_module.h"
+#include "system/file_operations.h"
 #include "system/ini_values.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -25,6 +26,12 @@ class Interpreter : public ::testing::Test {
     SetVariable("$key$", key_.Path());
   }
   void TearDown() override { ResetScriptModule(); }
+
+  // Parses and executes `line` as a run does, with the run's stop signal and no progress bar.
+  std::string Execute(const std::string& line) {
+    RunContext run{Script().StopRequested, nullptr};
+    return ExecuteCommand(SplitScriptLine(line), run);
+  }
 
   std::string Read(const std::string& name) {
     std::string contents;
@@ -47,14 +54,57 @@ TEST_F(Interpreter, WordsThatAreNoCommandAreTheResult) {
       {"Hello,World", "Hello"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExecuteCommand(c.line), c.result) << c.line;
-  EXPECT_EQ(ExecuteCommand("$x$=hello"), "hello");
+  for (const auto& c : cases) EXPECT_EQ(Execute(c.line), c.result) << c.line;
+  EXPECT_EQ(Execute("$x$=hello"), "hello");
   EXPECT_EQ(GetVariable("$X$"), "hello");
   EXPECT_FALSE(Script().StopRequested);
 }
 
+TEST_F(Interpreter, ALineIsExecutedAsTheVariablesAreWhenItRuns) {
+  SetVariable("$name$", "first");
+  const ScriptLine parsed = SplitScriptLine("$r$=createdir,$dir$$name$");
+  SetVariable("$name$", "second");  // as a line between parsing and running may do
+  RunContext run{Script().StopRequested, nullptr};
+  EXPECT_EQ(ExecuteCommand(parsed, run), temp_.PathOf("second\\"));
+  EXPECT_EQ(GetVariable("$r$"), temp_.PathOf("second\\"));
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("second")));
+  EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("first")));
+}
+
+// The stop request and the copy's progress reach a command through the run that executes it.
+TEST_F(Interpreter, CommandsReachTheRunThroughItsContext) {
+  temp_.Write("src.bin", std::string(10000, 'x'));
+  bool stop = false;
+  int steps = 0;
+  RunContext run{stop, [&steps] { ++steps; }};
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.bin,$dir$dst.bin"), run);
+  EXPECT_EQ(steps, 3);  // two whole blocks of 4096 bytes and the partial one
+  ExecuteCommand(SplitScriptLine("quit"), run);
+  EXPECT_TRUE(stop);
+  EXPECT_FALSE(Script().StopRequested);
+}
+
+// A copy into the folder of the copy before it does not ask for the folder again; should the folder
+// have gone meanwhile, behind the run's back, it is made again as for any copy.
+TEST_F(Interpreter, ACopyIntoAFolderThatWentSinceTheLastCopyMakesItAgain) {
+  temp_.Write("src.txt", "x");
+  RunContext run{Script().StopRequested, nullptr};
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\a.txt"), run);
+  ASSERT_EQ(Read("out\\a.txt"), "x");
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\b.txt"), run);
+  EXPECT_EQ(Read("out\\b.txt"), "x");
+  RemoveFolder(temp_.PathOf("out"), false);
+  ASSERT_FALSE(platform::DirectoryExists(temp_.PathOf("out")));
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\c.txt"), run);
+  EXPECT_EQ(Read("out\\c.txt"), "x");
+  // A missing source still leaves its destination's folder made.
+  RemoveFolder(temp_.PathOf("out"), false);
+  ExecuteCommand(SplitScriptLine("copyfile,$dir$none.txt,$dir$out\\d.txt"), run);
+  EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("out")));
+}
+
 TEST_F(Interpreter, QuitStopsAndClosesTheWindow) {
-  EXPECT_EQ(ExecuteCommand("$r$=Quit"), "Quit");
+  EXPECT_EQ(Execute("$r$=Quit"), "Quit");
   EXPECT_TRUE(Script().StopRequested);
   EXPECT_EQ(app_.closeRequests, 1);
   EXPECT_EQ(GetVariable("$r$"), "Quit");
@@ -62,13 +112,13 @@ TEST_F(Interpreter, QuitStopsAndClosesTheWindow) {
 
 TEST_F(Interpreter, FoldersAreCreatedAndRemoved) {
   const size_t slots = Script().VariableTable.Count();
-  EXPECT_EQ(ExecuteCommand("=CREATEDIR,$dir$a\\b"), temp_.PathOf("a\\b\\"));
+  EXPECT_EQ(Execute("=CREATEDIR,$dir$a\\b"), temp_.PathOf("a\\b\\"));
   EXPECT_EQ(Script().VariableTable.Count(), slots);  // "=" with an empty name stores nothing
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
   temp_.Write("a\\b\\f.txt", "x");
-  EXPECT_EQ(ExecuteCommand("deldir,$dir$a\\b"), temp_.PathOf("a\\b\\"));  // not empty: stays
+  EXPECT_EQ(Execute("deldir,$dir$a\\b"), temp_.PathOf("a\\b\\"));  // not empty: stays
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
-  ExecuteCommand("deldir,$dir$a,0");  // the whole tree
+  Execute("deldir,$dir$a,0");  // the whole tree
   EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("a")));
 }
 
@@ -95,13 +145,13 @@ TEST_F(Interpreter, CopyFollowsTheOverwriteRule) {
   for (const auto& c : cases) {
     const std::string name = "sub" + std::to_string(n++) + "\\dst.txt";
     if (c.destinationExists) {
-      ExecuteCommand("createdir,$dir$" + name.substr(0, name.find('\\')));
+      Execute("createdir,$dir$" + name.substr(0, name.find('\\')));
       temp_.Write(name, "old");
     }
     app_.messages.clear();
     app_.answers = {c.answer};
     const std::string line = "copyfile,$dir$src.txt,$dir$" + name + "," + c.rule;
-    EXPECT_EQ(ExecuteCommand(line), temp_.PathOf(name)) << line;
+    EXPECT_EQ(Execute(line), temp_.PathOf(name)) << line;
     EXPECT_EQ(Read(name), c.copied ? "new" : "old") << line;
     ASSERT_EQ(app_.messages.size(), c.questions) << line;
     if (c.questions) {
@@ -116,15 +166,15 @@ TEST_F(Interpreter, SharedCountsGoUpOnCopyAndDownOnDelete) {
   temp_.Write(key_.Unique() + ".dll", "old");
   const std::string destination = temp_.PathOf(key_.Unique() + ".dll");
   // Not copied (rule 2, the file exists), yet its count still rises.
-  ExecuteCommand("copyfile,$dir$src.dll," + destination + ",2,1");
+  Execute("copyfile,$dir$src.dll," + destination + ",2,1");
   EXPECT_EQ(Read(key_.Unique() + ".dll"), "old");
   WriteRegistryValue(kSharedDlls, destination, int32_t{3}, vkInteger);
-  ExecuteCommand("delfile," + destination + ",1");
+  Execute("delfile," + destination + ",1");
   EXPECT_EQ(ReadRegistryValue(kSharedDlls, destination, int32_t{0}, vkInteger), Variant(int32_t{2}));
   EXPECT_TRUE(platform::FileExists(destination));
   EXPECT_TRUE(app_.messages.empty());
   DeleteRegistryEntry(kSharedDlls, destination);
-  ExecuteCommand("delfile," + destination);
+  Execute("delfile," + destination);
   EXPECT_FALSE(platform::FileExists(destination));
 }
 
@@ -158,14 +208,14 @@ TEST_F(Interpreter, IniAndRegistryValuesByTypeWord) {
   for (const auto& c : cases) {
     std::string expected = c.result;
     ExpandVariables(expected);
-    EXPECT_EQ(ExecuteCommand(c.line), expected) << c.line;
+    EXPECT_EQ(Execute(c.line), expected) << c.line;
   }
   EXPECT_TRUE(app_.messages.empty());
   EXPECT_FALSE(Script().StopRequested);
 }
 
 TEST_F(Interpreter, AFailedComparisonShowsItsTextAndStops) {
-  EXPECT_EQ(ExecuteCommand("$ok$=regread,str,$key$\\Tool,Path,1,,missing,The tool is not installed.,1"),
+  EXPECT_EQ(Execute("$ok$=regread,str,$key$\\Tool,Path,1,,missing,The tool is not installed.,1"),
             "missing");
   EXPECT_EQ(GetVariable("$ok$"), "missing");
   ASSERT_EQ(app_.messages.size(), 1u);
@@ -175,7 +225,7 @@ TEST_F(Interpreter, AFailedComparisonShowsItsTextAndStops) {
 }
 
 TEST_F(Interpreter, ShellExecOfAMissingFileReportsAsTheLineAsks) {
-  EXPECT_EQ(ExecuteCommand("shellexec,$dir$none.exe,,Cannot start the tool.,1"),
+  EXPECT_EQ(Execute("shellexec,$dir$none.exe,,Cannot start the tool.,1"),
             temp_.PathOf("none.exe"));
   ASSERT_EQ(app_.messages.size(), 1u);
   EXPECT_EQ(app_.messages[0].text, "Cannot start the tool.");
@@ -191,7 +241,7 @@ TEST_F(Interpreter, FieldsThatMustBeNumbersEndTheRun) {
       "iniwrite,int,$dir$a.ini,s,k,many",
       "$r$=regwrite,int,$key$,v,12abc",
   };
-  for (const char* line : lines) EXPECT_THROW(ExecuteCommand(line), FatalScriptError) << line;
+  for (const char* line : lines) EXPECT_THROW(Execute(line), FatalScriptError) << line;
   EXPECT_EQ(GetVariable("$r$"), "");  // a failed line stores nothing
   // What the link line did before its number failed stays done.
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("Links")));
@@ -199,7 +249,7 @@ TEST_F(Interpreter, FieldsThatMustBeNumbersEndTheRun) {
 
 TEST_F(Interpreter, LinkCreatesItsFolderAndFile) {
   temp_.Write("a.exe", "x");
-  EXPECT_EQ(ExecuteCommand("LINK,$dir$Menu\\Demo.lnk,Demo,$dir$a.exe,,$dir$,$dir$a.exe,0,0,"),
+  EXPECT_EQ(Execute("LINK,$dir$Menu\\Demo.lnk,Demo,$dir$a.exe,,$dir$,$dir$a.exe,0,0,"),
             "LINK");
   EXPECT_TRUE(platform::FileExists(temp_.PathOf("Menu\\Demo.lnk")));
 }

@@ -5,11 +5,27 @@
 #include "script/script_module.h"
 #include "system/platform.h"
 
+const std::string& ScriptIni::Refresh() const {
+  const std::string stamp = platform::FileStamp(path_);
+  if (stamp != stamp_) {
+    stamp_ = stamp;
+    text_.reset();
+    general_.clear();
+  }
+  return stamp_;
+}
+
 std::string ScriptIni::ReadString(const std::string& key, const std::string& fallback) const {
   // The profile reader takes a bare file name for one in the Windows folder; a script named
   // without a folder lies in the current folder, where the section reader finds it too.
   const bool bare = path_.find_first_of("\\/:") == std::string::npos;
-  return platform::ReadProfileString(bare ? ".\\" + path_ : path_, "general", key, fallback);
+  auto read = [&] {
+    return platform::ReadProfileString(bare ? ".\\" + path_ : path_, "general", key, fallback);
+  };
+  if (Refresh().empty()) return read();
+  auto kept = general_.find({key, fallback});
+  if (kept == general_.end()) kept = general_.emplace(std::make_pair(key, fallback), read()).first;
+  return kept->second;
 }
 
 int32_t ScriptIni::ReadInteger(const std::string& key, int32_t fallback) const {
@@ -17,6 +33,17 @@ int32_t ScriptIni::ReadInteger(const std::string& key, int32_t fallback) const {
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
     text = "$" + text.substr(2);
   return TextToIntDef(text, fallback);
+}
+
+void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::string>& lines) const {
+  lines.clear();
+  if (Refresh().empty()) return;
+  if (!text_) {
+    std::string text;
+    if (!platform::ReadFileContents(path_, text)) return;
+    text_ = std::make_unique<ScriptText>(std::move(text));
+  }
+  lines = text_->Section(sectionName);
 }
 
 namespace {

@@ -1,21 +1,44 @@
 #pragma once
-// The [general] section of a setup script, read through the platform's profile-string reader.
+// The setup script of a run, one object handed to whoever reads it: the [general] keys through
+// the platform's profile-string reader, the command sections through the section reader.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "script/section_reader.h"
+
+// Every read answers from the file as it is on disk at that moment. What was read (the text with
+// its section index, and each [general] value) is kept only while the file's stamp stays the same,
+// so a script of thousands of sections is read once, and a changed file is read again.
 class ScriptIni {
  public:
   explicit ScriptIni(std::string scriptPath) : path_(std::move(scriptPath)) {}
 
   const std::string& Path() const { return path_; }
-  // An absent key gives `fallback`; a key with an empty value gives empty text.
+  // A [general] key exactly as the profile reader gives it: an absent key gives `fallback`, a key
+  // with an empty value gives empty text.
   std::string ReadString(const std::string& key, const std::string& fallback) const;
   // Decimal, or hexadecimal after "0x"/"0X"; an absent key or a value that is no number gives
   // `fallback`.
   int32_t ReadInteger(const std::string& key, int32_t fallback) const;
+  // Empties `lines` and fills it with the raw lines of the section (see section_reader.h). A file
+  // that cannot be read gives an empty section.
+  void ReadSection(const std::string& sectionName, std::vector<std::string>& lines) const;
 
  private:
+  // Forgets what was kept when the file's stamp has changed; the stamp now, empty when the file
+  // cannot be examined.
+  const std::string& Refresh() const;
+
   std::string path_;
+  // What was read while the file had `stamp_`. A change to the file while it is being read gives
+  // it a new stamp, so what was read then is read again at the next read.
+  mutable std::string stamp_;
+  mutable std::unique_ptr<ScriptText> text_;
+  mutable std::map<std::pair<std::string, std::string>, std::string> general_;  // (key, fallback)
 };
 
 // A [general] key with the default it has when absent, expanded where the script format expands

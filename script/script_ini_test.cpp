@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script/script_error.h"
 #include "script/script_module.h"
@@ -88,6 +89,31 @@ TEST(ScriptIni, GeneralKeysHaveTheirDefaultsAndExpansion) {
     EXPECT_EQ(ReadGeneralKey(ini, c.key), c.expected) << c.general << " / " << c.key;
   }
   ResetScriptModule();
+}
+
+using Lines = std::vector<std::string>;
+
+// Sections and [general] keys alike: what was read is kept only while the file stays the same.
+TEST(ScriptIni, ReadsTheFileAsItIsNow) {
+  TempFolder temp;
+  const ScriptIni script(
+      temp.Write("s.dat", "[general]\r\nname=One\r\n\r\n[a]\r\none\r\n\r\n[b]\r\ntwo\r\n"));
+  Lines lines{"stale"};
+  script.ReadSection("A", lines);
+  EXPECT_EQ(lines, Lines{"one"});
+  script.ReadSection("b", lines);
+  EXPECT_EQ(lines, Lines{"two"});
+  EXPECT_EQ(script.ReadString("name", ""), "One");
+  temp.Write("s.dat", "[general]\r\nname=Changed\r\n\r\n[a]\r\nchanged\r\n");
+  script.ReadSection("a", lines);
+  EXPECT_EQ(lines, Lines{"changed"});
+  script.ReadSection("b", lines);
+  EXPECT_EQ(lines, Lines{});
+  EXPECT_EQ(script.ReadString("name", ""), "Changed");
+  ASSERT_TRUE(platform::RemoveFile(script.Path()));
+  script.ReadSection("a", lines);
+  EXPECT_EQ(lines, Lines{});
+  EXPECT_EQ(script.ReadString("name", "gone"), "gone");
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ std::string GetVariable(const std::string& name) { return Script().VariableTable
 
 void ExpandVariables(std::string& text) { Script().VariableTable.Expand(text); }
 
-std::string SplitScriptLine(const std::string& line) {
+ScriptLine SplitScriptLine(std::string line) {
   ScriptModule& module = Script();
-  module.CommandFields = SplitLine(module.VariableTable, line);
-  return module.CommandFields.ResultVariable;
+  return ParseLine(module.VariableTable, std::move(line), &module.CommandFields);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide state of the script engine, kept in one place with one reset routine.
-#include <functional>
 #include <string>
 
 #include "script/command_fields.h"
+#include "script/script_line.h"
 #include "script/variables.h"
 
 struct ScriptModule {
@@ -24,8 +24,6 @@ struct ScriptModule {
   bool MakeUninstaller = false;  // register the uninstaller at the end of an installation
   // "$instdir$uninst.dat", set by every run when it comes to write the uninstall log.
   std::string UninstallLogPath;
-  // Steps the wizard's progress bar once per copied 4096-byte block; set by the run.
-  std::function<void()> CopyProgress;
 };
 
 ScriptModule& Script();
@@ -36,5 +34,6 @@ void ResetScriptModule();
 void SetVariable(const std::string& name, const std::string& value);
 std::string GetVariable(const std::string& name);
 void ExpandVariables(std::string& text);
-// Splits into the shared CommandFields and returns its ResultVariable.
-std::string SplitScriptLine(const std::string& line);
+// Parses the line with the process-wide variables; its split also becomes the shared
+// CommandFields, the most recently split line.
+ScriptLine SplitScriptLine(std::string line);

@@ -1,9 +1,6 @@
 #include "script/section_reader.h"
 
-#include <memory>
-
 #include "base/text.h"
-#include "system/platform.h"
 
 namespace {
 
@@ -59,29 +56,4 @@ std::vector<std::string> ScriptText::Section(const std::string& sectionName) con
 std::vector<std::string> SectionLinesFromText(const std::string& text,
                                               const std::string& sectionName) {
   return ScriptText(text).Section(sectionName);
-}
-
-void ReadSection(const std::string& scriptPath, const std::string& sectionName,
-                 std::vector<std::string>& lines) {
-  struct Cached {
-    std::string path;
-    std::string stamp;
-    std::unique_ptr<ScriptText> text;
-  };
-  static Cached cached;
-  lines.clear();
-  const std::string stamp = platform::FileStamp(scriptPath);
-  if (stamp.empty()) return;
-  if (cached.path != scriptPath || cached.stamp != stamp) {
-    cached = Cached();
-    std::string text;
-    if (!platform::ReadFileContents(scriptPath, text)) return;
-    cached.text = std::make_unique<ScriptText>(std::move(text));
-    // A file that changed while it was read is answered from what was read, but not kept.
-    if (platform::FileStamp(scriptPath) == stamp) {
-      cached.path = scriptPath;
-      cached.stamp = stamp;
-    }
-  }
-  lines = cached.text->Section(sectionName);
 }

@@ -26,11 +26,3 @@ class ScriptText {
 
 std::vector<std::string> SectionLinesFromText(const std::string& text,
                                               const std::string& sectionName);
-
-// Empties `lines` and fills it with the section from the file at `scriptPath` (a Windows path).
-// Every call answers from the file as it is at that moment: the text and its index are kept
-// between calls only while the file's stamp (size, modification and change times, identity)
-// stays the same, so a script of thousands of sections is not read thousands of times. A file
-// that cannot be read gives an empty section.
-void ReadSection(const std::string& scriptPath, const std::string& sectionName,
-                 std::vector<std::string>& lines);

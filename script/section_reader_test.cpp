@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_folder.h"
-
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -51,23 +49,6 @@ TEST(ReadSection, HandlesManySectionsAndHugeLines) {
   Lines lines = SectionLinesFromText(text, "LAST");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].size(), 4u << 20);
-}
-
-TEST(ReadSection, ReadsTheFileAsItIsNow) {
-  TempFolder temp;
-  const std::string script = temp.Write("s.dat", "[a]\r\none\r\n\r\n[b]\r\ntwo\r\n");
-  Lines lines{"stale"};
-  ReadSection(script, "A", lines);
-  EXPECT_EQ(lines, Lines{"one"});
-  ReadSection(script, "b", lines);
-  EXPECT_EQ(lines, Lines{"two"});
-  temp.Write("s.dat", "[a]\r\nchanged\r\n");
-  ReadSection(script, "a", lines);
-  EXPECT_EQ(lines, Lines{"changed"});
-  ReadSection(script, "b", lines);
-  EXPECT_EQ(lines, Lines{});
-  ReadSection(temp.PathOf("missing.dat"), "a", lines);
-  EXPECT_EQ(lines, Lines{});
 }
 
 }  // namespace

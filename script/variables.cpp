@@ -32,12 +32,13 @@ void TVariableTable::Clear() {
 // `pending` is kept reversed so that putting a value in front of it is an append, and
 // `cleanBelow` counts the bytes at its far end that are known to hold no "$". That keeps the
 // restart-from-the-start rule linear in the size of the text plus what is put in.
-void TVariableTable::Expand(std::string& text) const {
+void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads) const {
   if (text.find('$') == std::string::npos) return;
   std::string done;
   std::string pending(text.rbegin(), text.rend());
   size_t cleanBelow = 0;
   size_t spent = 0;
+  const std::string unset;
 
   auto lastDollar = [&](size_t end) -> size_t {  // highest index below `end` holding "$"
     for (size_t i = end; i > cleanBelow; --i)
@@ -56,8 +57,10 @@ void TVariableTable::Expand(std::string& text) const {
       key.push_back('$');
     }
 
-    const std::string* found = Find(LowerAscii(key));
-    const std::string& value = found ? *found : std::string();
+    const std::string name = LowerAscii(key);
+    const std::string* found = Find(name);
+    const std::string& value = found ? *found : unset;
+    if (reads) reads->push_back({name, value});
     if (spent + value.size() > kExpansionBudget) break;
     spent += value.size();
 

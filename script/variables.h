@@ -6,6 +6,13 @@
 #include <utility>
 #include <vector>
 
+// One variable that an expansion looked up: its name as looked up (lower-cased) and the value it
+// found, empty text for a name never set.
+struct VariableRead {
+  std::string name;
+  std::string value;
+};
+
 // Names are stored lower-cased (A-Z only) with whatever else the setter passed, dollar signs
 // included; values are stored unchanged. Slots keep the order in which names were first set and
 // are never freed. The table grows as needed: a script with more names than a fixed table would
@@ -26,7 +33,10 @@ class TVariableTable {
   // A value that refers to itself would make that endless. Expansion therefore stops once the
   // values it has put in add up to more than kExpansionBudget bytes: the reference being expanded
   // and everything after it are then kept as they stand (so '$a$' holding '$a$' stays '$a$').
-  void Expand(std::string& text) const;
+  //
+  // With `reads`, every lookup is appended to it in order: the expansion depends on nothing else,
+  // so while those names keep those values it gives the same text again.
+  void Expand(std::string& text, std::vector<VariableRead>* reads = nullptr) const;
 
   static constexpr size_t kExpansionBudget = 1 << 20;
 

@@ -24,12 +24,19 @@ std::string WithoutTrailingSeparator(std::string path) {
 }
 
 // Moves the whole of `from` to `to`, stepping the bar and pumping messages once per started
-// block. False when a read or a write failed.
+// block. False when a read or a write failed. The copy ends once it has moved what the source held
+// when it was opened, without asking for more; a source that tells no length, or a length of 0 (as
+// the system's own pseudo files show), is read until it ends.
 bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to) {
+  uint64_t length = 0;
+  const bool knownLength = platform::OpenFileLength(from, length) && length > 0;
   int64_t copied = 0;
   int64_t steps = 0;
-  while (true) {
-    int64_t moved = platform::TransferBytes(from, to, kTransferSize);
+  while (!knownLength || static_cast<uint64_t>(copied) < length) {
+    const int64_t wanted =
+        knownLength ? static_cast<int64_t>(std::min<uint64_t>(kTransferSize, length - copied))
+                    : kTransferSize;
+    int64_t moved = platform::TransferBytes(from, to, wanted);
     if (moved < 0) return false;
     if (moved == 0) return true;
     copied += moved;
@@ -38,6 +45,7 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
       App().ProcessMessages();
     }
   }
+  return true;
 }
 
 // Creates a new file beside `destination` to copy into, and names it in `temporary`.
@@ -100,6 +108,10 @@ void ForceDeleteFile(const std::string& path) {
   platform::RemoveFile(path);
 }
 
+namespace {
+
+// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
+// file in it; sub-folders stay.
 void DeleteFolderFiles(const std::string& folder) {
   // The folder's own attributes go first (the search's "." entry): a read-only folder could
   // otherwise not lose its files on every system, nor be removed later.
@@ -114,6 +126,9 @@ void DeleteFolderFiles(const std::string& folder) {
   }
 }
 
+// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
+// appended to `folders` (with its trailing "\") and emptied of its files before the folders
+// inside it are visited. Links to folders are listed but never entered.
 void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(folder, entries);
@@ -126,6 +141,8 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
     CollectSubfolders(sub, folders);
   }
 }
+
+}  // namespace
 
 void RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
@@ -141,6 +158,15 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder) {
     platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
 }
 
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+  std::vector<platform::FolderEntry> entries;
+  std::vector<std::string> names;
+  if (!platform::ListFolder(folder, entries)) return names;
+  for (const platform::FolderEntry& entry : entries)
+    if (entry.isFolder || entry.isFolderLink) names.push_back(entry.name);
+  return names;
+}
+
 int32_t FileSizeOf(const std::string& path) {
   uint64_t length = 0;
   if (!platform::FileLength(path, length)) return 0;
@@ -152,10 +178,10 @@ int32_t FileSizeInBlocks(const std::string& path) {
   return FileSizeOf(path) / static_cast<int32_t>(kBlockSize);
 }
 
-void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination) {
   platform::OpenFilePtr from = platform::OpenForReading(source);
-  if (!from) return;
+  if (!from) return false;
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
   // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
@@ -168,18 +194,19 @@ void CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
     uint32_t existing = 0;
     if (platform::FileAttributesOf(destination, existing) &&
         (existing & platform::kAttributeReadOnly))
-      return;
+      return false;
     to = CreateBeside(destination, *from, temporary);
   }
-  if (!to) return;
+  if (!to) return false;
   const bool copied = CopyBlocks(progress, *from, *to);
   from.reset();
   to.reset();
   if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
     platform::RemoveFile(direct ? destination : temporary);
-    return;
+    return false;
   }
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);
+  return true;
 }

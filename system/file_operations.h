@@ -31,14 +31,9 @@ void RemoveFolder(const std::string& path, bool onlyThisFolder);
 // that folds to one of these ("C:\Apps\..", "C:\.\").
 bool RefusesTreeRemoval(const std::string& path);
 
-// Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
-// file in it; sub-folders stay.
-void DeleteFolderFiles(const std::string& folder);
-
-// Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
-// appended to `folders` (with its trailing "\") and emptied of its files before the folders
-// inside it are visited. Links to folders are listed but never entered.
-void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders);
+// The names of the folders inside `folder`, links to folders included, in the order the system
+// lists them; nothing when it cannot be listed.
+std::vector<std::string> SubfolderNames(const std::string& folder);
 
 // The file's size in bytes as a signed 32-bit number: the low 32 bits of the true size, and 0
 // when that is negative, when the file is missing or a folder, or when it cannot be opened
@@ -51,12 +46,13 @@ int32_t FileSizeInBlocks(const std::string& path);
 // Called once for every 4096-byte block that the copy moves: the wizard's progress bar steps.
 using ProgressStep = std::function<void()>;
 
-// Copies `source` to `destination` in 4096-byte blocks: `progress` (when given) steps once per
-// block, the last partial block included, and the application's message pump runs once per block.
+// Copies `source` to `destination` in 4096-byte blocks, as many as the source holds when it is
+// opened: `progress` (when given) steps once per block, the last partial block included, and the
+// application's message pump runs once per block.
 // On success the source's attributes are applied to the destination. Over an existing file the
 // copy is written beside it and replaces it only when complete, so a failed copy leaves an
 // existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
 // a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched.
-void CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+// untouched. True when the destination holds the copy.
+bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);

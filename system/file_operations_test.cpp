@@ -181,7 +181,7 @@ TEST(CopyFileWithProgress, StepsOncePerStartedBlock) {
     const std::string destination = temp.PathOf("copy.bin");
     int steps = 0;
     app.pumps = 0;
-    CopyFileWithProgress([&steps] { ++steps; }, source, destination);
+    EXPECT_TRUE(CopyFileWithProgress([&steps] { ++steps; }, source, destination)) << size;
     EXPECT_EQ(Contents(destination), Payload(size)) << size;
     EXPECT_EQ(steps, static_cast<int>((size + 4095) / 4096)) << size;
     EXPECT_EQ(app.pumps, steps) << size;
@@ -224,21 +224,21 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
   const std::string readOnly = temp.Write("readonly.txt", "old");
   SetFileAttributeFlags(readOnly, true, false, false, false);
 
-  CopyFileWithProgress(nullptr, temp.PathOf("missing.txt"), destination);
+  EXPECT_FALSE(CopyFileWithProgress(nullptr, temp.PathOf("missing.txt"), destination));
   EXPECT_EQ(Contents(destination), "old");
   int steps = 0;
-  CopyFileWithProgress([&steps] { ++steps; }, source, readOnly);
+  EXPECT_FALSE(CopyFileWithProgress([&steps] { ++steps; }, source, readOnly));
   EXPECT_EQ(Contents(readOnly), "old");
   EXPECT_EQ(steps, 0);
   // A source that opens but fails on its first read (the host's /proc/self/mem, on Z: both
   // natively and under Wine): the copy fails after the destination side was begun.
   // A failed copy to a new name leaves no file there.
   if (platform::FileExists("Z:\\proc\\self\\mem")) {
-    CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", destination);
+    EXPECT_FALSE(CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", destination));
     EXPECT_EQ(Contents(destination), "old");
-    CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", temp.PathOf("new.txt"));
+    EXPECT_FALSE(CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", temp.PathOf("new.txt")));
   }
-  CopyFileWithProgress(nullptr, source, temp.PathOf("no such folder\\dest.txt"));
+  EXPECT_FALSE(CopyFileWithProgress(nullptr, source, temp.PathOf("no such folder\\dest.txt")));
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("no such folder")));
   // No copy in progress stays behind.
   EXPECT_EQ(NamesIn(temp.Folder()),
@@ -249,7 +249,7 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
 TEST(CopyFileWithProgress, CopyingAFileOntoItselfKeepsIt) {
   TempFolder temp;
   const std::string file = temp.Write("Self.bin", Payload(10000));
-  CopyFileWithProgress(nullptr, file, file);
+  EXPECT_TRUE(CopyFileWithProgress(nullptr, file, file));
   EXPECT_EQ(Contents(file), Payload(10000));
   CopyFileWithProgress(nullptr, file, temp.PathOf("SELF.BIN"));
   EXPECT_EQ(Contents(file), Payload(10000));

@@ -56,6 +56,10 @@ OpenFilePtr OpenForReading(const std::string& path);
 // The attributes of an open file, as FileAttributesOf gives them for its path.
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes);
 
+// The size in bytes of a file opened for reading, as it was when it was opened. False when the
+// system cannot tell.
+bool OpenFileLength(const OpenFile& file, uint64_t& length);
+
 // Creates a file that must not exist yet, for writing. The new file takes what the backend keeps
 // beyond the Windows attributes from `model` (on posix the execute permissions), so a copy of a
 // program still runs. Its attributes are the archive bit alone, as a new file's on Windows.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/little_endian.h"
 #include "base/text.h"
 
 namespace {
@@ -138,10 +139,7 @@ Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
   }
   if (kind == vkInteger) {
     if (data.type != platform::kRegDword || data.bytes.size() != 4) return fallback;
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-      bits |= static_cast<uint32_t>(static_cast<unsigned char>(data.bytes[i])) << (8 * i);
-    return static_cast<int32_t>(bits);
+    return static_cast<int32_t>(ReadU32(data.bytes, 0));
   }
   if (data.type != platform::kRegString && data.type != platform::kRegExpandString)
     return fallback;

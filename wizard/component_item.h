@@ -1,6 +1,8 @@
 #pragma once
 // One entry of the components list: a component of the setup script's [install] section.
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <string>
 
 // The 13 text sub-values of an entry. Only SizeText is shown (the "Size" column); the others
@@ -31,4 +33,12 @@ struct ComponentItem {
 
   std::string& Sub(SubValue which) { return SubItems[static_cast<int>(which)]; }
   const std::string& Sub(SubValue which) const { return SubItems[static_cast<int>(which)]; }
+
+  // SizeBytes as a number. It is our own decimal text, so totals counted in 64 bits never wrap.
+  int64_t Bytes() const {
+    const std::string& text = Sub(SubValue::SizeBytes);
+    int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
 };

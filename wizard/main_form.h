@@ -56,9 +56,6 @@ struct FinishOption {
   TControl* File;
 };
 
-// The size of a file in bytes, 0 for a missing or unreadable one.
-using FileSizeFunction = std::function<int64_t(const std::string& path)>;
-
 class TMainForm {
  public:
   TMainForm();
@@ -90,11 +87,7 @@ class TMainForm {
   void SpeedButton1Click();
   void SpeedButton2Click();
 
-  // The components page. BuildComponentList fills the list from the [install] section of the
-  // setup script at `scriptPath`, measuring copied files with `fileSizeOf`; a component line whose
-  // icon index is no number ends the run.
-  void BuildComponentList(const std::string& scriptPath, const FileSizeFunction& fileSizeOf);
-  // The component summary: re-ticks mandatory components, sums the disk space, and shows the
+  // The components page (filled by the run from the setup script). The component summary: re-ticks mandatory components, sums the disk space, and shows the
   // shortcut rows the ticked components need.
   void ListView1MouseDown();
 

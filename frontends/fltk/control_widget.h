@@ -9,18 +9,9 @@
 #include <utility>
 
 #include "wizard/control.h"
+#include "wizard/control_actions.h"
 
 class Fl_Group;
-
-// What a widget reports when the user acts on it.
-struct ControlActions {
-  std::function<void()> Clicked;
-  std::function<void(const std::string& modelText)> Typed;
-  std::function<void(bool on)> Toggled;
-  std::function<void(int item, bool on)> ItemToggled;
-  // A window's close box (or the window manager's close request).
-  std::function<void()> CloseRequested;
-};
 
 class ControlWidget {
  public:
@@ -54,10 +45,3 @@ class ControlWidget {
   TControl& control_;
   Fl_Group* parent_;  // the group holding the widget; nullptr for the window's own client area
 };
-
-// Runs an action when it is set: user input before the application attached its handler is lost,
-// as a click on a window that is not ready is.
-template <typename Action, typename... Args>
-void Run(const Action& action, Args&&... args) {
-  if (action) action(std::forward<Args>(args)...);
-}

@@ -59,51 +59,21 @@ void FltkApplication::Forward(const std::function<void()>& handler) {
 }
 
 void FltkApplication::Wire() {
-  TMainForm& form = form_;
-  auto on = [this](const TControl& control) -> ControlActions& { return main_.Of(control).Actions; };
-  // What every edit and check box does unless a handler watches it: the model takes the text or
-  // the tick as it is.
-  for (TControl* control : form.Controls()) {
-    ControlWidget& widget = main_.Of(*control);
-    if (control->Kind() == ControlKind::Edit)
-      widget.Actions.Typed = [this, control](const std::string& text) {
-        Forward([&] { control->SetText(text); });
-      };
-    if (control->Kind() == ControlKind::CheckBox)
-      widget.Actions.Toggled = [this, control](bool on) {
-        Forward([&] { control->SetChecked(on); });
-      };
-  }
-  on(form.Button3).Clicked = [this] { Forward([this] { form_.Button3Click(NavigationSender::Next); }); };
-  on(form.Button4).Clicked = [this] { Forward([this] { form_.Button3Click(NavigationSender::Back); }); };
-  on(form.Button2).Clicked = [this] { Forward([this] { form_.Button2Click(); }); };
-  on(form.Panel1).Clicked = [this] { Forward([this] { form_.Image1Click(); }); };
-  on(form.Image1).Clicked = on(form.Panel1).Clicked;
-  on(form.SpeedButton1).Clicked = [this] { Forward([this] { form_.SpeedButton1Click(); }); };
-  on(form.SpeedButton2).Clicked = [this] { Forward([this] { form_.SpeedButton2Click(); }); };
-  on(form.Edit1).Typed = [this](const std::string& text) {
-    Forward([&] { form_.Edit1Typed(text); });
-  };
-  on(form.Edit4).Typed = [this](const std::string& text) {
-    Forward([&] { form_.Edit4Typed(text); });
-  };
-  on(form.CheckBox7).Toggled = [this](bool checked) {
-    Forward([&] { form_.CheckBox7Toggled(checked); });
-  };
-  on(form.ListView1).ItemToggled = [this](int item, bool checked) {
-    Forward([&] { form_.ListView1ItemToggled(item, checked); });
-  };
-  on(form.Window).CloseRequested = [this] { Forward([this] { form_.Close(); }); };
+  const FormWiring wiring = WireMainForm(form_);
+  const Forwarder forward = [this](const std::function<void()>& call) { Forward(call); };
+  for (const ControlWiring& entry : wiring.Controls)
+    main_.Of(*entry.Control).Actions = Forwarded(entry.Actions, forward);
 
   WindowWidget& window = main_.Window();
-  window.DefaultButton = &main_.Of(form.Button3);
-  window.CancelButton = &main_.Of(form.Button2);
-  window.BackButton = &main_.Of(form.Button4);
-  static_cast<ButtonWidget&>(main_.Of(form.Button3)).IsDefault = true;
+  window.DefaultButton = &main_.Of(*wiring.DefaultButton);
+  window.CancelButton = &main_.Of(*wiring.CancelButton);
+  window.BackButton = &main_.Of(form_.Button4);
+  static_cast<ButtonWidget&>(*window.DefaultButton).IsDefault = true;
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
   // title line, and the brand name on its own background, so the line above the buttons stops
   // at it.
+  TMainForm& form = form_;
   Fl_Widget& banner = main_.Of(form.Panel1).Widget();
   banner.box(FL_THIN_DOWN_BOX);
   banner.color(fl_rgb_color(kTealRgb >> 16, (kTealRgb >> 8) & 0xFF, kTealRgb & 0xFF));
@@ -126,7 +96,7 @@ void FltkApplication::AddAboutMenu() {
   menu->clear_visible_focus();  // a mouse's way in, as the banner is
   menu->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
     FltkApplication& app = *static_cast<FltkApplication*>(self);
-    app.Forward([&app] { app.form_.Image1Click(); });
+    Run(app.main_.Of(app.form_.Panel1).Actions.Clicked);
   }, this);
   banner.add(menu);  // the window owns it from here
 }

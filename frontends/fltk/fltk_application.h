@@ -11,6 +11,7 @@
 #include "frontends/fltk/form_view.h"
 #include "frontends/fltk/toolkit_display.h"
 #include "system/application.h"
+#include "wizard/control_wiring.h"
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "system/native_files.h"
+#include "system/file_operations.h"
 #include "system/platform.h"
 
 std::vector<std::string> FolderTreeRoots(const std::string& startFolder) {
@@ -17,11 +17,7 @@ std::vector<std::string> FolderTreeRoots(const std::string& startFolder) {
 }
 
 std::vector<std::string> Subfolders(const std::string& folder) {
-  std::vector<platform::FolderEntry> entries;
-  std::vector<std::string> names;
-  if (!platform::ListFolder(folder, entries)) return names;
-  for (const platform::FolderEntry& entry : entries)
-    if (entry.isFolder || entry.isFolderLink) names.push_back(entry.name);
+  std::vector<std::string> names = SubfolderNames(folder);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string lowerA = LowerAscii(a), lowerB = LowerAscii(b);
     return lowerA != lowerB ? lowerA < lowerB : a < b;

@@ -36,6 +36,7 @@ TControl* FindControl(TMainForm& form, const std::string& name) {
 HeadlessApplication::HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
                                          TranscriptWriter transcript)
     : form_(form),
+      wiring_(WireMainForm(form)),
       pending_(responses.begin(), responses.end()),
       transcript_(std::move(transcript)) {}
 
@@ -116,21 +117,27 @@ void HeadlessApplication::Fail(const std::string& reason) {
   form_.Close();
 }
 
+void HeadlessApplication::Press(const TControl& button) {
+  if (const ControlActions* actions = wiring_.Of(button)) Run(actions->Clicked);
+}
+
 void HeadlessApplication::Perform(const Response& response) {
   switch (response.kind) {
-    case ResponseKind::Next: form_.Button3Click(NavigationSender::Next); return;
-    case ResponseKind::Back: form_.Button3Click(NavigationSender::Back); return;
-    case ResponseKind::Cancel: form_.Button2Click(); return;
-    case ResponseKind::Close: form_.Close(); return;
+    case ResponseKind::Next: Press(form_.Button3); return;
+    case ResponseKind::Back: Press(form_.Button4); return;
+    case ResponseKind::Cancel: Press(*wiring_.CancelButton); return;
+    case ResponseKind::Close: Run(wiring_.Of(form_.Window)->CloseRequested); return;
     case ResponseKind::Finish:
-      if (Script().SetupFinished) form_.Button3Click(NavigationSender::Next);
+      if (Script().SetupFinished) Press(*wiring_.DefaultButton);
       return;
-    case ResponseKind::Item: form_.ListView1ItemToggled(response.number, response.on); return;
+    case ResponseKind::Item:
+      Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
+      return;
     case ResponseKind::Answer: return;  // no box is asking: the answer is not needed
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
-      if (form_.Notebook1.PageIndex() == kDestinationPage) form_.SpeedButton1Click();
-      if (form_.Notebook1.PageIndex() == kShortcutsPage) form_.SpeedButton2Click();
+      if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1);
+      if (form_.Notebook1.PageIndex() == kShortcutsPage) Press(form_.SpeedButton2);
       browseAnswer_.reset();
       return;
     }
@@ -145,14 +152,14 @@ void HeadlessApplication::Perform(const Response& response) {
          response.target);
     return;
   }
-  if (response.kind == ResponseKind::Set) {
-    if (control == &form_.Edit1) form_.Edit1Typed(response.text);
-    else if (control == &form_.Edit4) form_.Edit4Typed(response.text);
-    else control->SetText(response.text);
-  } else if (control == &form_.CheckBox7) {
-    form_.CheckBox7Toggled(response.on);
+  const ControlActions* actions = wiring_.Of(*control);
+  if (response.kind == ResponseKind::Set && actions && actions->Typed) {
+    actions->Typed(response.text);
+  } else if (response.kind == ResponseKind::Check && actions && actions->Toggled) {
+    actions->Toggled(response.on);
   } else {
-    control->SetChecked(response.on);
+    Fail("responses line " + std::to_string(response.line) + ": " + response.target +
+         (response.kind == ResponseKind::Set ? " takes no text" : " is no check box"));
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "frontends/headless/responses.h"
 #include "system/application.h"
+#include "wizard/control_wiring.h"
 #include "wizard/main_form.h"
 
 // Takes each transcript line, "\n" included, as soon as it is written.
@@ -44,6 +45,8 @@ class HeadlessApplication : public Application {
  private:
   bool Holds(const Response& wait) const;
   void Perform(const Response& response);
+  // Clicks `button` as a person would, through the wizard's wiring.
+  void Press(const TControl& button);
   void StepByItself();
   void Fail(const std::string& reason);
   // Writes the page, status and progress texts that changed since they were last written.
@@ -51,6 +54,7 @@ class HeadlessApplication : public Application {
   void Write(const std::string& event, std::initializer_list<std::string> fields);
 
   TMainForm& form_;
+  FormWiring wiring_;
   std::deque<Response> pending_;
   std::optional<std::string> browseAnswer_;
   TranscriptWriter transcript_;

@@ -104,10 +104,22 @@ TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage);
 }
 
-TEST_F(Headless, NamingAControlTheWindowLacksStops) {
-  Walk("set Edit9 x\n");
-  EXPECT_EQ(failure_, "responses line 1: the window has no control Edit9");
-  EXPECT_TRUE(Script().StopRequested);
+TEST_F(Headless, ALineTheWindowCannotFollowStops) {
+  const struct {
+    const char* responses;
+    const char* failure;
+  } cases[] = {
+      {"set Edit9 x\n", "responses line 1: the window has no control Edit9"},
+      {"set Label3 x\n", "responses line 1: Label3 takes no text"},
+      {"check Edit1 on\n", "responses line 1: Edit1 is no check box"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.responses);
+    SetUp();
+    Walk(c.responses);
+    EXPECT_EQ(failure_, c.failure);
+    EXPECT_TRUE(Script().StopRequested);
+  }
 }
 
 }  // namespace

@@ -50,8 +50,13 @@ class Indexes {
 
   std::string Find(const std::string& folder, const std::string& ansiName, bool& folderRead) {
     const std::string path = folder.empty() ? "." : folder;
+    if (notify_ < 0) return ReadAndFind(path, ansiName, folderRead);
     struct stat info;
-    if (notify_ < 0 || stat(path.c_str(), &info) != 0) return ReadAndFind(path, ansiName, folderRead);
+    // What cannot be examined cannot be searched either: no need to try opening it.
+    if (stat(path.c_str(), &info) != 0) {
+      folderRead = false;
+      return "";
+    }
     ApplyChanges();
     auto found = byFolder_.find(path);
     // The same path may name another folder now (it or a folder above it was renamed).

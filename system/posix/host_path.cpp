@@ -124,9 +124,8 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
   for (size_t index = 0; index < count; ++index) {
     const std::string& part = split.components[index];
     std::string candidate = Join(host, Utf8FromAnsi(part));
-    // The whole path as written is known to be missing.
-    const bool missing = candidate == written || !Exists(candidate);
-    if (resolving && part != ".." && missing) {
+    // Asked only while resolving; the whole path as written is known to be missing.
+    if (resolving && part != ".." && (candidate == written || !Exists(candidate))) {
       bool folderRead = false;
       std::string match = FindEntryIgnoringCase(host, part, folderRead);
       if (match.empty()) {

@@ -88,6 +88,11 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
   return true;
 }
 
+bool OpenFileLength(const OpenFile& file, uint64_t& length) {
+  length = static_cast<uint64_t>(file.info.st_size);
+  return true;
+}
+
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
   const HostEntry entry = LocateHostPath(path);
   if (!entry.exists) return false;

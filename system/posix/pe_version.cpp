@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/codepage.h"
+#include "base/little_endian.h"
 #include "base/text.h"
 
 namespace {
@@ -25,15 +26,6 @@ constexpr uint16_t kPe32Magic = 0x10b;
 constexpr uint16_t kPe32PlusMagic = 0x20b;
 // A version block's own length is a 16-bit number.
 constexpr uint32_t kLargestBlock = 0xFFFF;
-
-uint16_t Word(const std::string& bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                               static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-uint32_t Dword(const std::string& bytes, size_t at) {
-  return Word(bytes, at) | static_cast<uint32_t>(Word(bytes, at + 2)) << 16;
-}
 
 struct Section {
   uint32_t address;
@@ -49,24 +41,24 @@ class Image {
   bool Open() {
     std::string dos, head, optional, table;
     if (!source_.ReadAt(0, 64, dos) || dos[0] != 'M' || dos[1] != 'Z') return false;
-    const uint64_t peOffset = Dword(dos, 0x3C);
+    const uint64_t peOffset = ReadU32(dos, 0x3C);
     if (!source_.ReadAt(peOffset, 24, head) || head.compare(0, 4, std::string("PE\0\0", 4)) != 0)
       return false;
-    const uint16_t sectionCount = Word(head, 6);
-    const uint16_t optionalSize = Word(head, 20);
+    const uint16_t sectionCount = ReadU16(head, 6);
+    const uint16_t optionalSize = ReadU16(head, 20);
     if (optionalSize < 2 || !source_.ReadAt(peOffset + 24, optionalSize, optional)) return false;
-    const uint16_t magic = Word(optional, 0);
+    const uint16_t magic = ReadU16(optional, 0);
     const size_t countAt = magic == kPe32Magic ? 92 : magic == kPe32PlusMagic ? 108 : 0;
     const size_t directoryAt = countAt + 4 + 8 * kResourceDataDirectory;
     if (countAt == 0 || optional.size() < directoryAt + 8 ||
-        Dword(optional, countAt) <= kResourceDataDirectory)
+        ReadU32(optional, countAt) <= kResourceDataDirectory)
       return false;
-    resources_ = Dword(optional, directoryAt);
+    resources_ = ReadU32(optional, directoryAt);
     if (resources_ == 0 ||
         !source_.ReadAt(peOffset + 24 + optionalSize, 40ull * sectionCount, table))
       return false;
     for (size_t at = 0; at < table.size(); at += 40)
-      sections_.push_back({Dword(table, at + 12), Dword(table, at + 16), Dword(table, at + 20)});
+      sections_.push_back({ReadU32(table, at + 12), ReadU32(table, at + 16), ReadU32(table, at + 20)});
     return true;
   }
 
@@ -97,10 +89,10 @@ struct DirectoryEntry {
 bool ReadDirectory(const Image& image, uint32_t offset, std::vector<DirectoryEntry>& entries) {
   std::string header, table;
   if (!image.ReadResources(offset, 16, header)) return false;
-  const uint32_t count = uint32_t{Word(header, 12)} + Word(header, 14);
+  const uint32_t count = uint32_t{ReadU16(header, 12)} + ReadU16(header, 14);
   if (!image.ReadResources(uint64_t{offset} + 16, 8ull * count, table)) return false;
   for (size_t at = 0; at < table.size(); at += 8)
-    entries.push_back({Dword(table, at), Dword(table, at + 4)});
+    entries.push_back({ReadU32(table, at), ReadU32(table, at + 4)});
   return true;
 }
 
@@ -132,7 +124,7 @@ std::string AnsiText(const std::string& block, size_t& at, size_t end, bool& ter
   std::string utf8;
   terminated = false;
   for (; at + 2 <= end; at += 2) {
-    uint32_t unit = Word(block, at);
+    uint32_t unit = ReadU16(block, at);
     if (unit == 0) {
       at += 2;
       terminated = true;
@@ -155,11 +147,11 @@ std::string AnsiText(const std::string& block, size_t& at, size_t end, bool& ter
 
 bool ReadNode(const std::string& block, size_t at, size_t limit, VersionNode& node) {
   if (at + 6 > limit) return false;
-  const uint16_t length = Word(block, at);
+  const uint16_t length = ReadU16(block, at);
   if (length < 6 || at + length > limit) return false;
   node.end = at + length;
-  node.valueLength = Word(block, at + 2);
-  const bool isText = Word(block, at + 4) == 1;
+  node.valueLength = ReadU16(block, at + 2);
+  const bool isText = ReadU16(block, at + 4) == 1;
   size_t position = at + 6;
   bool terminated;
   node.key = AnsiText(block, position, node.end, terminated);
@@ -226,8 +218,8 @@ bool FindVersionResource(const ByteSource& source, std::string& block) {
   std::string leaf;
   if ((chosen.target & kSubdirectoryFlag) || !image.ReadResources(chosen.target, 16, leaf))
     return false;
-  const uint32_t size = std::min(Dword(leaf, 4), kLargestBlock);
-  return image.ReadAddress(Dword(leaf, 0), size, block);
+  const uint32_t size = std::min(ReadU32(leaf, 4), kLargestBlock);
+  return image.ReadAddress(ReadU32(leaf, 0), size, block);
 }
 
 bool ReadVersionBlock(const std::string& hostPath, std::string& block) {
@@ -246,7 +238,7 @@ bool VersionTranslationOf(const std::string& block, uint32_t& translation) {
   if (!FindNode(block, {"VarFileInfo", "Translation"}, node) || node.valueLength < 4 ||
       node.valueAt + 4 > node.end)
     return false;
-  translation = Dword(block, node.valueAt);
+  translation = ReadU32(block, node.valueAt);
   return true;
 }
 

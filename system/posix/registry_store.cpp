@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/codepage.h"
+#include "base/little_endian.h"
 #include "system/posix/host_path.h"
 #include "system/posix/machine_layout.h"
 
@@ -244,10 +245,7 @@ bool RegistryStore::SetValue(int64_t key, const std::string& name, uint32_t type
   if ((type == kRegString || type == kRegExpandString) && !bytes.empty() && bytes.back() == '\0') {
     BindName(set, 4, bytes.substr(0, bytes.size() - 1));
   } else if (type == kRegDword && bytes.size() == 4) {
-    uint32_t number = 0;
-    for (int i = 0; i < 4; ++i)
-      number |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    sqlite3_bind_int64(set, 4, number);
+    sqlite3_bind_int64(set, 4, ReadU32(bytes, 0));
   } else {
     sqlite3_bind_blob(set, 4, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
   }

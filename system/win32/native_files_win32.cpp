@@ -117,6 +117,13 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
   return true;
 }
 
+bool OpenFileLength(const OpenFile& file, uint64_t& length) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.handle, &size)) return false;
+  length = static_cast<uint64_t>(size.QuadPart);
+  return true;
+}
+
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
   return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));

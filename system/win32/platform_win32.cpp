@@ -40,17 +40,27 @@ bool WriteFileContents(const std::string& path, const std::string& contents) {
   return closed && written == contents.size();
 }
 
+// The file's identity (volume and file index) is part of the stamp: a file replaced by another
+// of the same size, written within the same clock tick, shows no other change, since Windows
+// hands the new file the old one's creation time (file name tunnelling).
 std::string FileStamp(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
-      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    return "";
+  // Opened for no access at all, which no other opener's sharing mode refuses; a folder does not
+  // open this way.
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return "";
   auto number = [](DWORD high, DWORD low) {
     return std::to_string((static_cast<unsigned long long>(high) << 32) | low);
   };
-  return number(data.nFileSizeHigh, data.nFileSizeLow) + ":" +
-         number(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime) + ":" +
-         number(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime);
+  return number(0, info.dwVolumeSerialNumber) + ":" +
+         number(info.nFileIndexHigh, info.nFileIndexLow) + ":" +
+         number(info.nFileSizeHigh, info.nFileSizeLow) + ":" +
+         number(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime) + ":" +
+         number(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime);
 }
 
 bool FileExists(const std::string& path) {

@@ -5,10 +5,16 @@
 # hold a run where a person sees it only for a moment: splash.dat on the splash (its
 # [initialization] shows an error box), overwrite.dat on the progress page at a question, and
 # slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
-# while it runs.
+# while it runs. Between the installation and the uninstall, outcome_dump writes what the
+# installation left to the outcome file, which the Windows window's test compares with its own.
 #
-#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <demo folder> <work folder>
-#               <screenshot folder>
+# Nothing waits a fixed time: after a click or a key press the script waits for what it should
+# bring about (a window shown or gone, a page shown, a control greyed, a file or registry value),
+# and where that cannot be named in advance, for the program to have handled the input and drawn
+# its answer (caught_up), so the test holds on a slow or loaded machine.
+#
+#   gui_test.sh <orvanta executable> <machine_probe> <close_box> <caught_up> <outcome_dump>
+#               <demo folder> <work folder> <screenshot folder> <outcome file>
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
 # the demo (so $setupdir$ is there) and machine/ is the runs' own ORVANTA_ROOT; the screenshots
@@ -19,9 +25,12 @@ set -euo pipefail
 executable=$1
 probe=$2
 close_box=$3
-demo=$4
-work=$5
-artifacts=$6
+caught_up=$4
+dump=$5
+demo=$6
+work=$7
+artifacts=$8
+outcome=$9
 
 setup=$work/setup
 export ORVANTA_ROOT=$work/machine
@@ -51,6 +60,7 @@ desktop_check=(150 125)       # CheckBox1 under the header and the Programs-fold
 finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
 page_area=(120 28 317 246)    # Notebook1
 banner_area=(5 5 108 264)     # Panel1
+cancel_label=(383 292 30 10)  # the "Cancel" on Button2, drawn grey on the last page
 
 timeout=20   # seconds any single wait may take
 shots=0
@@ -148,12 +158,19 @@ wait_window() {
   xdotool windowfocus "$window" 2>/dev/null || true
 }
 
-# Waits for the wizard window of a new run, titled $1.
+# Waits for the wizard window of a new run, titled $1, and for it to be drawn.
 wait_wizard() {
   title=$1
   wait_window "$title"
   main_window=$window
   expect_window_shape
+  catch_up
+}
+
+# Waits until the program has handled every click and key press sent so far and what it drew in
+# answer is on the screen.
+catch_up() {
+  "$caught_up" "$window" "$timeout" || fail "the program did not catch up with the input"
 }
 
 window_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
@@ -179,28 +196,30 @@ area_print() {
 }
 page_print() { area_print "${page_area[@]}"; }
 
-# Waits until the page area no longer shows `$1` (a page_print), then lets the drawing settle.
+# Waits until the page area no longer shows `$1` (a page_print), after a click or key press that
+# turns the page.
 wait_page_change() {
+  catch_up
   wait_for "the page to change" page_differs "$1"
-  settle
 }
 page_differs() { [ "$(page_print)" != "$1" ]; }
+page_shows() { [ "$(page_print)" = "$1" ]; }
+
+# Waits for the last page, where Cancel is greyed, and for it to be drawn whole.
+wait_last_page() {
+  wait_for "the last page" cancel_greyed
+  catch_up
+}
+# Whether the darkest pixel of the "Cancel" label is grey rather than black.
+cancel_greyed() {
+  local x=${cancel_label[0]} y=${cancel_label[1]} w=${cancel_label[2]} h=${cancel_label[3]}
+  [ "$(import -window "$window" -crop "${w}x$h+$x+$y" +repage -colorspace gray \
+         -format '%[fx:minima>0.3]' info: 2>/dev/null)" = 1 ]
+}
 
 # Whether the window shows more than black, as it does before it is first drawn.
 window_drawn() {
   [ "$(import -window "$window" png:- 2>/dev/null | convert - -format '%[fx:mean>0.1]' info:)" = 1 ]
-}
-
-# Waits until two looks at the window a moment apart see the same pixels.
-settle() {
-  window_print=""
-  wait_for "the window to stop changing" window_still
-}
-window_still() {
-  local before=$window_print
-  sleep 0.2
-  window_print=$(area_print 0 0 444 315)
-  [ "$window_print" = "$before" ]
 }
 
 # The wizard window: on the screen, with its title, 444 x 315 pixels inside.
@@ -218,13 +237,11 @@ expect_window_shape() {
 # Clicks at x y of the window's client area.
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.1
 }
 
 press() {
   xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key "$@"
-  sleep 0.1
 }
 
 # Replaces the text of the edit field at x y by $3.
@@ -243,6 +260,7 @@ click_list_row() {
 # keys and clicks go to the wizard again.
 answer_box() {
   wait_window "$1"
+  catch_up
   shot "$3"
   press "$2"
   wait_for "the message box to close" window_gone "$window"
@@ -282,8 +300,8 @@ cancelled_run() {
   welcome_page=$(page_print)
   close_wizard
   answer_box Warning Escape close-question-escape  # Esc answers No
-  settle
-  [ "$(page_print)" = "$welcome_page" ] || fail "the Welcome page changed after the question"
+  wait_for "the Welcome page as it was before the question" page_shows "$welcome_page"
+  catch_up
   shot_page cancel-welcome-still
   click "${cancel_button[@]}"
   answer_box Warning y cancel-question-yes
@@ -300,14 +318,16 @@ installation() {
   start_setup
   wait_wizard "$demo_title"
   shot_page welcome
-  click "${banner[@]}"
-  answer_box Information Return about
-
   local page
   page=$(page_print)
-  click "${back_button[@]}"  # disabled on the first page
-  settle
-  [ "$(page_print)" = "$page" ] || fail "Back left the Welcome page"
+
+  # Back is disabled on the first page. The About box, opened by a click on the banner after the
+  # one on Back, shows that the click on Back has been handled.
+  click "${back_button[@]}"
+  click "${banner[@]}"
+  answer_box Information Return about
+  wait_for "the Welcome page still shown after Back" page_shows "$page"
+  catch_up
   click "${next_button[@]}"
   wait_page_change "$page"
   shot_page license
@@ -317,8 +337,7 @@ installation() {
   # "No" on the License page is Cancel: answered No, the page stays as it was.
   click "${cancel_button[@]}"
   answer_box Warning n cancel-question-no
-  settle
-  [ "$(page_print)" = "$license_page" ] || fail "the License page changed after the question"
+  wait_for "the License page as it was before the question" page_shows "$license_page"
 
   # The click left the focus on "No", which Enter would press again: "&Yes" by its accelerator.
   press alt+y
@@ -339,14 +358,14 @@ installation() {
   press alt+c  # the "&Company:" label's accelerator
   press End shift+Home BackSpace
   xdotool type --delay 20 "Tester & Co"
-  settle
+  catch_up
   shot_page user-information
 
   page=$(page_print)
   click "${next_button[@]}"
   wait_page_change "$page"
   type_into "${destination_edit[@]}" "$folder"
-  settle
+  catch_up
   shot_page destination
 
   page=$(page_print)
@@ -355,7 +374,7 @@ installation() {
   shot_page components
   click_list_row 1  # Examples, ticked by default: off
   click_list_row 2  # Extra tools: on
-  settle
+  catch_up
   shot_page components-changed
 
   page=$(page_print)
@@ -363,15 +382,15 @@ installation() {
   wait_page_change "$page"
   shot_page shortcuts
   click "${desktop_check[@]}"  # no shortcut on the desktop
-  settle
+  catch_up
   shot_page shortcuts-changed
 
   click "${next_button[@]}"
   wait_for "the uninstall entry" uninstall_entry_written
-  settle
+  wait_last_page
   shot_page congratulations
   click "${finish_option_check[@]}"  # do not open the readme at the end
-  settle
+  catch_up
   shot_page congratulations-no-readme
   press Return  # Finish
   wait_for "the window to close" window_gone "$main_window"
@@ -402,15 +421,14 @@ uninstall() {
   page=$(page_print)
   press Escape  # Cancel
   answer_box Warning n uninstall-cancel-question-no
-  settle
-  [ "$(page_print)" = "$page" ] || fail "the Welcome page changed after the question"
+  wait_for "the Welcome page as it was before the question" page_shows "$page"
 
   click "${next_button[@]}"
   wait_page_change "$page"
   shot_page uninstall-components
   press Return
   wait_for "the uninstall entry to go" uninstall_entry_removed
-  settle
+  wait_last_page
   shot_page uninstall-finished
   close_wizard
   wait_for "the window to close" window_gone "$main_window"
@@ -432,14 +450,14 @@ overwrite_question_run() {
   click "${next_button[@]}"
   wait_window Confirm
   # The question covers part of the page: moved aside, as a person would drag it, the page
-  # shows whole (the progress animation runs, so it never stands still to settle).
+  # shows whole once the program has drawn it again.
   xdotool windowmove --sync "$window" 0 0
   window=$main_window
-  wait_for "the page to be drawn again" page_differs "$(page_print)"
+  catch_up
   shot_page installation-progress
   answer_box Confirm n overwrite-question-no
-  wait_for "the Finish page" test -d "$setup/after"
-  settle
+  wait_for "the line after the copy" test -d "$setup/after"
+  wait_last_page
   shot_page overwrite-finished
   click "${next_button[@]}"  # Finish
   wait_for "the window to close" window_gone "$main_window"
@@ -461,8 +479,8 @@ splash_run() {
   # 161 x 44 inside the frame it draws itself, as a tool window without border icons: a 3-pixel
   # border and a 16-pixel caption bar.
   [ "$geometry" = "167x66" ] || fail "splash size $geometry, expected 167x66"
+  catch_up
   wait_for "the splash to be drawn" window_drawn
-  settle
   shot splash
   window=$question
   press Return
@@ -523,7 +541,7 @@ cancel_during_copy_run() {
 copy_grew_beyond() { [ "$(stat -c %s "$setup/copied.bin")" -gt "$1" ]; }
 banner_shows() { [ "$(area_print "${banner_area[@]}")" = "$1" ]; }
 
-rm -rf "$work" "$artifacts"
+rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
 cp "$executable" "$setup/orvanta"
@@ -531,6 +549,7 @@ start_xvfb
 splash_run
 cancelled_run
 installation
+"$dump" "$folder" <"$here/../outcome/demo.outcome" >"$outcome"
 uninstall
 overwrite_question_run
 cancel_during_copy_run

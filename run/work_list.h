@@ -2,26 +2,33 @@
 // The lines the progress page executes, and what it shows while it does.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "script/command_fields.h"
+#include "script/script_ini.h"
+#include "script/script_line.h"
 #include "wizard/main_form.h"
 
 // Each WorkList line counts this many progress units; a copied file adds one per 4096-byte block.
 constexpr int kUnitsPerLine = 150;
 
+// The WorkList as the run executes it.
+struct CollectedWork {
+  std::vector<ScriptLine> Lines;  // the lines of ListBox1, each parsed as it was collected
+  int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
+};
+
 // Refills ListBox1 with the raw lines of the ticked components' install sections (uninstall
 // sections in UninstallMode), in list order. In an installation, a link line that mentions the
 // folder variable of a shortcut location whose check box is clear (in any letter case, anywhere
-// in the line) is left out. Returns the whole 4096-byte blocks of the sources of every copyfile
-// line met.
-int64_t CollectWorkList(const std::string& scriptPath, TMainForm& form);
+// in the line) is left out.
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form);
 
 // The progress bar's maximum for `lines` lines and `blocks` copied blocks, kept within what the
 // bar can hold.
 int ProgressMaximum(size_t lines, int64_t blocks);
 
-// The status text for a split line, or empty text when its command leaves the status as it is.
-std::string StatusTextFor(const TCommandFields& fields);
+// The status text for a line, or empty text when its command leaves the status as it is.
+std::string StatusTextFor(const ScriptLine& line);
 
 // "<n>%": done / maximum in percent, rounded to the nearest whole number, halves to the even one.
 std::string ProgressPercentText(int done, int maximum);

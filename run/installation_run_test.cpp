@@ -1,5 +1,5 @@
 // Whole runs of small setup scripts through the headless application object.
-#include "script/installation_run.h"
+#include "run/installation_run.h"
 
 #include <gtest/gtest.h>
 

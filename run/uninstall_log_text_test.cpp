@@ -1,4 +1,4 @@
-#include "script/uninstall_log_text.h"
+#include "run/uninstall_log_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "script/wizard_setup.h"
+#include "run/wizard_setup.h"
 
 #include "base/text.h"
+#include "run/components_list.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
@@ -50,10 +51,9 @@ void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
     option.CheckBox->SetVisible(false);
     const std::string value = ReadGeneralKey(ini, keys[i++]);
     if (value.empty()) continue;
-    SplitScriptLine(value);
-    const TCommandFields& fields = Script().CommandFields;
-    option.CheckBox->SetChecked(fields.Fields[0] == "1");
-    option.CheckBox->SetText(fields.Fields[1]);
+    const ScriptLine line = SplitScriptLine(value);
+    option.CheckBox->SetChecked(line.Field(0) == "1");
+    option.CheckBox->SetText(line.Field(1));
     option.CheckBox->SetVisible(true);
     option.File->SetText(UnexpandedField(value, 2));
   }
@@ -81,7 +81,7 @@ void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
   script.ShowUserInfo = userInfo == "1" || userInfo == "2";
   script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
 
-  form.BuildComponentList(ini.Path(), FileSizeOf);
+  BuildComponentList(form, ini, FileSizeOf);
 
   script.ShowShortcuts = true;
   SetVariable("$shortcutdir$", ReadGeneralKey(ini, "shortcutfolder"));

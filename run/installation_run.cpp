@@ -1,4 +1,4 @@
-#include "script/installation_run.h"
+#include "run/installation_run.h"
 
 #include <vector>
 
@@ -6,44 +6,29 @@
 #include "script/command_interpreter.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
-#include "script/section_reader.h"
-#include "script/uninstall_log.h"
-#include "script/wizard_setup.h"
-#include "script/work_list.h"
+#include "run/uninstall_log.h"
+#include "run/wizard_setup.h"
+#include "run/work_list.h"
 #include "system/application.h"
 
 namespace {
 
-// While the run holds the window, a copy steps its progress bar once per block; the hook goes
-// again when the run returns, however it returns, so it never outlives the window.
-class CopyProgressHook {
- public:
-  explicit CopyProgressHook(TProgressBar& bar) {
-    Script().CopyProgress = [&bar] { bar.SetPosition(bar.Position() + 1); };
-  }
-  ~CopyProgressHook() { Script().CopyProgress = nullptr; }
-  CopyProgressHook(const CopyProgressHook&) = delete;
-  CopyProgressHook& operator=(const CopyProgressHook&) = delete;
-};
-
-bool Stopped() { return Script().StopRequested; }
-
 // Runs a section's lines in order; false when a line asked the run to stop.
-bool RunSection(const std::string& scriptPath, const std::string& name,
-                std::vector<std::string>& buffer) {
-  ReadSection(scriptPath, name, buffer);
+bool RunSection(const ScriptIni& script, const std::string& name, std::vector<std::string>& buffer,
+                RunContext& run) {
+  script.ReadSection(name, buffer);
   for (const std::string& line : buffer) {
-    ExecuteCommand(line);
-    if (Stopped()) return false;
+    ExecuteCommand(SplitScriptLine(line), run);
+    if (run.StopRequested) return false;
   }
   return true;
 }
 
 // The user's turn: one message at a time until the progress page shows.
-bool WaitForProgressPage(TMainForm& form) {
+bool WaitForProgressPage(TMainForm& form, const RunContext& run) {
   for (;;) {
     App().HandleMessage();
-    if (Stopped()) return false;
+    if (run.StopRequested) return false;
     if (form.Notebook1.PageIndex() == kProgressPage) return true;
   }
 }
@@ -60,21 +45,20 @@ void PrepareProgressPage(TMainForm& form) {
 }
 
 // False when the run was stopped between two lines.
-bool ExecuteWorkList(TMainForm& form) {
+bool ExecuteWorkList(const CollectedWork& work, TMainForm& form, RunContext& run) {
   TProgressBar& bar = form.ProgressBar1;
   int done = 0;
-  for (const std::string& line : form.ListBox1.Items()) {
-    SplitScriptLine(line);
-    const std::string status = StatusTextFor(Script().CommandFields);
+  for (const ScriptLine& line : work.Lines) {
+    const std::string status = StatusTextFor(line);
     if (!status.empty()) form.StatLabel.SetText(status);
     App().ProcessMessages();
-    ExecuteCommand(line);
+    ExecuteCommand(line, run);
     done += kUnitsPerLine;
     form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));
     // Takes back the steps a copy added, or jumps past a copy that read fewer blocks.
     bar.SetPosition(done);
     App().ProcessMessages();
-    if (Stopped()) return false;
+    if (run.StopRequested) return false;
   }
   return true;
 }
@@ -93,36 +77,38 @@ void ShowFinishPage(TMainForm& form) {
 
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash) {
   const bool uninstall = Script().UninstallMode;
-  CopyProgressHook hook(form.ProgressBar1);
+  const ScriptIni script(scriptPath);
+  TProgressBar& bar = form.ProgressBar1;
+  RunContext run{Script().StopRequested, [&bar] { bar.SetPosition(bar.Position() + 1); }};
   InitBuiltinVariables();
   std::vector<std::string> buffer;
-  ConfigureWizard(ScriptIni(scriptPath), form);
+  ConfigureWizard(script, form);
 
-  if (Stopped() || !RunSection(scriptPath, "initialization", buffer)) return;
+  if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
   FillInputFields(form);
   splash.Window.SetVisible(false);
   form.Edit4Change();
   form.Window.SetVisible(true);
 
-  if (!WaitForProgressPage(form)) return;
+  if (!WaitForProgressPage(form, run)) return;
   PrepareProgressPage(form);
-  if (Stopped()) return;
+  if (run.StopRequested) return;
   TakeUserInput(form);
-  if (!RunSection(scriptPath, "beforeinstall", buffer) || Stopped()) return;
+  if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
-  const int64_t blocks = CollectWorkList(scriptPath, form);
-  form.ProgressBar1.SetMax(ProgressMaximum(form.ListBox1.Items().size(), blocks));
-  form.ProgressBar1.SetPosition(0);
-  if (Stopped() || !ExecuteWorkList(form) || Stopped()) return;
+  const CollectedWork work = CollectWorkList(script, form);
+  bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
+  bar.SetPosition(0);
+  if (run.StopRequested || !ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.StatLabel.SetText("Finalize installation...");
-  form.ProgressBar1.SetPosition(form.ProgressBar1.Max());
+  bar.SetPosition(bar.Max());
   App().ProcessMessages();
-  WriteUninstallLog(scriptPath, form.ListView1);
-  if (!RunSection(scriptPath, "finalization", buffer)) return;
+  const std::string logPath = WriteUninstallLog(script, form.ListView1);
+  if (!RunSection(script, "finalization", buffer, run)) return;
   if (uninstall)
-    RemoveUninstallEntry(scriptPath);
+    RemoveUninstallEntry();
   else if (Script().MakeUninstaller)
-    RegisterUninstaller(scriptPath);
+    RegisterUninstaller(script, logPath);
   ShowFinishPage(form);
 }

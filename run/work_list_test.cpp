@@ -1,4 +1,4 @@
-#include "script/work_list.h"
+#include "run/work_list.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,7 @@ TEST(WorkListStatus, NamesTheFileAfterItsLastBackslashOrColon) {
       {"quit", ""},
   };
   for (const Case& c : cases) {
-    TCommandFields fields = SplitLine(TVariableTable(), c.line);
-    EXPECT_EQ(StatusTextFor(fields), c.status) << c.line;
+    EXPECT_EQ(StatusTextFor(ParseLine(TVariableTable(), c.line)), c.status) << c.line;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "script/uninstall_log.h"
+#include "run/uninstall_log.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
   for (const auto& c : cases) {
     list = TListView("ListView1", {}, {});
     AddComponents(c.a, c.b, c.c);
-    WriteUninstallLog(script, list);
+    WriteUninstallLog(ScriptIni(script), list);
     EXPECT_EQ(Log(), Header() + c.expected) << c.a << c.b << c.c;
   }
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
@@ -127,7 +127,7 @@ TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
   };
   AddComponents(false, false, false);
   for (const auto& c : cases) {
-    WriteUninstallLog(WriteScript(c.general), list);
+    WriteUninstallLog(ScriptIni(WriteScript(c.general)), list);
     EXPECT_EQ(Log(), Header(c.name, c.userDefined) + "\r\n[install]\r\n") << c.general;
   }
 }
@@ -136,14 +136,14 @@ TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
 TEST_F(UninstallLogTest, TheLogGivesTheEntryNameBackUnchanged) {
   for (const char* name : {"Demo App", "\"Quoted\"", "'Single'", "Bob's \"Tool\"", "'"}) {
     // In the setup script the name stands inside quotes of its own, as its author must write it.
-    WriteUninstallLog(WriteScript(std::string("deinstallname='") + name + "'"), list);
+    WriteUninstallLog(ScriptIni(WriteScript(std::string("deinstallname='") + name + "'")), list);
     EXPECT_EQ(ScriptIni(LogPath()).ReadString("name", "(none)"), name);
   }
 }
 
 TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInstalledAgain) {
   AddComponents(true, true, false);
-  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list);
 
   // The next version of the product removes B differently; only B is installed this time.
   const std::string next = WriteScript(
@@ -151,21 +151,21 @@ TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInst
   Script().OverInstall = true;
   list = TListView("ListView1", {}, {});
   AddComponents(false, true, false);
-  WriteUninstallLog(next, list);
+  WriteUninstallLog(ScriptIni(next), list);
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB + "\r\n" + kComponentA +
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n"
                        "\r\n[una]\r\ndelfile,$instdir$a.exe\r\ndeldir,$instdir$,1\r\n");
 
   // Without overinstall the same installation replaces the log completely.
   Script().OverInstall = false;
-  WriteUninstallLog(next, list);
+  WriteUninstallLog(ScriptIni(next), list);
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB +
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n");
 }
 
 TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
   SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
-  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  EXPECT_EQ(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list), LogPath());
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n");
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
 }
@@ -176,7 +176,7 @@ TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
   ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
   Script().MakeUninstaller = false;
   Script().OverInstall = true;
-  WriteUninstallLog(WriteScript("name=Demo App"), list);
+  EXPECT_EQ(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list), LogPath());
   EXPECT_EQ(Log(), "earlier");
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
 }
@@ -212,6 +212,12 @@ class UninstallerTest : public UninstallLogTest {
     CreateFolderPath(windowsFolder);
     SetVariable("$windows$", windowsFolder);
   }
+  // Writes the log and registers the uninstaller for it, as the end of an installation does.
+  void Install(const std::string& scriptPath) {
+    const ScriptIni script(scriptPath);
+    RegisterUninstaller(script, WriteUninstallLog(script, list));
+  }
+
   std::string windowsFolder;
   FakeApplication app;
 };
@@ -221,8 +227,7 @@ TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
   const std::string script = WriteScript("name=Demo App\r\ndeinstallname=" + entry.name);
   const std::string copy = windowsFolder + "Orvanta.exe";
   ASSERT_TRUE(platform::WriteFileContents(copy, "an older uninstaller"));
-  WriteUninstallLog(script, list);
-  RegisterUninstaller(script);
+  Install(script);
 
   EXPECT_EQ(FileSizeOf(copy), FileSizeOf(platform::ExecutablePath()));
   EXPECT_EQ(entry.Value("DisplayName"), entry.name);
@@ -234,34 +239,31 @@ TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {
   TestEntry entry, other;
   for (const TestEntry* e : {&entry, &other}) {
     const std::string script = WriteScript("deinstallname=" + e->name);
-    WriteUninstallLog(script, list);
-    RegisterUninstaller(script);
+    Install(script);
   }
   Script().ProductName = entry.name;
-  RemoveUninstallEntry(LogPath());
+  RemoveUninstallEntry();
   EXPECT_FALSE(ListHasKey(entry.name));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
-  RemoveUninstallEntry(LogPath());  // a missing entry: nothing happens
+  RemoveUninstallEntry();  // a missing entry: nothing happens
 }
 
 TEST_F(UninstallerTest, AnEmptyEntryNameRegistersAndRemovesNothing) {
   TestEntry other;
   const std::string named = WriteScript("deinstallname=" + other.name);
-  WriteUninstallLog(named, list);
-  RegisterUninstaller(named);
+  Install(named);
   ForceDeleteFile(windowsFolder + "Orvanta.exe");
 
   for (const char* general : {"", "name=", "name=Demo App\r\ndeinstallname="}) {
     const std::string script = WriteScript(general);
-    WriteUninstallLog(script, list);
-    RegisterUninstaller(script);
+    Install(script);
     EXPECT_FALSE(platform::FileExists(windowsFolder + "Orvanta.exe")) << general;
   }
   for (const char* valueName : {"DisplayName", "UninstallString"})
     EXPECT_EQ(TextValue(kUninstallList, valueName), "(none)");
 
   Script().ProductName = "";
-  RemoveUninstallEntry(LogPath());
+  RemoveUninstallEntry();
   EXPECT_TRUE(ListHasKey(""));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
 }
@@ -270,15 +272,14 @@ TEST_F(UninstallerTest, ABackslashInTheNameStaysInsideTheEntrysOwnKey) {
   TestEntry outer;
   const std::string name = outer.name + "\\Sub";
   const std::string script = WriteScript("deinstallname=" + name);
-  WriteUninstallLog(script, list);
-  RegisterUninstaller(script);
+  Install(script);
 
   EXPECT_FALSE(ListHasKey(outer.name));
   const std::string key = std::string(kUninstallList) + "\\" + outer.name + "/Sub";
   EXPECT_EQ(TextValue(key, "DisplayName"), name);
 
   Script().ProductName = name;
-  RemoveUninstallEntry(LogPath());
+  RemoveUninstallEntry();
   EXPECT_FALSE(ListHasKey(outer.name + "/Sub"));
 }
 

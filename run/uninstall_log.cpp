@@ -1,13 +1,11 @@
-#include "script/uninstall_log.h"
+#include "run/uninstall_log.h"
 
 #include <utility>
 #include <vector>
 
 #include "base/text.h"
-#include "script/script_ini.h"
 #include "script/script_module.h"
-#include "script/section_reader.h"
-#include "script/uninstall_log_text.h"
+#include "run/uninstall_log_text.h"
 #include "system/file_operations.h"
 #include "system/native_files.h"
 #include "system/platform.h"
@@ -37,27 +35,20 @@ void ReplaceFileText(const std::string& path, const std::string& text) {
     platform::RemoveFile(pending);
 }
 
-}  // namespace
-
-void WriteUninstallLog(const std::string& scriptPath, const TListView& components) {
-  ScriptModule& script = Script();
-  // A script line of the installation may have set $instdir$ without its trailing backslash; the
-  // log still belongs inside the folder, not beside it.
-  const std::string installFolder = AddTrailingBackslash(GetVariable("$instdir$"));
-  script.UninstallLogPath = installFolder + "uninst.dat";
-  if (!script.MakeUninstaller) return;
-  const std::string logPath = script.UninstallLogPath;
-
-  if (!script.OverInstall) ForceDeleteFile(logPath);
+// Writes the log at `logPath` in `installFolder`, keeping the components of an earlier log there
+// where the script asks for that.
+void WriteLogFile(const ScriptIni& script, const TListView& components,
+                  const std::string& installFolder, const std::string& logPath) {
+  const ScriptModule& module = Script();
+  if (!module.OverInstall) ForceDeleteFile(logPath);
   CreateFolderPath(installFolder);
   if (!platform::FileExists(logPath) && !platform::WriteFileContents(logPath, "")) return;
   std::string earlierLog;
   if (!platform::ReadFileContents(logPath, earlierLog)) return;
 
-  const ScriptIni ini(scriptPath);
   UninstallLogHeader header;
-  header.EntryName = ReadGeneralKey(ini, "deinstallname");
-  header.UserDefined = ReadGeneralKey(ini, "deinstalluserdefined");
+  header.EntryName = ReadGeneralKey(script, "deinstallname");
+  header.UserDefined = ReadGeneralKey(script, "deinstalluserdefined");
   header.InstallFolder = installFolder;
   header.ShortcutFolder = GetVariable("$shortcutdir$");
 
@@ -67,15 +58,27 @@ void WriteUninstallLog(const std::string& scriptPath, const TListView& component
     RecordedComponent component;
     component.Line = item.Sub(SubValue::SourceLine);
     component.SectionName = LowerAscii(item.Sub(SubValue::UninstallSection));
-    ReadSection(scriptPath, component.SectionName, component.SectionLines);
+    script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }
-  MergeEarlierComponents(recorded, SplitTextLines(earlierLog), script.VariableTable);
+  MergeEarlierComponents(recorded, SplitTextLines(earlierLog), module.VariableTable);
   ReplaceFileText(logPath, UninstallLogText(header, recorded));
 }
 
-void RegisterUninstaller(const std::string& scriptPath) {
-  const std::string entryName = ReadGeneralKey(ScriptIni(scriptPath), "deinstallname");
+}  // namespace
+
+std::string WriteUninstallLog(const ScriptIni& script, const TListView& components) {
+  // A script line of the installation may have set $instdir$ without its trailing backslash; the
+  // log still belongs inside the folder, not beside it.
+  const std::string installFolder = AddTrailingBackslash(GetVariable("$instdir$"));
+  const std::string logPath = installFolder + "uninst.dat";
+  Script().UninstallLogPath = logPath;
+  if (Script().MakeUninstaller) WriteLogFile(script, components, installFolder, logPath);
+  return logPath;
+}
+
+void RegisterUninstaller(const ScriptIni& script, const std::string& logPath) {
+  const std::string entryName = ReadGeneralKey(script, "deinstallname");
   const std::string key = UninstallEntryKey(entryName);
   if (key.empty()) return;
 
@@ -87,11 +90,11 @@ void RegisterUninstaller(const std::string& scriptPath) {
 
   WriteRegistryValue(key, "DisplayName", entryName, vkString);
   WriteRegistryValue(key, "UninstallString",
-                     "\"" + uninstaller + "\" -uninstall \"" + Script().UninstallLogPath + "\"",
+                     "\"" + uninstaller + "\" -uninstall \"" + logPath + "\"",
                      vkString);
 }
 
-void RemoveUninstallEntry(const std::string& /*scriptPath*/) {
+void RemoveUninstallEntry() {
   const std::string key = UninstallEntryKey(Script().ProductName);
   if (!key.empty()) DeleteRegistryEntry(key, "");
 }

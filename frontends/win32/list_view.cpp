@@ -1,0 +1,94 @@
+#include "frontends/win32/list_view.h"
+
+#include <string>
+
+#include "frontends/win32/dpi_scaling.h"
+
+namespace {
+
+constexpr UINT kUnticked = 1;  // state images of a check box list: 1 unticked, 2 ticked
+constexpr UINT kTicked = 2;
+
+UINT StateImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
+
+std::string ItemText(HWND list, int item, int column) {
+  char text[512] = {};
+  LVITEMA query{};
+  query.iSubItem = column;
+  query.pszText = text;
+  query.cchTextMax = sizeof text;
+  SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&query));
+  return text;
+}
+
+void SetItemText(HWND list, int item, int column, const std::string& text) {
+  if (ItemText(list, item, column) == text) return;
+  LVITEMA change{};
+  change.iSubItem = column;
+  change.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(list, LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&change));
+}
+
+void SetItemImage(HWND list, int item, int image) {
+  LVITEMA change{};
+  change.mask = LVIF_IMAGE;
+  change.iItem = item;
+  SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+  if (change.iImage == image) return;
+  change.iImage = image;
+  SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void SetItemTicked(HWND list, int item, bool ticked) {
+  const UINT state = INDEXTOSTATEIMAGEMASK(ticked ? kTicked : kUnticked);
+  const LRESULT shown = SendMessageA(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK);
+  if ((shown & LVIS_STATEIMAGEMASK) == state) return;
+  LVITEMA change{};
+  change.stateMask = LVIS_STATEIMAGEMASK;
+  change.state = state;
+  SendMessageA(list, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&change));
+}
+
+}  // namespace
+
+void SetUpListView(HWND list, HIMAGELIST icons, int dpi) {
+  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+  if (icons) SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+  int index = 0;
+  for (const ListColumn& column : TListView::kColumns) {
+    LVCOLUMNA added{};
+    added.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    added.fmt = column.RightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    added.cx = ScaledPixels(column.Width, dpi);
+    added.pszText = const_cast<char*>(column.Caption);
+    SendMessageA(list, LVM_INSERTCOLUMNA, index++, reinterpret_cast<LPARAM>(&added));
+  }
+}
+
+void RefreshListView(HWND list, const TListView& model) {
+  const auto& items = model.Items();
+  for (int item = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+       item < model.Count(); ++item) {
+    LVITEMA added{};
+    added.mask = LVIF_TEXT | LVIF_IMAGE;
+    added.iItem = item;
+    added.pszText = const_cast<char*>(items[item].Caption.c_str());
+    added.iImage = items[item].ImageIndex;
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&added));
+  }
+  for (int item = 0; item < model.Count(); ++item) {
+    const ComponentItem& entry = items[item];
+    SetItemText(list, item, 0, entry.Caption);
+    SetItemImage(list, item, entry.ImageIndex);
+    SetItemText(list, item, 1, entry.Sub(SubValue::SizeText));
+    SetItemTicked(list, item, entry.Checked);
+  }
+}
+
+std::optional<ItemToggle> ToggledItem(const NMLISTVIEW& change) {
+  if (change.hdr.code != LVN_ITEMCHANGED || !(change.uChanged & LVIF_STATE) || change.iItem < 0)
+    return std::nullopt;
+  const UINT before = StateImage(change.uOldState), after = StateImage(change.uNewState);
+  if (before == after || before == 0 || after == 0) return std::nullopt;
+  return ItemToggle{change.iItem, after == kTicked};
+}

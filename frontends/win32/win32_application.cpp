@@ -1,0 +1,148 @@
+#include "frontends/win32/win32_application.h"
+
+#include <commctrl.h>
+
+#include <chrono>
+
+#include "frontends/win32/art_resources.h"
+#include "frontends/win32/dpi_scaling.h"
+#include "frontends/win32/folder_browser.h"
+#include "frontends/win32/message_box.h"
+#include "frontends/win32/system_menu_setup.h"
+#include "frontends/win32/window_classes.h"
+#include "system/platform_process.h"
+#include "wizard/control_wiring.h"
+
+namespace {
+
+// How often a long piece of work looks at the window's messages: often enough that a click is
+// handled within a few milliseconds, so Cancel stops the run after the line in progress, and
+// seldom enough that a copy, which pumps once per 4 KiB block, does not slow down.
+constexpr int64_t kCheckIntervalMicroseconds = 2000;
+
+int64_t NowMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Registers the common controls this front end uses and returns the screen's DPI, which every
+// place of the layout is scaled by.
+int StartCommonControls() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES |
+                                                     ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS |
+                                                     ICC_ANIMATE_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+std::vector<TControl*> SplashControls(TPrepareForm& splash) {
+  return {&splash.Window, &splash.Image1, &splash.Label1, &splash.Label2};
+}
+
+}  // namespace
+
+Win32Application::Win32Application(TMainForm& form, TPrepareForm& splash)
+    : form_(form),
+      dpi_(StartCommonControls()),
+      fonts_(dpi_),
+      splashWindow_(kSplashClassName, WindowFrame::ToolWindow, SplashControls(splash), fonts_,
+                    dpi_, failures_),
+      main_(kWizardClassName, WindowFrame::Dialog, form.Controls(), fonts_, dpi_, failures_) {
+  Wire();
+}
+
+void Win32Application::Wire() {
+  const FormWiring wiring = WireMainForm(form_);
+  const Forwarder forward = [this](const std::function<void()>& call) { Forward(call); };
+  for (const ControlWiring& entry : wiring.Controls)
+    main_.ActionsOf(*entry.Control) = Forwarded(entry.Actions, forward);
+  main_.SetDefaultButton(*wiring.DefaultButton);
+  main_.SetCancelButton(*wiring.CancelButton);
+  main_.AboutChosen = [this] { Run(main_.ActionsOf(form_.Image1).Clicked); };
+
+  // The look the layout gives some controls: the teal banner in its lowered panel, the bold
+  // title line, the components' icons.
+  main_.SetBackground(form_.Panel1, kTeal);
+  main_.SetSunken(form_.Panel1);
+  main_.SetFont(form_.Label3, fonts_.Title());
+  main_.SetListIcons(form_.ListView1,
+                     StripImageList(kComponentIcons, form_.ImageList1.ImageWidth,
+                                    PictureScale(dpi_)));
+  main_.AddHints();
+  SetUpSystemMenu(main_.Handle());
+}
+
+void Win32Application::Forward(const std::function<void()>& call) {
+  if (failures_.Failed()) return;  // the run is ending: nothing more is done for the user
+  failures_.Run([&] {
+    call();
+    Repaint();
+  });
+}
+
+void Win32Application::Repaint() {
+  splashWindow_.RefreshChanged();
+  main_.RefreshChanged();
+}
+
+void Win32Application::Dispatch(MSG& message) {
+  // The dialog manager gives the wizard Tab, Enter, Esc and the accelerators.
+  if (IsDialogMessageA(main_.Handle(), &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+void Win32Application::ProcessMessages() {
+  Repaint();
+  const int64_t now = NowMicroseconds();
+  if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
+    lastCheck_ = now;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+    Repaint();
+  }
+  failures_.RethrowOutsideCallbacks();
+}
+
+void Win32Application::HandleMessage() {
+  Repaint();
+  MSG message;
+  if (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  Repaint();
+  failures_.RethrowOutsideCallbacks();
+}
+
+void Win32Application::RunMessageLoop() {
+  Repaint();
+  while (!form_.Closed()) HandleMessage();
+}
+
+HWND Win32Application::Owner() const {
+  if (IsWindowVisible(main_.Handle())) return main_.Handle();
+  if (IsWindowVisible(splashWindow_.Handle())) return splashWindow_.Handle();
+  return nullptr;
+}
+
+MessageAnswer Win32Application::ShowMessage(const MessageRequest& request) {
+  Repaint();
+  return ShowNativeMessageBox(Owner(), request);
+}
+
+void Win32Application::OpenDocument(const std::string& file, const std::string& folder) {
+  platform::ShellOpen(file, "", folder);
+}
+
+std::optional<std::string> Win32Application::BrowseForFolder(const std::string& title,
+                                                             const std::string& startFolder) {
+  Repaint();
+  return BrowseShellFolder(Owner(), title, startFolder);
+}
+
+void Win32Application::CloseMainForm() {
+  form_.Close();
+  Repaint();
+}

@@ -1,0 +1,250 @@
+// The wizard made of native windows from its model: every control under its control ID at its
+// place, only the current page's controls showing, and what a person (or the window test's
+// driver) does through window messages reaching the model. The windows need a desktop: under Wine
+// that is an X display (xvfb-run in scripts/test); without one these tests are skipped.
+#include "frontends/win32/win32_application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "frontends/win32/control_ids.h"
+#include "frontends/win32/dpi_scaling.h"
+#include "frontends/win32/window_classes.h"
+#include "script/script_module.h"
+#include "tests/support/fake_application.h"
+#include "wizard/system_menu.h"
+
+namespace {
+
+class ThrowingAbout : public FakeApplication {
+ public:
+  MessageAnswer ShowMessage(const MessageRequest& request) override {
+    if (request.kind == MessageKind::Information) throw std::runtime_error("about failed");
+    return FakeApplication::ShowMessage(request);
+  }
+};
+
+class NativeWizard : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScriptModule();
+    Script().ProductName = "Demo";
+    form_.FormCreate();
+    form_.Button3Click(NavigationSender::Application);
+    app_ = std::make_unique<Win32Application>(form_, splash_);
+    if (!app_->MainWindow().Handle()) GTEST_SKIP() << "no desktop to create windows on";
+    app_->ProcessMessages();
+    HDC screen = GetDC(nullptr);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+  }
+  void TearDown() override {
+    app_.reset();
+    ResetScriptModule();
+  }
+
+  HWND Wizard() { return app_->MainWindow().Handle(); }
+  // The native control as a program outside finds it: by the control's index in the form.
+  HWND Native(const TControl& control) {
+    const std::vector<TControl*> controls = form_.Controls();
+    for (size_t i = 0; i < controls.size(); ++i)
+      if (controls[i] == &control) return GetDlgItem(Wizard(), ControlId(static_cast<int>(i)));
+    return nullptr;
+  }
+  LRESULT Send(const TControl& control, UINT message, WPARAM w = 0, LPARAM l = 0) {
+    return SendMessageA(Native(control), message, w, l);
+  }
+
+  const TControl* Find(const std::string& name) {
+    for (TControl* control : form_.Controls())
+      if (control->Name() == name) return control;
+    return nullptr;
+  }
+  ControlPlace ModelWindowPlace(const TControl& control) {
+    ControlPlace place = control.Place();
+    for (const TControl* holder = Find(control.Parent().Name); holder;
+         holder = Find(holder->Parent().Name)) {
+      place.Left += holder->Place().Left;
+      place.Top += holder->Place().Top;
+    }
+    return ScaledPlace(place, dpi_);
+  }
+  bool ModelShows(const TControl& control) {
+    const int page = form_.Notebook1.PageIndex();
+    for (const TControl* c = &control; c; c = Find(c->Parent().Name)) {
+      if (!c->Visible()) return false;
+      if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
+    }
+    return true;
+  }
+
+  void CheckEveryControl() {
+    for (TControl* control : form_.Controls()) {
+      if (control == &form_.Window) continue;
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Notebook1.PageIndex()));
+      HWND native = Native(*control);
+      ASSERT_NE(native, nullptr);
+      const bool shows = (GetWindowLongPtrA(native, GWL_STYLE) & WS_VISIBLE) != 0;
+      EXPECT_EQ(shows, ModelShows(*control));
+      EXPECT_EQ(IsWindowEnabled(native) != 0, control->Enabled());
+      if (!shows) continue;
+      RECT rect;
+      GetWindowRect(native, &rect);
+      MapWindowPoints(nullptr, Wizard(), reinterpret_cast<POINT*>(&rect), 2);
+      const ControlPlace place = ModelWindowPlace(*control);
+      EXPECT_EQ(rect.left, place.Left);
+      EXPECT_EQ(rect.top, place.Top);
+      // Labels and check boxes without a size take their text's; a line is its etched line.
+      if (place.Width > 0) {
+        EXPECT_EQ(rect.right - rect.left, place.Width);
+      }
+      if (place.Height > 0 && control->Kind() != ControlKind::Line) {
+        EXPECT_EQ(rect.bottom - rect.top, place.Height);
+      }
+      EXPECT_GT(rect.right - rect.left, 0);
+      EXPECT_GT(rect.bottom - rect.top, 0);
+    }
+  }
+
+  FakeApplication fake_;  // the model's questions go here, never into a modal box
+  TMainForm form_;
+  TPrepareForm splash_;
+  std::unique_ptr<Win32Application> app_;
+  int dpi_ = kLayoutDpi;
+};
+
+TEST_F(NativeWizard, PutsEveryControlOfEveryPageUnderItsIdAtItsModelPlace) {
+  Script().ShowLicense = Script().ShowReadme = Script().ShowUserInfo = true;
+  Script().ShowDestination = Script().ShowComponents = Script().ShowShortcuts = true;
+  ComponentItem item;
+  item.Caption = "Program";
+  item.SubItems.fill("0");
+  item.Sub(SubValue::LinksDesktop) = "1";
+  item.Sub(SubValue::Mandatory) = "1";
+  form_.ListView1.Add(item);
+  form_.ListView1MouseDown();
+  for (int page = kWelcomePage; page <= kFinishPage; ++page) {
+    form_.Notebook1.SetPageIndex(page);
+    app_->ProcessMessages();
+    CheckEveryControl();
+  }
+  // A control that moves while its page shows is moved; one whose panel hides hides with it.
+  form_.Panel4.SetVisible(false);
+  form_.Panel5.MoveTo(0, 40);
+  app_->ProcessMessages();
+  CheckEveryControl();
+}
+
+TEST_F(NativeWizard, ShowsBothWindowsByTheirClassesAtTheirClientSizes) {
+  const struct {
+    const char* className;
+    TControl& window;
+  } windows[] = {{kSplashClassName, splash_.Window}, {kWizardClassName, form_.Window}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.className);
+    w.window.SetVisible(true);
+    app_->ProcessMessages();
+    HWND found = FindWindowA(w.className, "Orvanta");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(IsWindowVisible(found));
+    RECT client;
+    GetClientRect(found, &client);
+    EXPECT_EQ(client.right, ScaledPixels(w.window.Place().Width, dpi_));
+    EXPECT_EQ(client.bottom, ScaledPixels(w.window.Place().Height, dpi_));
+  }
+  form_.Window.SetText("Demo Setup");
+  app_->ProcessMessages();
+  EXPECT_EQ(FindWindowA(kWizardClassName, "Demo Setup"), Wizard());
+}
+
+TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
+  Script().ShowUserInfo = Script().ShowShortcuts = true;
+  form_.Window.SetVisible(true);
+  app_->ProcessMessages();
+  Send(form_.Button3, BM_CLICK);
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  // Typing reaches the model at once, and the name check follows.
+  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Jos\xE9"));
+  EXPECT_EQ(form_.Edit1.Text(), "Jos\xE9");
+  EXPECT_TRUE(IsWindowEnabled(Native(form_.Button3)));
+  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("   "));
+  EXPECT_FALSE(form_.Button3.Enabled());
+  EXPECT_FALSE(IsWindowEnabled(Native(form_.Button3)));
+  Send(form_.Button3, BM_CLICK);  // a disabled button is not pressed
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  Send(form_.Button4, BM_CLICK);
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+
+  // A component's tick, and the model's answer: a mandatory one is ticked again at once.
+  for (const char* mandatory : {"1", "0"}) {
+    ComponentItem item;
+    item.SubItems.fill("0");
+    item.Sub(SubValue::Mandatory) = mandatory;
+    item.Sub(SubValue::LinksPrograms) = "1";
+    form_.ListView1.Add(item);
+  }
+  form_.ListView1MouseDown();
+  form_.Notebook1.SetPageIndex(kComponentsPage);
+  app_->ProcessMessages();
+  const auto tick = [&](int item, bool on) {
+    LVITEMA state{};
+    state.stateMask = LVIS_STATEIMAGEMASK;
+    state.state = INDEXTOSTATEIMAGEMASK(on ? 2 : 1);
+    Send(form_.ListView1, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
+  };
+  tick(1, true);
+  tick(0, false);
+  EXPECT_TRUE(form_.ListView1.Items()[1].Checked);
+  EXPECT_TRUE(form_.ListView1.Items()[0].Checked);
+  EXPECT_EQ(Send(form_.ListView1, LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK),
+            static_cast<LRESULT>(INDEXTOSTATEIMAGEMASK(2)));
+
+  // The Programs-folder box: its field follows its tick.
+  form_.Notebook1.SetPageIndex(kShortcutsPage);
+  app_->ProcessMessages();
+  Send(form_.CheckBox7, BM_CLICK);
+  EXPECT_FALSE(form_.CheckBox7.Checked());
+  EXPECT_FALSE(IsWindowEnabled(Native(form_.Edit5)));
+}
+
+TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
+  EXPECT_EQ(SendMessageA(Wizard(), DM_GETDEFID, 0, 0),
+            MAKELRESULT(GetDlgCtrlID(Native(form_.Button3)), DC_HASDEFID));
+  fake_.answers = {MessageAnswer::No, MessageAnswer::No};
+  SendMessageA(Wizard(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager makes of Esc
+  SendMessageA(Wizard(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(fake_.messages.size(), 2u);
+  EXPECT_EQ(fake_.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(fake_.messages[1].text, fake_.messages[0].text);
+  EXPECT_FALSE(form_.Closed());
+
+  // The About entry and its separator come right before Close (the system may add entries of
+  // its own after it).
+  HMENU menu = GetSystemMenu(Wizard(), FALSE);
+  int close = 0;
+  while (close < GetMenuItemCount(menu) && GetMenuItemID(menu, close) != kCloseSystemCommand)
+    ++close;
+  ASSERT_GE(close, 2);
+  EXPECT_EQ(GetMenuItemID(menu, close - 2), kAboutCommand);
+  EXPECT_EQ(GetMenuItemID(menu, close - 1), kAboutSeparatorCommand);
+  EXPECT_TRUE(GetMenuState(menu, close - 1, MF_BYPOSITION) & MF_SEPARATOR);
+  for (uint32_t removed : kRemovedSystemCommands)
+    EXPECT_EQ(GetMenuState(menu, removed, MF_BYCOMMAND), static_cast<UINT>(-1)) << removed;
+  SendMessageA(Wizard(), WM_SYSCOMMAND, kAboutCommand, 0);
+  ASSERT_EQ(fake_.messages.size(), 3u);
+  EXPECT_EQ(fake_.messages[2].kind, MessageKind::Information);
+}
+
+TEST_F(NativeWizard, RethrowsAFailureOfAHandlerFromThePumpNotFromTheWindowProcedure) {
+  ThrowingAbout throwing;  // installs itself as the application the model asks
+  HWND banner = Native(form_.Panel1);
+  EXPECT_NO_THROW(SendMessageA(Wizard(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(banner), STN_CLICKED),
+                               reinterpret_cast<LPARAM>(banner)));
+  EXPECT_THROW(app_->ProcessMessages(), std::runtime_error);
+  EXPECT_NO_THROW(app_->ProcessMessages());
+}
+
+}  // namespace

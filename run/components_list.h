@@ -1,0 +1,19 @@
+#pragma once
+// The components list as the run builds it from the setup script: one entry per [install] line,
+// each measured by the files its install section copies and marked with the shortcut folders it
+// links into.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "script/script_ini.h"
+#include "wizard/main_form.h"
+
+// The size of a file in bytes, 0 for a missing or unreadable one.
+using FileSizeFunction = std::function<int64_t(const std::string& path)>;
+
+// Fills form.ListView1 from the [install] section of the setup script, measuring copied files with
+// `fileSizeOf`, then runs the component summary. A component line whose icon index is no number
+// ends the run.
+void BuildComponentList(TMainForm& form, const ScriptIni& script,
+                        const FileSizeFunction& fileSizeOf);

@@ -1,0 +1,112 @@
+#include "run/components_list.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "script/script_error.h"
+#include "script/script_module.h"
+#include "script/variables.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wizard_fixture.h"
+
+namespace {
+
+const char kScript[] =
+    "[general]\r\n"
+    "version=1\r\n"
+    "\r\n"
+    "[install]\r\n"
+    "1,0,0,3,Program files,prog,unprog\r\n"
+    "0,1,spare,$icon$,Help,help,unhelp\r\n"
+    "0,0,0,0,Extras,missing,unextras\r\n"
+    "\r\n"
+    "[prog]\r\n"
+    "copyfile,$src$a.bin,$instdir$a.bin\r\n"
+    "copyfile,$src$b.bin,$instdir$b.bin\r\n"
+    "LINK,$Desktop$Demo.lnk,$instdir$demo.exe\r\n"
+    "link,$startmenuprog$Demo.lnk,$instdir$demo.exe\r\n"
+    "\r\n"
+    "[help]\r\n"
+    "link,$startup$Help.lnk,$instdir$help.txt\r\n";
+
+class ComponentList : public WizardTest {
+ protected:
+  ComponentList() {
+    SetVariable("$src$", "C:\\src\\");
+    SetVariable("$icon$", "7");
+  }
+
+  // Sizes by path, so a path whose variables were not expanded measures 0.
+  FileSizeFunction SizesOf(std::map<std::string, int64_t> sizes) {
+    return [sizes](const std::string& path) {
+      auto found = sizes.find(path);
+      return found == sizes.end() ? int64_t{0} : found->second;
+    };
+  }
+
+  TempFolder folder;
+  ScriptIni script{folder.Write("install.dat", kScript)};
+};
+
+TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
+
+  const std::vector<ComponentItem>& items = form.ListView1.Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].Caption, "Program files");
+  EXPECT_EQ(items[0].ImageIndex, 3);
+  const std::vector<std::string> program(items[0].SubItems.begin(), items[0].SubItems.end());
+  EXPECT_EQ(program,
+            (std::vector<std::string>{"1.0 KB", "1", "prog", "1024", "unprog", "0", "0", "0", "1",
+                                      "0", "0", "0", "1,0,0,3,Program files,prog,unprog"}));
+  EXPECT_TRUE(items[0].Checked);  // mandatory: ticked by the summary
+
+  EXPECT_EQ(items[1].ImageIndex, 7);
+  EXPECT_EQ(items[1].Sub(SubValue::SpareField), "spare");
+  EXPECT_EQ(items[1].Sub(SubValue::SourceLine), "0,1,spare,7,Help,help,unhelp");
+  EXPECT_EQ(items[1].Sub(SubValue::SizeText), "0 Byte");
+  EXPECT_EQ(items[1].Sub(SubValue::LinksStartUp), "1");
+  EXPECT_TRUE(items[1].Checked);
+
+  EXPECT_FALSE(items[2].Checked);
+  EXPECT_EQ(items[2].Sub(SubValue::SizeBytes), "0");  // no such section
+
+  // $startmenuprog$ is not $startmenu$; the desktop link counts whatever its letter case.
+  EXPECT_EQ(items[0].Sub(SubValue::LinksStartMenu), "0");
+  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 1.0 KB");
+  EXPECT_TRUE(form.Panel3.Visible());
+  EXPECT_TRUE(form.Panel5.Visible());
+  EXPECT_TRUE(form.Panel9.Visible());
+  EXPECT_FALSE(form.Panel4.Visible());
+  EXPECT_EQ(form.Panel5.Place().Top, 33);
+  EXPECT_EQ(form.Panel9.Place().Top, 57);
+}
+
+TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
+  Script().UninstallMode = true;
+  form.Locale = NumberLocale{',', '.'};
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}}));
+  for (const ComponentItem& item : form.ListView1.Items())
+    EXPECT_EQ(item.Sub(SubValue::SizeText), "n.a.");
+  EXPECT_FALSE(form.ListView1.Items()[0].Checked);
+  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "1000");
+}
+
+TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
+  const int64_t oneAndAHalfGigabytes = 1610612736;
+  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
+                                           {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
+  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "3221225472");
+  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeText), "3 GB");
+  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 3 GB");
+}
+
+TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
+  SetVariable("$icon$", "seven");
+  EXPECT_THROW(BuildComponentList(form, script, SizesOf({})), FatalScriptError);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "run/work_list.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "base/text.h"
+#include "script/script_module.h"
+#include "system/file_operations.h"
+
+namespace {
+
+// A link line into a shortcut location the user cleared.
+bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
+  const std::string lowered = LowerAscii(rawLine);
+  for (const ShortcutRow& row : form.ShortcutRows())
+    if (lowered.find(row.FolderVariable) != std::string::npos && !row.CheckBox->Checked())
+      return true;
+  return false;
+}
+
+}  // namespace
+
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
+  const bool uninstall = Script().UninstallMode;
+  const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
+  form.ListBox1.Clear();
+  CollectedWork work;
+  std::vector<std::string> lines;
+  for (const ComponentItem& item : form.ListView1.Items()) {
+    if (!item.Checked) continue;
+    script.ReadSection(item.Sub(sectionOf), lines);
+    for (std::string& text : lines) {
+      ScriptLine line = SplitScriptLine(std::move(text));
+      if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
+        continue;
+      if (line.Word == Command::CopyFile) work.Blocks += FileSizeInBlocks(line.Field(1));
+      form.ListBox1.Add(line.Text);
+      work.Lines.push_back(std::move(line));
+    }
+  }
+  return work;
+}
+
+int ProgressMaximum(size_t lines, int64_t blocks) {
+  const int64_t units = static_cast<int64_t>(lines) * kUnitsPerLine + blocks;
+  return static_cast<int>(std::min<int64_t>(units, std::numeric_limits<int>::max()));
+}
+
+std::string StatusTextFor(const ScriptLine& line) {
+  switch (line.Word) {
+    case Command::CopyFile: return "Creating file '" + FileNamePart(line.Field(2)) + "'...";
+    case Command::Link: return "Creating Shell Links...";
+    case Command::ShellExec: return "Executing external program...";
+    case Command::DelFile: return "Deleting file '" + FileNamePart(line.Field(1)) + "'...";
+    case Command::RegDel: return "Deleting Registry Keys...";
+    case Command::DelDir: return "Deleting folders...";
+    case Command::CreateDir: return "Creating folders...";
+    case Command::RegWrite: return "Creating Registry Keys...";
+    case Command::RegRead: return "Reading Registry Keys...";
+    case Command::None:
+    case Command::Quit:
+    case Command::IniWrite:
+    case Command::IniRead: break;
+  }
+  return std::string();
+}
+
+std::string ProgressPercentText(int done, int maximum) {
+  // nearbyint rounds in the default mode, to nearest with halves to even.
+  const double percent = 100.0 / maximum * done;
+  return std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The fields of a shell link file read back from its bytes, in Microsoft's published format
+// (MS-SHLLINK), so that tests compare links field by field whichever writer made them: our own on
+// Linux, the shell's link object under Wine.
+#include <cstdint>
+#include <string>
+
+struct LinkFields {
+  std::string Description;
+  std::string Target;  // the local path that LinkInfo names; empty for a network target
+  std::string Arguments;
+  std::string WorkingDirectory;
+  std::string IconFile;
+  int32_t IconIndex = 0;
+  uint32_t ShowCommand = 0;
+  uint16_t HotKey = 0;
+};
+
+// Reads the fields from the bytes of a link file, texts in the ANSI code page. False when the bytes
+// are no link file or end inside a structure they announce.
+bool ReadLinkFields(const std::string& bytes, LinkFields& fields);

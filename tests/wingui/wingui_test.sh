@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The Windows window used as a person uses it, under Wine on a private X server (Xvfb): the
+# splash, a cancelled run, a whole installation of the demo product and its uninstall, and a run
+# held on the progress page by an overwrite question, driven from outside the process by
+# wizard_driver, which keeps a picture of every page and message box. Between the
+# installation and the uninstall, outcome_dump writes what the installation left (compared with the
+# Linux window's by the test OneOutcomeTwoWindows).
+#
+#   wingui_test.sh <orvanta.exe> <wizard_driver.exe> <outcome_dump.exe> <demo folder>
+#                  <work folder> <picture folder> <outcome file>
+#
+# Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
+# the demo and wineprefix/ is the runs' own Wine prefix: a copy of a clean prefix made once beside
+# the work folder (wingui-wineprefix/), so every run starts on an untouched machine and no other
+# test's prefix is disturbed. Wine shows its windows inside a virtual desktop of its own drawing,
+# frames and captions included, as Windows does; the server has no window manager to draw them.
+# The pictures are PNG files named NN-<what>.png, in the order taken. A passing run removes its
+# prefix copy; a failing one keeps it for a look.
+set -euo pipefail
+
+executable=$1
+driver=$2
+dump=$3
+demo=$4
+work=$5
+artifacts=$6
+outcome=$7
+
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=$here/../../scripts/wine-run
+clean_prefix=$(dirname "$work")/wingui-wineprefix
+setup=$work/setup
+folder='C:\Apps\Orvanta GUI'  # the destination the driver types
+unset ORVANTA_UI              # unset, the Windows build chooses its window
+xvfb_pid=""
+
+# A host path as Wine names it, through drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+start_xvfb() {
+  local display_file=$work/display
+  # -displayfd: the server takes the first free display and writes its number there.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  # Should this script be killed outright (a test timeout), the server must not outlive it.
+  (while kill -0 $$ 2>/dev/null; do sleep 1; done; kill "$xvfb_pid" 2>/dev/null) &
+  local waited=0
+  until [ -s "$display_file" ]; do
+    [ $waited -lt 100 ] || { echo "FAILED: the X server did not start" >&2; exit 1; }
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+}
+
+# Sets the value $2 of the key $1 under Wine's own settings; the rest is the type and data.
+wine_setting() {
+  "$wine_run" reg add "HKCU\\Software\\Wine\\$1" /v "$2" "${@:3}" /f >/dev/null
+}
+
+# The clean prefix, made once: Wine's own set-up, then a virtual desktop (so Wine draws window
+# frames itself), no crash dialog (a crash must end the run, not wait for a person), and a machine
+# closed off from the host's home: Wine links the user's Desktop, Documents and the like to the
+# home folder, and mirrors every shortcut made into the host's menus (winemenubuilder), so an
+# installation would leave files in the home folder and its checks would see what other runs left
+# there. The user's folders become folders of the prefix, and the mirroring is switched off.
+make_clean_prefix() {
+  [ -f "$clean_prefix/orvanta-ready" ] && return
+  rm -rf "$clean_prefix"
+  export ORVANTA_WINEPREFIX=$clean_prefix
+  wine_setting Explorer Desktop /d Default
+  wine_setting 'Explorer\Desktops' Default /d 1024x768
+  wine_setting WineDbg ShowCrashDialog /t REG_DWORD /d 0
+  wine_setting DllOverrides winemenubuilder.exe /d ''
+  WINEPREFIX=$clean_prefix wineserver -w
+  local folder
+  for folder in "$clean_prefix"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
+  touch "$clean_prefix/orvanta-ready"
+}
+
+# The pictures as PNG files; also after a failure, so its pictures can be looked at.
+convert_pictures() {
+  local picture
+  for picture in "$artifacts"/*.bmp; do
+    [ -e "$picture" ] || continue
+    convert "$picture" "${picture%.bmp}.png" && rm "$picture"
+  done
+}
+
+stop_all() {
+  [ -n "${ORVANTA_WINEPREFIX:-}" ] && WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  convert_pictures
+  return 0
+}
+trap stop_all EXIT
+trap 'exit 1' INT TERM
+
+drive() {
+  "$wine_run" "$driver" "$1" "$(windows_path "$setup")" "$(windows_path "$artifacts")"
+}
+
+rm -rf "$work" "$artifacts" "$outcome"
+mkdir -p "$setup" "$artifacts"
+cp -R "$demo"/. "$setup"/
+cp "$executable" "$setup/orvanta.exe"
+cp "$here/../gui/splash.dat" "$here/../gui/overwrite.dat" "$setup/"
+echo new >"$setup/new.txt"
+echo kept >"$setup/kept.txt"
+start_xvfb
+make_clean_prefix
+cp -a "$clean_prefix" "$work/wineprefix"
+rm "$work/wineprefix/orvanta-ready"
+export ORVANTA_WINEPREFIX=$work/wineprefix
+
+drive splash
+drive cancel
+drive install
+# Wine writes the dump's lines with CR LF, as Windows writes text; the Linux one has LF.
+"$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r' >"$outcome.new"
+mv "$outcome.new" "$outcome"
+drive uninstall
+drive overwrite
+WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w
+rm -rf "$work/wineprefix"
+unset ORVANTA_WINEPREFIX
+echo "passed; pictures in $artifacts"
