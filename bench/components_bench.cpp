@@ -8,9 +8,9 @@
 #include <string>
 
 #include "run/components_list.h"
+#include "run/source_sizes.h"
 #include "script/script_module.h"
 #include "run/work_list.h"
-#include "system/file_operations.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -50,7 +50,10 @@ int main() {
   form.FormCreate();
   const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
-  BuildComponentList(form, setupScript, [](const std::string& file) { return FileSizeOf(file); });
+  // Measured as the run measures it, one pass over the components' lines.
+  SourceSizes sizes;
+  BuildComponentList(form, setupScript,
+                     [&sizes](const std::string& file) { return sizes.Of(file); });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
   CollectWorkList(setupScript, form);

@@ -45,10 +45,12 @@ void PrepareProgressPage(TMainForm& form) {
 }
 
 // False when the run was stopped between two lines.
-bool ExecuteWorkList(const CollectedWork& work, TMainForm& form, RunContext& run) {
+bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
   TProgressBar& bar = form.ProgressBar1;
   int done = 0;
-  for (const ScriptLine& line : work.Lines) {
+  for (ScriptLine& line : work.Lines) {
+    // A line that reads a variable an earlier line has changed shows and runs as it reads now.
+    if (!ReadsAsParsed(line, Script().VariableTable)) line = SplitScriptLine(line.Text);
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.StatLabel.SetText(status);
     App().ProcessMessages();
@@ -96,7 +98,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   TakeUserInput(form);
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
-  const CollectedWork work = CollectWorkList(script, form);
+  CollectedWork work = CollectWorkList(script, form);
   bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
   bar.SetPosition(0);
   if (run.StopRequested || !ExecuteWorkList(work, form, run) || run.StopRequested) return;

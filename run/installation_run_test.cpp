@@ -144,6 +144,13 @@ TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
       << transcript;
 }
 
+TEST_F(InstallationRun, ALineShowsAndRunsWithWhatTheLinesBeforeItSet) {
+  temp.Write("src.txt", "x");
+  Run(OneComponent({"$name$=b.txt", "copyfile,@src.txt,@App\\$name$"}));
+  EXPECT_NE(transcript.find("status\tCreating file 'b.txt'...\n"), std::string::npos) << transcript;
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\b.txt")));
+}
+
 TEST_F(InstallationRun, CopiedBlocksStepTheBarBetweenLines) {
   temp.Write("big.bin", std::string(1000000, 'x'));
   int highest = 0;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "run/components_list.h"
+#include "run/source_sizes.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
@@ -81,7 +82,8 @@ void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
   script.ShowUserInfo = userInfo == "1" || userInfo == "2";
   script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
 
-  BuildComponentList(form, ini, FileSizeOf);
+  SourceSizes sizes;
+  BuildComponentList(form, ini, [&sizes](const std::string& path) { return sizes.Of(path); });
 
   script.ShowShortcuts = true;
   SetVariable("$shortcutdir$", ReadGeneralKey(ini, "shortcutfolder"));

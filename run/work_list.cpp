@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "run/source_sizes.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 
@@ -26,6 +27,7 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
   const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
   form.ListBox1.Clear();
   CollectedWork work;
+  SourceSizes sizes;
   std::vector<std::string> lines;
   for (const ComponentItem& item : form.ListView1.Items()) {
     if (!item.Checked) continue;
@@ -34,7 +36,7 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
       ScriptLine line = SplitScriptLine(std::move(text));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
-      if (line.Word == Command::CopyFile) work.Blocks += FileSizeInBlocks(line.Field(1));
+      if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
       form.ListBox1.Add(line.Text);
       work.Lines.push_back(std::move(line));
     }

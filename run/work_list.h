@@ -1,8 +1,8 @@
 #pragma once
 // The lines the progress page executes, and what it shows while it does.
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "script/script_ini.h"
 #include "script/script_line.h"
@@ -13,7 +13,9 @@ constexpr int kUnitsPerLine = 150;
 
 // The WorkList as the run executes it.
 struct CollectedWork {
-  std::vector<ScriptLine> Lines;  // the lines of ListBox1, each parsed as it was collected
+  // The lines of ListBox1, each parsed as it was collected; a deque, as thousands of lines are
+  // gathered without knowing how many, and moving what was gathered costs as much as parsing it.
+  std::deque<ScriptLine> Lines;
   int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
 };
 

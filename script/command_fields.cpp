@@ -3,12 +3,9 @@
 TCommandFields SplitLine(const TVariableTable& variables, const std::string& line,
                          std::vector<VariableRead>* reads) {
   TCommandFields result;
-  std::string rest = line;
-  size_t equals = line.find('=');
-  if (equals != std::string::npos) {
-    result.ResultVariable = line.substr(0, equals);
-    rest = line.substr(equals + 1);
-  }
+  const size_t equals = line.find('=');
+  if (equals != std::string::npos) result.ResultVariable = line.substr(0, equals);
+  std::string rest = equals == std::string::npos ? line : line.substr(equals + 1);
   variables.Expand(rest, reads);
   size_t start = 0;
   while (result.FieldCount < TCommandFields::kMaxFields) {

@@ -9,10 +9,9 @@
 
 namespace {
 
-constexpr int64_t kBlockSize = 4096;
 // Bytes handed to the system at once: a transfer of 4096 bytes per call is twice as slow as the
 // system's own copy, while the bar still steps once per 4096-byte block.
-constexpr int64_t kTransferSize = 256 * kBlockSize;
+constexpr int64_t kTransferSize = 256 * kCopyBlockSize;
 // Names tried beside the destination for the copy in progress.
 constexpr int kTemporaryNameTries = 1000;
 
@@ -40,7 +39,7 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
     if (moved < 0) return false;
     if (moved == 0) return true;
     copied += moved;
-    for (int64_t due = (copied + kBlockSize - 1) / kBlockSize; steps < due; ++steps) {
+    for (int64_t due = (copied + kCopyBlockSize - 1) / kCopyBlockSize; steps < due; ++steps) {
       if (progress) progress();
       App().ProcessMessages();
     }
@@ -175,7 +174,7 @@ int32_t FileSizeOf(const std::string& path) {
 }
 
 int32_t FileSizeInBlocks(const std::string& path) {
-  return FileSizeOf(path) / static_cast<int32_t>(kBlockSize);
+  return FileSizeOf(path) / kCopyBlockSize;
 }
 
 bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,

@@ -40,6 +40,9 @@ std::vector<std::string> SubfolderNames(const std::string& folder);
 // without sharing.
 int32_t FileSizeOf(const std::string& path);
 
+// The copy's unit: the progress bar steps once for each block a copy moves.
+constexpr int32_t kCopyBlockSize = 4096;
+
 // FileSizeOf in whole 4096-byte blocks, the remainder dropped.
 int32_t FileSizeInBlocks(const std::string& path);
 

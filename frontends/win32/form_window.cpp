@@ -292,5 +292,9 @@ void FormWindow::RefreshChanged() {
   if (page != refreshedPage_) {
     refreshedPage_ = page;
     FocusFirstInput();
+    // A new page is drawn at once: the run may start working right after entering it, and then
+    // looks at the window's messages only now and then.
+    if (controls_[0].ShownVisible)
+      RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
 }

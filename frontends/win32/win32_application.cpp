@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <chrono>
+#include <exception>
 
 #include "frontends/win32/art_resources.h"
 #include "frontends/win32/dpi_scaling.h"
@@ -76,10 +77,16 @@ void Win32Application::Wire() {
   SetUpSystemMenu(main_.Handle());
 }
 
+// A failure in a handler that the user set off is shown in an error box and the wizard goes on,
+// as in every front end; only a failure outside the handlers ends the run.
 void Win32Application::Forward(const std::function<void()>& call) {
   if (failures_.Failed()) return;  // the run is ending: nothing more is done for the user
   failures_.Run([&] {
-    call();
+    try {
+      call();
+    } catch (const std::exception& failure) {
+      App().ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
+    }
     Repaint();
   });
 }

@@ -238,13 +238,16 @@ TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
   EXPECT_EQ(fake_.messages[2].kind, MessageKind::Information);
 }
 
-TEST_F(NativeWizard, RethrowsAFailureOfAHandlerFromThePumpNotFromTheWindowProcedure) {
+TEST_F(NativeWizard, ShowsAFailureOfAHandlerInAnErrorBoxAndGoesOn) {
   ThrowingAbout throwing;  // installs itself as the application the model asks
   HWND banner = Native(form_.Panel1);
   EXPECT_NO_THROW(SendMessageA(Wizard(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(banner), STN_CLICKED),
                                reinterpret_cast<LPARAM>(banner)));
-  EXPECT_THROW(app_->ProcessMessages(), std::runtime_error);
   EXPECT_NO_THROW(app_->ProcessMessages());
+  ASSERT_EQ(throwing.messages.size(), 1u);
+  EXPECT_EQ(throwing.messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(throwing.messages[0].text, "about failed");
+  EXPECT_FALSE(form_.Closed());
 }
 
 }  // namespace

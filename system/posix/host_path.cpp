@@ -38,6 +38,8 @@ struct SplitPath {
   bool network = false;
   std::string base;
   std::vector<std::string> components;
+  // The path ends in a separator after its last component, so it names a folder.
+  bool folderOnly = false;
 };
 
 SplitPath Split(const std::string& windowsPath) {
@@ -77,6 +79,7 @@ SplitPath Split(const std::string& windowsPath) {
     }
     components.push_back(part);
   }
+  split.folderOnly = !components.empty() && path.back() == '\\';
   return split;
 }
 
@@ -90,6 +93,12 @@ std::string Written(const SplitPath& split, size_t count) {
 
 std::string OrCurrentFolder(const std::string& host) { return host.empty() ? "." : host; }
 
+// The host path for the whole Windows path once its components are placed: a folder path keeps
+// its closing separator, so that the system, like Windows, takes it for nothing but a folder.
+std::string Whole(const SplitPath& split, const std::string& host) {
+  return split.folderOnly ? host + "/" : host;
+}
+
 void Settle(HostEntry& entry, const std::string& host) {
   entry.path = host;
   entry.exists = lstat(host.c_str(), &entry.status) == 0;
@@ -102,7 +111,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
   if (split.network) return entry;
   const size_t count = split.components.size();
-  const std::string written = OrCurrentFolder(Written(split, count));
+  const std::string written = Whole(split, OrCurrentFolder(Written(split, count)));
   // Most paths exist as written: one lstat answers them, where resolving component by component
   // costs one for every component.
   Settle(entry, written);
@@ -115,7 +124,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
     bool folderRead = false;
     const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
     if (folderRead) {
-      if (!match.empty()) Settle(entry, Join(parent, match));
+      if (!match.empty()) Settle(entry, Whole(split, Join(parent, match)));
       return entry;
     }
   }
@@ -136,7 +145,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
     }
     host = candidate;
   }
-  host = OrCurrentFolder(host);
+  host = Whole(split, OrCurrentFolder(host));
   if (host != written) Settle(entry, host);
   return entry;
 }
@@ -155,7 +164,8 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info) {
 int OpenHostFile(const std::string& windowsPath, int flags) {
   const SplitPath split = Split(windowsPath);
   if (split.network) return -1;
-  const std::string written = OrCurrentFolder(Written(split, split.components.size()));
+  const std::string written =
+      Whole(split, OrCurrentFolder(Written(split, split.components.size())));
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
   if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
   const HostEntry entry = LocateHostPath(windowsPath);
@@ -176,7 +186,8 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
     bool folderRead = false;
     const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
     if (folderRead)
-      return open(Join(parent, match.empty() ? Utf8FromAnsi(last) : match).c_str(), flags, mode);
+      return open(Whole(split, Join(parent, match.empty() ? Utf8FromAnsi(last) : match)).c_str(),
+                  flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
   return host.empty() ? -1 : open(host.c_str(), flags, mode);

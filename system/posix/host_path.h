@@ -10,9 +10,11 @@ std::string MachineRoot();
 
 // The host path (UTF-8) for a Windows path (Windows-1252). "\" and "/" both separate; "." and
 // ".." are folded as Windows folds them, never above a drive's root; a path that starts with "\"
-// is on Z:, a relative path stays relative to the current folder. A component that does not exist
-// as written resolves to an existing entry that differs only in A-Z letter case. A network path
-// ("\\server\share") has no host place and gives empty text.
+// is on Z:, a relative path stays relative to the current folder. A separator after the last
+// component stays ("/"): such a path names a folder, and the system refuses it for a file, as
+// Windows does. A component that does not exist as written resolves to an existing entry that
+// differs only in A-Z letter case. A network path ("\\server\share") has no host place and gives
+// empty text.
 std::string HostPathOf(const std::string& windowsPath);
 
 // HostPathOf's answer with what the lookup learnt on the way, so that a caller need not ask the

@@ -43,7 +43,8 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"C:\\Program Files\\Demo\\a.txt", root_ + "/drive_c/Program Files/Demo/a.txt"},
       {"c:/windows", root_ + "/drive_c/windows"},
       {"D:\\", root_ + "/drive_d"},
-      {"Z:\\home\\ann\\demo\\", "/home/ann/demo"},
+      {"Z:\\home\\ann\\demo\\", "/home/ann/demo/"},  // a folder path stays one
+      {"C:\\a\\.\\", root_ + "/drive_c/a/"},
       {"z:\\", "/"},
       {"\\etc\\hosts", "/etc/hosts"},
       {"C:\\a\\.\\b\\..\\c", root_ + "/drive_c/a/c"},
