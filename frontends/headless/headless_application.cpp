@@ -131,6 +131,12 @@ void HeadlessApplication::Perform(const Response& response) {
       if (Script().SetupFinished) Press(*wiring_.DefaultButton);
       return;
     case ResponseKind::Item:
+      // The index is only known to be a number: the list it must fit is the script's.
+      if (response.number >= form_.ListView1.Count()) {
+        Fail("responses line " + std::to_string(response.line) + ": no component " +
+             std::to_string(response.number));
+        return;
+      }
       Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
       return;
     case ResponseKind::Answer: return;  // no box is asking: the answer is not needed

@@ -112,7 +112,10 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
       {"set Edit9 x\n", "responses line 1: the window has no control Edit9"},
       {"set Label3 x\n", "responses line 1: Label3 takes no text"},
       {"check Edit1 on\n", "responses line 1: Edit1 is no check box"},
+      {"item 1 on\n", "responses line 1: no component 1"},
+      {"item 1000000 off\n", "responses line 1: no component 1000000"},
   };
+  form_.ListView1.Add(ComponentItem{});  // one component: index 0 is the last
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();
