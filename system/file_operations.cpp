@@ -103,6 +103,12 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
 }
 
 void ForceDeleteFile(const std::string& path) {
+  // A folder is no file: clearing its read-only bit on the way to a delete that must fail would
+  // change it all the same.
+  uint32_t attributes = 0;
+  if (!platform::FileAttributesOf(path, attributes) ||
+      (attributes & platform::kAttributeDirectory))
+    return;
   SetFileAttributeFlags(path, false, true, false, false);
   platform::RemoveFile(path);
 }

@@ -17,7 +17,7 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
                            bool system);
 
 // Clears the file's read-only, hidden and system attributes and deletes it; a file that cannot be
-// deleted (in use, missing) stays, silently.
+// deleted (in use, missing) stays, silently. A folder is left as it is, attributes included.
 void ForceDeleteFile(const std::string& path);
 
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:

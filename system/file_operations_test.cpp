@@ -104,6 +104,34 @@ TEST(ForceDeleteFile, DeletesWhateverTheAttributes) {
   ForceDeleteFile(temp.PathOf("missing.txt"));
 }
 
+TEST(ForceDeleteFile, LeavesAFolderAsItIs) {
+  TempFolder temp;
+  const std::string folder = temp.PathOf("folder");
+  CreateFolderPath(folder);
+  SetFileAttributeFlags(folder, true, false, true, false);
+  for (const std::string& path : {folder, folder + "\\"}) ForceDeleteFile(path);
+  EXPECT_EQ(FlagsOf(folder), platform::kAttributeReadOnly | platform::kAttributeHidden);
+  SetFileAttributeFlags(folder, false, false, false, false);
+}
+
+// What a variable nobody set leaves of a path: Windows takes it for no file at all, never for the
+// current folder.
+TEST(EmptyPath, NamesNothing) {
+  uint32_t attributes = 0;
+  uint64_t length = 0;
+  std::vector<platform::FolderEntry> entries;
+  EXPECT_FALSE(platform::FileAttributesOf("", attributes));
+  EXPECT_FALSE(platform::ListFolder("", entries));
+  EXPECT_FALSE(platform::ApplyFileAttributes("", platform::kAttributeArchive));
+  EXPECT_FALSE(platform::FileExists(""));
+  EXPECT_FALSE(platform::DirectoryExists(""));
+  EXPECT_FALSE(platform::FileLength("", length));
+  EXPECT_FALSE(platform::OpenForReading(""));
+  EXPECT_FALSE(platform::CreateFolder(""));
+  EXPECT_FALSE(platform::RemoveEmptyFolder(""));
+  EXPECT_TRUE(platform::DirectoryExists("."));
+}
+
 TEST(RemoveFolder, OnlyThisFolderRemovesItOnlyWhenEmpty) {
   TempFolder temp;
   CreateFolderPath(temp.PathOf("full"));

@@ -39,7 +39,8 @@ struct FolderEntry {
 };
 
 // Every entry of the folder (with or without a trailing "\"), hidden and system ones included, in
-// the order the system gives them. False when the folder cannot be searched.
+// the order the system gives them. False when the folder cannot be searched; the empty path names
+// no folder.
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 
 // An open file of the copy. Closing it is the deleter's work; errors on closing are ignored.

@@ -35,7 +35,8 @@ std::string Join(const std::string& folder, const std::string& name) {
 // A Windows path taken apart: the host folder its components hang from (empty for the current
 // folder) and its components, "." and ".." folded.
 struct SplitPath {
-  bool network = false;
+  // A network path, or the empty path, which Windows takes for no file at all.
+  bool placeless = false;
   std::string base;
   std::vector<std::string> components;
   // The path ends in a separator after its last component, so it names a folder.
@@ -47,8 +48,8 @@ SplitPath Split(const std::string& windowsPath) {
   std::string path = windowsPath;
   for (char& c : path)
     if (c == '/') c = '\\';
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
-    split.network = true;
+  if (path.empty() || (path.size() >= 2 && path[0] == '\\' && path[1] == '\\')) {
+    split.placeless = true;
     return split;
   }
   bool absolute = true;
@@ -109,7 +110,7 @@ void Settle(HostEntry& entry, const std::string& host) {
 HostEntry LocateHostPath(const std::string& windowsPath) {
   HostEntry entry;
   const SplitPath split = Split(windowsPath);
-  if (split.network) return entry;
+  if (split.placeless) return entry;
   const size_t count = split.components.size();
   const std::string written = Whole(split, OrCurrentFolder(Written(split, count)));
   // Most paths exist as written: one lstat answers them, where resolving component by component
@@ -163,7 +164,7 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info) {
 
 int OpenHostFile(const std::string& windowsPath, int flags) {
   const SplitPath split = Split(windowsPath);
-  if (split.network) return -1;
+  if (split.placeless) return -1;
   const std::string written =
       Whole(split, OrCurrentFolder(Written(split, split.components.size())));
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
@@ -175,7 +176,7 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
 
 int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
   const SplitPath split = Split(windowsPath);
-  if (split.network) return -1;
+  if (split.placeless) return -1;
   flags |= O_CREAT | O_EXCL | O_CLOEXEC;
   const size_t count = split.components.size();
   // The index of the folder as written tells whether the name is taken in any letter case; the

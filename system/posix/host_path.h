@@ -13,8 +13,8 @@ std::string MachineRoot();
 // is on Z:, a relative path stays relative to the current folder. A separator after the last
 // component stays ("/"): such a path names a folder, and the system refuses it for a file, as
 // Windows does. A component that does not exist as written resolves to an existing entry that
-// differs only in A-Z letter case. A network path ("\\server\share") has no host place and gives
-// empty text.
+// differs only in A-Z letter case. A network path ("\\server\share") and the empty path have no
+// host place and give empty text; "." names the current folder.
 std::string HostPathOf(const std::string& windowsPath);
 
 // HostPathOf's answer with what the lookup learnt on the way, so that a caller need not ask the

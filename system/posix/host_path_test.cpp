@@ -53,6 +53,8 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"sub\\file.txt", "sub/file.txt"},
       {"..\\up.txt", "../up.txt"},
       {"\\\\server\\share\\x", ""},
+      {"", ""},  // no file at all, as on Windows; "." is the current folder
+      {".", "."},
       {"caf\xE9.txt", "caf\xC3\xA9.txt"},
   };
   for (const Case& c : cases) EXPECT_EQ(HostPathOf(c.windows), c.host) << c.windows;

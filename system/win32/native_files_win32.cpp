@@ -87,8 +87,10 @@ bool FileLength(const std::string& path, uint64_t& length) {
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   entries.clear();
+  // The empty path names no folder; "*.*" alone would search the current one.
+  if (folder.empty()) return false;
   std::string pattern = folder;
-  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  if (pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((pattern + "*.*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
