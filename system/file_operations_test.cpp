@@ -108,9 +108,12 @@ TEST(ForceDeleteFile, LeavesAFolderAsItIs) {
   TempFolder temp;
   const std::string folder = temp.PathOf("folder");
   CreateFolderPath(folder);
+  // Wine keeps no read-only bit on a folder (where Wine is not Windows); the hidden bit it keeps.
   SetFileAttributeFlags(folder, true, false, true, false);
+  const uint32_t flags = FlagsOf(folder);
+  ASSERT_TRUE(flags & platform::kAttributeHidden);
   for (const std::string& path : {folder, folder + "\\"}) ForceDeleteFile(path);
-  EXPECT_EQ(FlagsOf(folder), platform::kAttributeReadOnly | platform::kAttributeHidden);
+  EXPECT_EQ(FlagsOf(folder), flags);
   SetFileAttributeFlags(folder, false, false, false, false);
 }
 
