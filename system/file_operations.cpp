@@ -107,7 +107,7 @@ void ForceDeleteFile(const std::string& path) {
   // change it all the same.
   uint32_t attributes = 0;
   if (!platform::FileAttributesOf(path, attributes) ||
-      (attributes & platform::kAttributeDirectory))
+      (attributes & platform::kAttributeDirectory) || !platform::RemovalStaysOnMachine(path))
     return;
   SetFileAttributeFlags(path, false, true, false, false);
   platform::RemoveFile(path);
@@ -151,11 +151,20 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
 
 void RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
+  const std::string named = WithoutTrailingSeparator(folder);
+  if (!platform::RemovalStaysOnMachine(named)) return;
   if (onlyThisFolder) {
-    platform::RemoveEmptyFolder(WithoutTrailingSeparator(folder));
+    platform::RemoveEmptyFolder(named);
     return;
   }
   if (RefusesTreeRemoval(folder)) return;
+  // A folder that is a link goes as a link: the tree it leads to is not ours.
+  uint32_t attributes = 0;
+  if (platform::FileAttributesOf(named, attributes) &&
+      (attributes & platform::kAttributeReparsePoint)) {
+    platform::RemoveEmptyFolder(named);
+    return;
+  }
   std::vector<std::string> folders{folder};
   DeleteFolderFiles(folder);
   CollectSubfolders(folder, folders);

@@ -23,7 +23,9 @@ void ForceDeleteFile(const std::string& path);
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
 // every file (hidden, system and read-only ones included) and every folder below, then the folder
 // itself; whatever cannot be removed stays with the folders above it, the other branches still go.
-// The tree removal refuses the paths that RefusesTreeRemoval names.
+// The tree removal refuses the paths that RefusesTreeRemoval names. A folder that is a link is
+// removed as a link, its target untouched; links inside the tree are never entered. Nothing that
+// platform::RemovalStaysOnMachine refuses is touched, by this or by ForceDeleteFile.
 void RemoveFolder(const std::string& path, bool onlyThisFolder);
 
 // True for the paths whose tree removal would empty the current folder, a whole drive or a

@@ -15,9 +15,12 @@ constexpr uint32_t kAttributeHidden = 0x2;
 constexpr uint32_t kAttributeSystem = 0x4;
 constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeArchive = 0x20;
+// A link (a symbolic link or junction), which names its target without being it.
+constexpr uint32_t kAttributeReparsePoint = 0x400;
 
-// The attributes of a file or folder as GetFileAttributesA gives them. False when it does not
-// exist or cannot be reached.
+// The attributes of a file or folder as GetFileAttributesA gives them; a link carries
+// kAttributeReparsePoint, and kAttributeDirectory when it leads to a folder. False when it does
+// not exist or cannot be reached.
 bool FileAttributesOf(const std::string& path, uint32_t& attributes);
 
 // Replaces the read-only, hidden, system and archive bits of a file or folder, as
@@ -42,6 +45,12 @@ struct FolderEntry {
 // the order the system gives them. False when the folder cannot be searched; the empty path names
 // no folder.
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
+// False when removing what `path` names would reach, through a link, beyond the machine the path
+// names: on posix, a path on one of the machine root's drives whose folder lies, links followed,
+// outside the root. Windows resolves links as the path resolves, and its drives are all the
+// machine's: always true there.
+bool RemovalStaysOnMachine(const std::string& path);
 
 // An open file of the copy. Closing it is the deleter's work; errors on closing are ignored.
 struct OpenFile;

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -160,6 +163,36 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info) {
     return true;
   }
   return stat(entry.path.c_str(), &info) == 0;
+}
+
+namespace {
+
+// The host path with every link followed; empty when it cannot be found.
+std::string RealPath(const std::string& host) {
+  char real[PATH_MAX];
+  return realpath(host.c_str(), real) ? real : "";
+}
+
+bool Within(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/' || folder == "/");
+}
+
+}  // namespace
+
+bool RemovalStaysOnMachine(const std::string& windowsPath) {
+  const SplitPath split = Split(windowsPath);
+  const HostEntry entry = LocateHostPath(windowsPath);
+  if (!entry.exists || split.placeless || split.base == "/") return true;
+  const std::string root = RealPath(MachineRoot());
+  // A relative path names the machine when the current folder lies in it.
+  if (split.base.empty() && !Within(RealPath("."), root)) return true;
+  std::string host = entry.path;
+  if (host.size() > 1 && host.back() == '/') host.pop_back();
+  const size_t slash = host.rfind('/');
+  const std::string folder =
+      RealPath(slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash));
+  return Within(folder, root) || (!split.base.empty() && Within(folder, RealPath(split.base)));
 }
 
 int OpenHostFile(const std::string& windowsPath, int flags) {

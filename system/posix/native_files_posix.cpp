@@ -60,8 +60,8 @@ OpenFilePtr Wrap(int fd) {
 
 // The Windows attributes of a file or folder with this status and these stored bits; a file with
 // none at all is "normal", as GetFileAttributesA reports it.
-uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
-  uint32_t attributes = stored;
+uint32_t AttributesOf(const struct stat& info, uint32_t stored, bool link) {
+  uint32_t attributes = stored | (link ? kAttributeReparsePoint : 0);
   if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
   if (!(info.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
   return attributes == 0 ? kAttributeNormal : attributes;
@@ -76,15 +76,19 @@ bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
   char text[16];
   attributes = AttributesOf(
       info, StoredAttributes(getxattr(entry.path.c_str(), kAttributeName, text, sizeof text - 1),
-                             text, info));
+                             text, info),
+      S_ISLNK(entry.status.st_mode));
   return true;
 }
+
+bool RemovalStaysOnMachine(const std::string& path) { return ::RemovalStaysOnMachine(path); }
 
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
   char text[16];
   attributes = AttributesOf(
       file.info,
-      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info));
+      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info),
+      false);
   return true;
 }
 

@@ -95,6 +95,10 @@ bool RemoveFile(const std::string& path) {
 
 bool RemoveEmptyFolder(const std::string& path) {
   std::string host = HostPathOf(path);
+  if (host.size() > 1 && host.back() == '/') host.pop_back();  // else the name means the target
+  struct stat link, target;
+  if (lstat(host.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    return stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) && unlink(host.c_str()) == 0;
   return !host.empty() && rmdir(host.c_str()) == 0;
 }
 

@@ -74,6 +74,8 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
   return SetFileAttributesA(path.c_str(), attributes) != 0;
 }
 
+bool RemovalStaysOnMachine(const std::string&) { return true; }
+
 bool FileLength(const std::string& path, uint64_t& length) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
