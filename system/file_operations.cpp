@@ -47,14 +47,38 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
   return true;
 }
 
-// Creates a new file beside `destination` to copy into, and names it in `temporary`.
+// The name of the `attempt`th file that a copy to `destination` writes beside it.
+std::string CopyInProgressName(const std::string& destination, int attempt) {
+  return destination + ".~" + std::to_string(attempt);
+}
+
+// Clears the attributes of a file and deletes it.
+bool DeleteWhateverTheAttributes(const std::string& path) {
+  SetFileAttributeFlags(path, false, true, false, false);
+  return platform::RemoveFile(path);
+}
+
+// Deletes what copies to `destination` that died on the way left beside it.
+void RemoveCopyLeftovers(const std::string& destination) {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    const std::string leftover = CopyInProgressName(destination, attempt);
+    if (!platform::FileExists(leftover)) break;
+    DeleteWhateverTheAttributes(leftover);
+  }
+}
+
+// Creates a new file beside `destination` to copy into, and names it in `temporary`. A file of
+// that name is what a copy that died left (runs do not overlap), and goes; another name is tried
+// only when it cannot.
 platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
                                    std::string& temporary) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    temporary = destination + ".~" + std::to_string(attempt);
+    temporary = CopyInProgressName(destination, attempt);
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
+    if (!file && platform::FileExists(temporary) && DeleteWhateverTheAttributes(temporary))
+      file = platform::CreateNewFile(temporary, model);
     if (file) return file;
-    // Another name only when this one is taken (a copy that died); any other failure is final.
+    // Any failure but a name that is taken is final.
     if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
   }
   return nullptr;
@@ -104,13 +128,15 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
 
 void ForceDeleteFile(const std::string& path) {
   // A folder is no file: clearing its read-only bit on the way to a delete that must fail would
-  // change it all the same.
+  // change it all the same. The empty path, or one ending in "\", names no file either.
   uint32_t attributes = 0;
-  if (!platform::FileAttributesOf(path, attributes) ||
-      (attributes & platform::kAttributeDirectory) || !platform::RemovalStaysOnMachine(path))
+  const bool found = platform::FileAttributesOf(path, attributes);
+  if (path.empty() || IsSeparator(path.back()) ||
+      (found && (attributes & platform::kAttributeDirectory)) ||
+      !platform::RemovalStaysOnMachine(path))
     return;
-  SetFileAttributeFlags(path, false, true, false, false);
-  platform::RemoveFile(path);
+  if (found) DeleteWhateverTheAttributes(path);
+  RemoveCopyLeftovers(path);
 }
 
 namespace {
@@ -198,27 +224,33 @@ bool CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
   if (!from) return false;
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
-  // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
-  // file it began. Otherwise it goes beside the existing file and replaces it only when complete;
-  // a read-only file is not replaced at all, as Windows would not open it for writing.
-  platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
-  const bool direct = to != nullptr;
+  // The copy takes the destination's name only when complete, so that a copy that fails or dies
+  // never leaves a part of a file under that name: a new name is given to a file written without
+  // one where the system has such files, else the copy is written beside the destination and
+  // renamed. A read-only file is not replaced at all, as Windows would not open it for writing.
+  platform::OpenFilePtr to = platform::CreateUnnamedFile(destination, *from);
+  const bool unnamed = to != nullptr;
   std::string temporary;
-  if (!direct) {
+  if (!unnamed) {
     uint32_t existing = 0;
     if (platform::FileAttributesOf(destination, existing) &&
         (existing & platform::kAttributeReadOnly))
       return false;
     to = CreateBeside(destination, *from, temporary);
+    if (!to) return false;
   }
-  if (!to) return false;
-  const bool copied = CopyBlocks(progress, *from, *to);
+  bool copied = CopyBlocks(progress, *from, *to);
   from.reset();
-  to.reset();
-  if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
-    platform::RemoveFile(direct ? destination : temporary);
-    return false;
+  if (unnamed) {
+    copied = copied && platform::NameNewFile(*to);
+    to.reset();
+  } else {
+    to.reset();
+    copied = copied && platform::MoveFileOver(temporary, destination);
+    if (!copied) platform::RemoveFile(temporary);
   }
+  if (!copied) return false;
+  RemoveCopyLeftovers(destination);
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);

@@ -17,7 +17,8 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
                            bool system);
 
 // Clears the file's read-only, hidden and system attributes and deletes it; a file that cannot be
-// deleted (in use, missing) stays, silently. A folder is left as it is, attributes included.
+// deleted (in use, missing) stays, silently. A folder is left as it is, attributes included. What
+// copies to this name that died on the way left beside it goes too.
 void ForceDeleteFile(const std::string& path);
 
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
@@ -54,10 +55,13 @@ using ProgressStep = std::function<void()>;
 // Copies `source` to `destination` in 4096-byte blocks, as many as the source holds when it is
 // opened: `progress` (when given) steps once per block, the last partial block included, and the
 // application's message pump runs once per block.
-// On success the source's attributes are applied to the destination. Over an existing file the
-// copy is written beside it and replaces it only when complete, so a failed copy leaves an
-// existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
-// a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched. True when the destination holds the copy.
+// On success the source's attributes are applied to the destination. The copy takes the
+// destination's name only when complete, so a copy that fails or dies on the way leaves an
+// existing destination as it was, and a new name free; a copy onto itself leaves the file intact.
+// It is written into a file without a name where the system has such files, else beside the
+// destination as "<destination>.~0" (or a later number when that cannot be had), which a copy
+// that dies leaves behind: the next copy to that destination clears it. A missing source, or a
+// read-only destination, leaves the destination untouched. True when the destination holds the
+// copy.
 bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);

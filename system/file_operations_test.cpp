@@ -104,6 +104,21 @@ TEST(ForceDeleteFile, DeletesWhateverTheAttributes) {
   ForceDeleteFile(temp.PathOf("missing.txt"));
 }
 
+// The leftovers of copies killed on the way to "data.bin", with or without the file itself: an
+// uninstall that deletes the file must leave its folder empty enough to be removed.
+TEST(ForceDeleteFile, TakesWhatDeadCopiesLeftBesideIt) {
+  TempFolder temp;
+  const std::string file = temp.PathOf("data.bin");
+  for (const bool present : {true, false}) {
+    if (present) temp.Write("data.bin", "whole");
+    temp.Write("data.bin.~0", "part");
+    temp.Write("data.bin.~1", "part");
+    temp.Write("other.bin.~0", "part");
+    ForceDeleteFile(file);
+    EXPECT_EQ(NamesIn(temp.Folder()), std::vector<std::string>{"other.bin.~0"}) << present;
+  }
+}
+
 TEST(ForceDeleteFile, LeavesAFolderAsItIs) {
   TempFolder temp;
   const std::string folder = temp.PathOf("folder");
@@ -275,6 +290,40 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
   EXPECT_EQ(NamesIn(temp.Folder()),
             (std::vector<std::string>{"dest.txt", "readonly.txt", "source.txt"}));
   SetFileAttributeFlags(readOnly, false, true, false, false);
+}
+
+// Killed at any moment, a copy leaves the destination as it was before: missing, or the old file.
+TEST(CopyFileWithProgress, TheDestinationTakesItsNameOnlyWhenComplete) {
+  TempFolder temp;
+  const std::string source = temp.Write("source.bin", Payload(3 * kCopyBlockSize));
+  for (const char* before : {"", "old"}) {
+    const std::string destination = temp.PathOf(*before ? "old.bin" : "new.bin");
+    if (*before) temp.Write("old.bin", before);
+    std::vector<std::string> seen;
+    const auto look = [&] {
+      std::string contents;
+      seen.push_back(platform::ReadFileContents(destination, contents) ? contents : "");
+    };
+    EXPECT_TRUE(CopyFileWithProgress(look, source, destination));
+    EXPECT_EQ(seen, std::vector<std::string>(3, before)) << destination;
+    EXPECT_EQ(Contents(destination), Payload(3 * kCopyBlockSize));
+  }
+}
+
+// What a copy that died left beside its destination is cleared by the next copy there.
+TEST(CopyFileWithProgress, ClearsWhatADeadCopyLeft) {
+  TempFolder temp;
+  const std::string source = temp.Write("source.txt", "new");
+  const std::string destination = temp.PathOf("dest.txt");
+  for (const bool present : {false, true}) {
+    if (present) temp.Write("dest.txt", "old");
+    temp.Write("dest.txt.~0", "part of a dead copy");
+    EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination));
+    EXPECT_EQ(Contents(destination), "new");
+    EXPECT_EQ(NamesIn(temp.Folder()), (std::vector<std::string>{"dest.txt", "source.txt"}))
+        << present;
+    platform::RemoveFile(destination);
+  }
 }
 
 TEST(CopyFileWithProgress, CopyingAFileOntoItselfKeepsIt) {

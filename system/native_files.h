@@ -76,6 +76,16 @@ bool OpenFileLength(const OpenFile& file, uint64_t& length);
 // Empty when the file exists or cannot be created.
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
 
+// Creates a file for writing that has no name yet, in the folder that `destination` names, for
+// NameNewFile to give it that name once it is complete: a process that dies before leaves nothing
+// behind. Otherwise as CreateNewFile. Empty when an entry of that name exists in any letter case,
+// and where the system makes no unnamed files (Windows, some file systems).
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model);
+
+// Gives a file that CreateUnnamedFile made the name it was made for. False when it cannot (the
+// name was taken meanwhile).
+bool NameNewFile(OpenFile& file);
+
 // Moves up to `limit` bytes from the current position of `from` to that of `to`. The number of
 // bytes moved, 0 at the end of `from`, -1 when reading or writing failed.
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);

@@ -183,7 +183,7 @@ bool Within(const std::string& path, const std::string& folder) {
 bool RemovalStaysOnMachine(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
   const HostEntry entry = LocateHostPath(windowsPath);
-  if (!entry.exists || split.placeless || split.base == "/") return true;
+  if (split.placeless || split.base == "/") return true;
   const std::string root = RealPath(MachineRoot());
   // A relative path names the machine when the current folder lies in it.
   if (split.base.empty() && !Within(RealPath("."), root)) return true;

@@ -33,8 +33,8 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info);
 // False when a removal at `windowsPath` would leave the machine through a link: the path names a
 // place on one of the machine's drives (or, relative, in a current folder inside the machine
 // root), but the folder that place lies in is, links followed, outside both the machine root and
-// that drive's own folder. A path on Z: names the host itself and always stays; so does a path at
-// which nothing is.
+// that drive's own folder, or cannot be found. A path on Z: names the host itself and always
+// stays.
 bool RemovalStaysOnMachine(const std::string& windowsPath);
 
 // Opens the file that `windowsPath` names with open(2)'s `flags` (never O_CREAT): the path as

@@ -25,6 +25,8 @@ struct OpenFile {
   // Set once the kernel's in-place copy is refused between these two files.
   bool plainCopy = false;
   std::vector<char> buffer;
+  // The host path that an unnamed file is to take.
+  std::string intendedName;
 };
 
 void OpenFileCloser::operator()(OpenFile* file) const {
@@ -165,6 +167,24 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
   // The model's permissions, writable by its owner until the copy's attributes are applied.
   const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
+}
+
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model) {
+  const HostEntry entry = LocateHostPath(destination);
+  const size_t slash = entry.path.rfind('/');
+  if (entry.exists || entry.path.empty() || entry.path.back() == '/') return nullptr;
+  const std::string folder = slash == std::string::npos ? "." : entry.path.substr(0, slash + 1);
+  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+  OpenFilePtr file = Wrap(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (file) file->intendedName = entry.path;
+  return file;
+}
+
+bool NameNewFile(OpenFile& file) {
+  // Naming a descriptor needs no privilege through its /proc link.
+  const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.intendedName.c_str(),
+                AT_SYMLINK_FOLLOW) == 0;
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {

@@ -133,6 +133,10 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+OpenFilePtr CreateUnnamedFile(const std::string&, const OpenFile&) { return nullptr; }
+
+bool NameNewFile(OpenFile&) { return false; }
+
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
   from.buffer.resize(static_cast<size_t>(limit));
   DWORD got = 0;
