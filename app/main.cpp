@@ -67,10 +67,9 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
   // event when it happens.
   HeadlessApplication app(form, responses, platform::WriteStandardOutput);
-  // Without a window the exit code also says how far the run got.
-  int code = kFatalExitCode;
-  if (RunProcessUnder(app, arguments, form, splash))
-    code = Script().SetupFinished && app.Failure().empty() ? kFinishedExitCode : kUnfinishedExitCode;
+  int code = RunProcessUnder(app, arguments, form, splash);
+  // Responses that could not be followed leave the run short of what they asked for.
+  if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
   app.ReportExit(code);
   return code;
