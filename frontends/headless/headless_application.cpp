@@ -203,6 +203,12 @@ void HeadlessApplication::ReportChanges() {
     reportedPage_ = page;
     Write("page", {std::to_string(page), form_.Label3.Text()});
   }
+  // A line's failures come before the progress that the end of the line brings.
+  const std::vector<OperationFailure>& failures = Script().Failures;
+  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
+    const OperationFailure& failure = failures[reportedFailures_];
+    Write("failed", {failure.Command, failure.What, failure.Reason});
+  }
   if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
     reportedStatus_ = form_.StatLabel.Text();
     Write("status", {reportedStatus_});
@@ -210,11 +216,6 @@ void HeadlessApplication::ReportChanges() {
   if (form_.ProgLabel.Text() != reportedProgress_ && page >= kProgressPage) {
     reportedProgress_ = form_.ProgLabel.Text();
     Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
-  }
-  const std::vector<OperationFailure>& failures = Script().Failures;
-  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
-    const OperationFailure& failure = failures[reportedFailures_];
-    Write("failed", {failure.Command, failure.What, failure.Reason});
   }
 }
 
