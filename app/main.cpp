@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/exit_codes.h"
 #include "app/front_end_choice.h"
 #include "app/process_entry.h"
@@ -80,11 +81,13 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   ResetScriptModule();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool silent = TakeSilentSwitch(arguments);
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
                             !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
-      ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
+      ChooseFrontEnd(silent ? "headless" : Environment("ORVANTA_UI"), displayNamed,
+                     kWindowRunner != nullptr);
   if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);
   // Without a window, everything the run has to say goes to the streams of whoever started it.
   platform::ConnectStandardStreams();

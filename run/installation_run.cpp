@@ -74,7 +74,7 @@ void RegisterInAdvance(const ScriptIni& script, const TListView& components,
   if (!Script().MakeUninstaller) return;
   std::vector<OperationFailure> reportedAtTheEnd;
   if (WriteUninstallLog(script, components, earlier))
-    RegisterUninstaller(script, Script().UninstallLogPath, reportedAtTheEnd);
+    RegisterUninstaller(script, components, Script().UninstallLogPath, reportedAtTheEnd);
 }
 
 bool AnyUnticked(const TListView& components) {
@@ -139,6 +139,6 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (uninstall)
     RemoveUninstallEntry();
   else if (Script().MakeUninstaller && logged)
-    RegisterUninstaller(script, Script().UninstallLogPath, run.Failures);
+    RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
   ShowFinishPage(form);
 }

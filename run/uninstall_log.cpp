@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "script/script_module.h"
+#include "run/uninstall_entry.h"
 #include "run/uninstall_log_text.h"
 #include "system/file_operations.h"
 #include "system/native_files.h"
@@ -106,8 +107,8 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components) 
   return WriteUninstallLog(script, components, TakeEarlierLog());
 }
 
-void RegisterUninstaller(const ScriptIni& script, const std::string& logPath,
-                         std::vector<OperationFailure>& failures) {
+void RegisterUninstaller(const ScriptIni& script, const TListView& components,
+                         const std::string& logPath, std::vector<OperationFailure>& failures) {
   const std::string entryName = ReadGeneralKey(script, "deinstallname");
   const std::string key = UninstallEntryKey(entryName);
   if (key.empty()) return;
@@ -121,10 +122,9 @@ void RegisterUninstaller(const ScriptIni& script, const std::string& logPath,
   // running file could not replace it anyway.
   if (!EqualsIgnoreCase(running, uninstaller))
     record(uninstaller, CopyFileWithProgress(nullptr, running, uninstaller));
-  record(key + ",DisplayName", WriteRegistryValue(key, "DisplayName", entryName, vkString));
-  record(key + ",UninstallString",
-         WriteRegistryValue(key, "UninstallString",
-                            "\"" + uninstaller + "\" -uninstall \"" + logPath + "\"", vkString));
+  for (const EntryValue& value :
+       UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd()))
+    record(key + "," + value.Name, WriteRegistryValue(key, value.Name, value.Value, value.Kind));
 }
 
 void RemoveUninstallEntry() {

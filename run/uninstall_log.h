@@ -37,10 +37,11 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 
 // Copies the running executable to "$windows$Orvanta.exe" and writes the uninstall entry, whose
-// command line starts that copy on the log at `logPath`. Each step that failed is added to
-// `failures`; the steps after it still run.
-void RegisterUninstaller(const ScriptIni& script, const std::string& logPath,
-                         std::vector<OperationFailure>& failures);
+// command line starts that copy on the log at `logPath`, with the values of UninstallEntryValues
+// for the ticked entries of `components`. Each step that failed is added to `failures`; the steps
+// after it still run.
+void RegisterUninstaller(const ScriptIni& script, const TListView& components,
+                         const std::string& logPath, std::vector<OperationFailure>& failures);
 
 // Removes the uninstall entry of the product whose log this uninstall runs.
 void RemoveUninstallEntry();

@@ -275,7 +275,7 @@ class UninstallerTest : public UninstallLogTest {
   void Install(const std::string& scriptPath) {
     const ScriptIni script(scriptPath);
     ASSERT_TRUE(WriteUninstallLog(script, list));
-    RegisterUninstaller(script, Script().UninstallLogPath, failures);
+    RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
     EXPECT_TRUE(failures.empty()) << failures.front().What << ": " << failures.front().Reason;
   }
 
