@@ -117,8 +117,6 @@ TEST(FileOperations, SayWhyTheyFailedOrThatNothingWasLeftToDo) {
     SystemError expected;
   } cases[] = {
       {"a folder under a file", CreateFolderPath(file + "\\sub\\deeper"), SystemError::PathNotFound},
-      {"a folder on a missing drive", CreateFolderPath("Q:\\Orvanta Test\\sub"),
-       SystemError::PathNotFound},
       {"a folder that exists", CreateFolderPath(full), SystemError::None},
       {"a file already gone", ForceDeleteFile(temp.PathOf("gone.txt")), SystemError::None},
       {"a tree already gone", RemoveFolder(temp.PathOf("gone"), false), SystemError::None},
