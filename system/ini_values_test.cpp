@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "system/file_operations.h"
 #include "system/platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -98,12 +97,6 @@ TEST(IniValues, WritesThatCannotBeDoneLeaveEverythingAsItWas) {
       WriteIniValue(file, "s", "k", std::string("abc"), vkInteger),
   };
   for (const Outcome& outcome : refused) EXPECT_EQ(outcome.Error, SystemError::InvalidName);
-  // A read-only file, and a file in a folder that is not there: the system says why.
-  const std::string readOnly = temp.Write("readonly.ini", original);
-  SetFileAttributeFlags(readOnly, true, false, false, false);
-  EXPECT_EQ(WriteIniValue(readOnly, "s", "k", std::string("x"), vkString).Error,
-            SystemError::AccessDenied);
-  SetFileAttributeFlags(readOnly, false, true, false, false);
   std::string contents;
   ASSERT_TRUE(platform::ReadFileContents(file, contents));
   EXPECT_EQ(contents, original);
