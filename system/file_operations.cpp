@@ -6,6 +6,7 @@
 #include "system/application.h"
 #include "system/native_files.h"
 #include "system/platform.h"
+#include "system/system_error.h"
 
 namespace {
 
@@ -69,20 +70,39 @@ void RemoveCopyLeftovers(const std::string& destination) {
 
 // Creates a new file beside `destination` to copy into, and names it in `temporary`. A file of
 // that name is what a copy that died left (runs do not overlap), and goes; another name is tried
-// only when it cannot.
+// only when it cannot. When no file can be made, `why` says why.
 platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
-                                   std::string& temporary) {
+                                   std::string& temporary, Outcome& why) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     temporary = CopyInProgressName(destination, attempt);
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
-    if (!file && platform::FileExists(temporary) && DeleteWhateverTheAttributes(temporary))
+    if (!file) why = FailedNow();
+    if (!file && platform::FileExists(temporary) && DeleteWhateverTheAttributes(temporary)) {
       file = platform::CreateNewFile(temporary, model);
+      if (!file) why = FailedNow();
+    }
     if (file) return file;
     // Any failure but a name that is taken is final.
     if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
   }
   return nullptr;
 }
+
+// The first failure among several steps, each read at once after its step. A step that failed
+// because what it was to make is already there (made meanwhile, or a file in a folder's place) is
+// no failure of its own: the step after it tells what went wrong.
+class FirstFailure {
+ public:
+  void Note(bool done) {
+    if (done || !outcome_) return;
+    const Outcome now = FailedNow();
+    if (now.Error != SystemError::AlreadyExists) outcome_ = now;
+  }
+  Outcome Result() const { return outcome_; }
+
+ private:
+  Outcome outcome_;
+};
 
 }  // namespace
 
@@ -103,9 +123,10 @@ bool RefusesTreeRemoval(const std::string& path) {
   return depth < (network ? 3 : 1);
 }
 
-void CreateFolderPath(const std::string& path) {
+Outcome CreateFolderPath(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);
-  if (platform::DirectoryExists(folder)) return;  // the usual case, as every copy asks for it
+  if (platform::DirectoryExists(folder)) return Done();  // the usual case, as every copy asks
+  FirstFailure failure;
   // Every prefix that ends before a separator, then the whole path; the leading "\" of a rooted
   // path and a drive ("C:") are no folders to create.
   size_t end = 0;
@@ -113,8 +134,12 @@ void CreateFolderPath(const std::string& path) {
     end = std::min(folder.find_first_of("\\/", end + 1), folder.size());
     const std::string prefix = folder.substr(0, end);
     if (prefix.back() == ':' || IsSeparator(prefix.back())) continue;
-    if (!platform::DirectoryExists(prefix)) platform::CreateFolder(prefix);
+    if (!platform::DirectoryExists(prefix)) failure.Note(platform::CreateFolder(prefix));
   }
+  if (platform::DirectoryExists(folder)) return Done();
+  // A folder that another program made meanwhile counts as made; one that is still missing
+  // without a failure of ours stands where no folder can be (an empty path, a missing drive).
+  return failure.Result() ? Failed(SystemError::PathNotFound) : failure.Result();
 }
 
 bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive, bool hidden,
@@ -126,24 +151,30 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
   return platform::ApplyFileAttributes(path, attributes);
 }
 
-void ForceDeleteFile(const std::string& path) {
-  // A folder is no file: clearing its read-only bit on the way to a delete that must fail would
-  // change it all the same. The empty path, or one ending in "\", names no file either.
+Outcome ForceDeleteFile(const std::string& path) {
+  if (path.empty()) return Done();  // a path made of a variable nobody set names no file
   uint32_t attributes = 0;
   const bool found = platform::FileAttributesOf(path, attributes);
-  if (path.empty() || IsSeparator(path.back()) ||
-      (found && (attributes & platform::kAttributeDirectory)) ||
+  // A folder is no file: clearing its read-only bit on the way to a delete that must fail would
+  // change it all the same. Nor is anything reached through a link off the machine ours to delete.
+  if ((found && (attributes & platform::kAttributeDirectory)) || IsSeparator(path.back()) ||
       !platform::RemovalStaysOnMachine(path))
-    return;
-  if (found) DeleteWhateverTheAttributes(path);
+    return found ? Failed(SystemError::AccessDenied) : Done();
+  Outcome outcome = Done();
+  if (found) {
+    SetFileAttributeFlags(path, false, true, false, false);
+    if (!platform::RemoveFile(path)) outcome = FailedNow();
+    if (!outcome && !platform::FileExists(path)) outcome = Done();
+  }
   RemoveCopyLeftovers(path);
+  return outcome;
 }
 
 namespace {
 
 // Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
 // file in it; sub-folders stay.
-void DeleteFolderFiles(const std::string& folder) {
+void DeleteFolderFiles(const std::string& folder, FirstFailure& failure) {
   // The folder's own attributes go first (the search's "." entry): a read-only folder could
   // otherwise not lose its files on every system, nor be removed later.
   SetFileAttributeFlags(WithoutTrailingSeparator(folder), false, true, false, false);
@@ -153,14 +184,15 @@ void DeleteFolderFiles(const std::string& folder) {
     const std::string path = folder + entry.name;
     if (entry.isFolderLink) continue;  // its target is not ours to change
     SetFileAttributeFlags(path, false, true, false, false);
-    if (!entry.isFolder) platform::RemoveFile(path);
+    if (!entry.isFolder) failure.Note(platform::RemoveFile(path));
   }
 }
 
 // Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
 // appended to `folders` (with its trailing "\") and emptied of its files before the folders
 // inside it are visited. Links to folders are listed but never entered.
-void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
+void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders,
+                       FirstFailure& failure) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(folder, entries);
   for (const platform::FolderEntry& entry : entries) {
@@ -168,34 +200,37 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
     const std::string sub = folder + entry.name + "\\";
     folders.push_back(sub);
     if (entry.isFolderLink) continue;
-    DeleteFolderFiles(sub);
-    CollectSubfolders(sub, folders);
+    DeleteFolderFiles(sub, failure);
+    CollectSubfolders(sub, folders, failure);
   }
 }
 
 }  // namespace
 
-void RemoveFolder(const std::string& path, bool onlyThisFolder) {
+Outcome RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
   const std::string named = WithoutTrailingSeparator(folder);
-  if (!platform::RemovalStaysOnMachine(named)) return;
   if (onlyThisFolder) {
-    platform::RemoveEmptyFolder(named);
-    return;
+    // A folder that still holds something stays by this rule; that is no failure.
+    if (platform::RemovalStaysOnMachine(named)) platform::RemoveEmptyFolder(named);
+    return Done();
   }
-  if (RefusesTreeRemoval(folder)) return;
+  if (!platform::DirectoryExists(named)) return Done();
+  if (RefusesTreeRemoval(folder) || !platform::RemovalStaysOnMachine(named))
+    return Failed(SystemError::AccessDenied);
   // A folder that is a link goes as a link: the tree it leads to is not ours.
   uint32_t attributes = 0;
   if (platform::FileAttributesOf(named, attributes) &&
-      (attributes & platform::kAttributeReparsePoint)) {
-    platform::RemoveEmptyFolder(named);
-    return;
-  }
+      (attributes & platform::kAttributeReparsePoint))
+    return platform::RemoveEmptyFolder(named) ? Done() : FailedNow();
+  FirstFailure failure;
   std::vector<std::string> folders{folder};
-  DeleteFolderFiles(folder);
-  CollectSubfolders(folder, folders);
+  DeleteFolderFiles(folder, failure);
+  CollectSubfolders(folder, folders, failure);
   for (auto it = folders.rbegin(); it != folders.rend(); ++it)
-    platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
+    failure.Note(platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it)));
+  if (!platform::DirectoryExists(named)) return Done();
+  return failure.Result() ? Failed(SystemError::Other) : failure.Result();
 }
 
 std::vector<std::string> SubfolderNames(const std::string& folder) {
@@ -218,10 +253,10 @@ int32_t FileSizeInBlocks(const std::string& path) {
   return FileSizeOf(path) / kCopyBlockSize;
 }
 
-bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
-                          const std::string& destination) {
+Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+                             const std::string& destination) {
   platform::OpenFilePtr from = platform::OpenForReading(source);
-  if (!from) return false;
+  if (!from) return FailedNow();
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
   // The copy takes the destination's name only when complete, so that a copy that fails or dies
@@ -230,29 +265,37 @@ bool CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
   // renamed. A read-only file is not replaced at all, as Windows would not open it for writing.
   platform::OpenFilePtr to = platform::CreateUnnamedFile(destination, *from);
   const bool unnamed = to != nullptr;
+  Outcome why = Done();
   std::string temporary;
   if (!unnamed) {
     uint32_t existing = 0;
     if (platform::FileAttributesOf(destination, existing) &&
         (existing & platform::kAttributeReadOnly))
-      return false;
-    to = CreateBeside(destination, *from, temporary);
-    if (!to) return false;
+      return Failed(SystemError::AccessDenied);
+    to = CreateBeside(destination, *from, temporary, why);
+    if (!to) return why;
   }
   bool copied = CopyBlocks(progress, *from, *to);
+  if (!copied) why = FailedNow();
   from.reset();
   if (unnamed) {
-    copied = copied && platform::NameNewFile(*to);
+    if (copied && !platform::NameNewFile(*to)) {
+      why = FailedNow();
+      copied = false;
+    }
     to.reset();
   } else {
     to.reset();
-    copied = copied && platform::MoveFileOver(temporary, destination);
+    if (copied && !platform::MoveFileOver(temporary, destination)) {
+      why = FailedNow();
+      copied = false;
+    }
     if (!copied) platform::RemoveFile(temporary);
   }
-  if (!copied) return false;
+  if (!copied) return why;
   RemoveCopyLeftovers(destination);
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);
-  return true;
+  return Done();
 }

@@ -165,6 +165,16 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info) {
   return stat(entry.path.c_str(), &info) == 0;
 }
 
+void DistinguishMissingFolder(const std::string& hostPath) {
+  if (errno != ENOENT) return;
+  const size_t slash = hostPath.find_last_of('/');
+  struct stat info;
+  const bool folderThere = slash == std::string::npos ||
+                           (stat(hostPath.substr(0, slash + 1).c_str(), &info) == 0 &&
+                            S_ISDIR(info.st_mode));
+  errno = folderThere ? ENOENT : ENOTDIR;
+}
+
 namespace {
 
 // The host path with every link followed; empty when it cannot be found.
@@ -182,12 +192,11 @@ bool Within(const std::string& path, const std::string& folder) {
 
 bool RemovalStaysOnMachine(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
-  const HostEntry entry = LocateHostPath(windowsPath);
   if (split.placeless || split.base == "/") return true;
   const std::string root = RealPath(MachineRoot());
   // A relative path names the machine when the current folder lies in it.
   if (split.base.empty() && !Within(RealPath("."), root)) return true;
-  std::string host = entry.path;
+  std::string host = LocateHostPath(windowsPath).path;
   if (host.size() > 1 && host.back() == '/') host.pop_back();
   const size_t slash = host.rfind('/');
   const std::string folder =
@@ -203,7 +212,11 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
   if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
   const HostEntry entry = LocateHostPath(windowsPath);
-  if (!entry.exists || entry.path == written) return -1;
+  if (!entry.exists || entry.path == written) {
+    errno = ENOENT;
+    DistinguishMissingFolder(entry.path.empty() ? written : entry.path);
+    return -1;
+  }
   return open(entry.path.c_str(), flags | O_CLOEXEC);
 }
 
@@ -224,7 +237,13 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
-  return host.empty() ? -1 : open(host.c_str(), flags, mode);
+  if (host.empty()) {
+    errno = ENOTDIR;
+    return -1;
+  }
+  const int fd = open(host.c_str(), flags, mode);
+  if (fd < 0) DistinguishMissingFolder(host);
+  return fd;
 }
 
 std::string WindowsPathOf(const std::string& hostPath) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "system/platform.h"
@@ -85,7 +86,11 @@ bool DirectoryExists(const std::string& path) {
 
 bool CreateFolder(const std::string& path) {
   std::string host = HostPathOf(path);
-  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+  if (host.empty()) errno = ENOTDIR;
+  if (host.empty() || mkdir(host.c_str(), 0777) == 0) return !host.empty();
+  // The folder above is missing: Windows' "path not found".
+  if (errno == ENOENT) errno = ENOTDIR;
+  return false;
 }
 
 bool RemoveFile(const std::string& path) {
