@@ -13,6 +13,7 @@
 #include "system/posix/ini_text.h"
 #include "system/posix/lnk_format.h"
 #include "system/posix/machine_layout.h"
+#include "system/posix/root_lock.h"
 
 namespace platform {
 
@@ -136,10 +137,17 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
+  // Read, changed and written back while no other process of this machine does the same, so that
+  // two writers of one file at once both find their keys in it afterwards.
+  const int lock = TakeRootLock("profiles.lock", -1);
   std::string contents, updated;
-  if (!ReadFileContents(path, contents) && FileExists(path)) return false;
-  return WithProfileValue(contents, section, key, value, updated) &&
-         ReplaceFileAtomically(HostPathOf(path), updated);
+  const bool written = (ReadFileContents(path, contents) || !FileExists(path)) &&
+                       WithProfileValue(contents, section, key, value, updated) &&
+                       ReplaceFileAtomically(HostPathOf(path), updated);
+  const int error = errno;
+  if (lock >= 0) close(lock);
+  errno = error;
+  return written;
 }
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
