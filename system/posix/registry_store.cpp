@@ -17,7 +17,10 @@ namespace {
 constexpr int32_t kApplicationId = 0x4F52564E;
 constexpr int kSchemaVersion = 1;
 // How long a request waits for a store that another program holds, and how often it looks again.
+// A wait is said once it has lasted a moment: another run closing its connection holds the store
+// for a few milliseconds, which is not worth a word.
 constexpr auto kBusyWait = std::chrono::seconds(10);
+constexpr auto kBusyWaitSaid = std::chrono::milliseconds(100);
 constexpr int kBusyLookMs = 20;
 constexpr uint32_t kRegString = 1, kRegExpandString = 2, kRegDword = 4;
 
@@ -143,6 +146,10 @@ int RegistryStore::WaitWhileBusy(void* context, int attempts) {
   const auto now = std::chrono::steady_clock::now();
   if (attempts == 0) {
     store->busySince_ = now;
+    store->busySaid_ = false;
+  }
+  if (!store->busySaid_ && now - store->busySince_ >= kBusyWaitSaid) {
+    store->busySaid_ = true;
     std::fprintf(stderr,
                  "orvanta: the registry store %s is in use by another program; waiting up to %d s "
                  "for it.\n",

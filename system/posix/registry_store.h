@@ -7,8 +7,8 @@
 //
 // A registry.db that is damaged or belongs to something else is reported once on stderr and
 // left exactly as it is; the registry then fails every request. A store that another program
-// holds is waited for a while at every request that finds it held, saying so on stderr once per
-// wait; one that is still held then fails that request and is tried again at the next.
+// holds is waited for a while at every request that finds it held, saying so on stderr once a wait
+// lasts; one that is still held then fails that request and is tried again at the next.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -62,6 +62,7 @@ class RegistryStore {
   sqlite3* db_;
   std::string path_;
   std::chrono::steady_clock::time_point busySince_;
+  bool busySaid_ = false;
   sqlite3_stmt* statements_[12] = {};
   bool inUnit_ = false;
 };
