@@ -7,6 +7,7 @@
 #include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
+#include "run/held_text.h"
 #include "run/machine_turn.h"
 #include "run/run_outcome.h"
 #include "run/uninstall_log.h"
@@ -116,6 +117,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
                  [&bar] { bar.SetPosition(bar.Position() + 1); }};
   const MachineTurn turn(splash);
   RequireRegistry();
+  Script().VariableTable.LimitTotalSize(HeldTextLimit(script));
   InitBuiltinVariables();
   std::vector<std::string> buffer;
   ConfigureWizard(script, form);

@@ -138,8 +138,12 @@ Outcome WriteRegistryValue(const std::string& path, const std::string& valueName
     data = DwordData(number);
   } else {
     data.type = platform::kRegString;
-    data.bytes = VariantToText(value);
-    data.bytes.push_back('\0');
+    // Made to size at once: a text of many megabytes is not copied more than once on its way.
+    const std::string* text = std::get_if<std::string>(&value);
+    const std::string number = text ? std::string() : VariantToText(value);
+    const std::string& written = text ? *text : number;
+    data.bytes.reserve(written.size() + 1);
+    data.bytes.append(written).push_back('\0');
   }
   KeyFrame frame(path, true);
   if (!frame.IsOpen()) return frame.Why();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -323,8 +324,15 @@ bool RegistryStore::SetValue(int64_t key, const std::string& name, uint32_t type
   sqlite3_bind_int64(set, 1, key);
   BindName(set, 2, name);
   sqlite3_bind_int64(set, 3, type);
+  // A text is stored as UTF-8 without its terminating zero, bound where it lies while the
+  // statement runs: a value of many megabytes is copied once at most, and plain ASCII not at all.
+  std::string converted;
   if ((type == kRegString || type == kRegExpandString) && !bytes.empty() && bytes.back() == '\0') {
-    BindName(set, 4, bytes.substr(0, bytes.size() - 1));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) converted = Utf8FromAnsi(bytes);
+    const std::string& text = ascii ? bytes : converted;
+    sqlite3_bind_text64(set, 4, text.data(), text.size() - 1, SQLITE_STATIC, SQLITE_UTF8);
   } else if (type == kRegDword && bytes.size() == 4) {
     sqlite3_bind_int64(set, 4, ReadU32(bytes, 0));
   } else {
