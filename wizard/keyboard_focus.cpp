@@ -1,6 +1,6 @@
 #include "wizard/keyboard_focus.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -22,49 +22,37 @@ bool TakesInput(const TControl& control) {
          control.Kind() == ControlKind::ListView;
 }
 
-bool Usable(TMainForm& form, const TControl& control) {
-  return control.Enabled() && ShowsNow(form, control);
-}
-
-// The controls held by `holder` ("" for the window) in the form's order, each followed at once by
-// the controls inside it: the pages' controls come where the page container sits, before the
-// buttons below it.
-void AddInLayoutOrder(const std::vector<TControl*>& controls, const std::string& holder,
-                      std::vector<TControl*>& order) {
+// Adds the controls inside `holder` ("" for the window) that are on the screen, in the layout's
+// order: the form's order, each control followed at once by those inside it, so the pages'
+// controls come where the page container sits, before the buttons below it. A control is on the
+// screen when it is visible, its page (if it sits on one) is `page`, and its holder is on the
+// screen.
+void AddShowing(const std::vector<TControl*>& controls, const std::string& holder, int page,
+                std::vector<TControl*>& showing) {
   for (TControl* control : controls) {
-    if (control->Parent().Name != holder) continue;
-    order.push_back(control);
-    AddInLayoutOrder(controls, control->Name(), order);
+    if (control->Parent().Name != holder || !control->Visible()) continue;
+    const int onPage = control->Parent().Page;
+    if (onPage != ControlParent::kNoPage && onPage != page) continue;
+    showing.push_back(control);
+    AddShowing(controls, control->Name(), page, showing);
   }
 }
 
 }  // namespace
 
-bool ShowsNow(TMainForm& form, const TControl& control) {
-  std::map<std::string, const TControl*> byName;
-  for (const TControl* c : form.Controls()) byName[c->Name()] = c;
-  const int page = form.Notebook1.PageIndex();
-  for (const TControl* c = &control; c;) {
-    if (!c->Visible()) return false;
-    if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
-    const auto holder = byName.find(c->Parent().Name);
-    c = holder == byName.end() ? nullptr : holder->second;
-  }
-  return true;
-}
-
 std::vector<TControl*> TabStops(TMainForm& form) {
-  std::vector<TControl*> layout, stops;
-  AddInLayoutOrder(form.Controls(), "", layout);
-  for (TControl* control : layout)
-    if (IsTabStop(*control) && Usable(form, *control)) stops.push_back(control);
+  std::vector<TControl*> showing, stops;
+  AddShowing(form.Controls(), "", form.Notebook1.PageIndex(), showing);
+  for (TControl* control : showing)
+    if (IsTabStop(*control) && control->Enabled()) stops.push_back(control);
   return stops;
 }
 
 TControl* PageEntryFocus(TMainForm& form) {
-  for (TControl* control : TabStops(form))
+  const std::vector<TControl*> stops = TabStops(form);
+  for (TControl* control : stops)
     if (TakesInput(*control)) return control;
   for (TControl* button : {&form.Button3, &form.Button2})
-    if (Usable(form, *button)) return button;
+    if (std::find(stops.begin(), stops.end(), button) != stops.end()) return button;
   return nullptr;
 }

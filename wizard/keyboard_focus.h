@@ -5,15 +5,11 @@
 
 #include "wizard/main_form.h"
 
-// Whether `control` is on the screen now: it and every control round it are visible, and the page
-// it sits on is the one showing.
-bool ShowsNow(TMainForm& form, const TControl& control);
-
 // The controls Tab visits now, in the layout's order, which Shift+Tab walks backwards and which
 // starts again at its beginning after its end: the page's controls from the top, then Back, Next
-// and Cancel. Every edit, memo, check box, list and push button that shows and is enabled is one.
-// Picture buttons are not among them: the layout makes them graphic controls, which only the
-// mouse reaches.
+// and Cancel. Every edit, memo, check box, list and push button that is on the screen (it and the
+// controls round it visible, on the page showing) and enabled is one. Picture buttons are not:
+// the layout makes them graphic controls, which only the mouse reaches.
 std::vector<TControl*> TabStops(TMainForm& form);
 
 // The control that has the focus as a page is entered: the page's first field, check box or list
