@@ -40,36 +40,35 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
                 Diagnostics& out) {
   const CommandField& field = spec.Fields[index - 1];
   const std::string& value = line.Field(index);
-  const std::string quoted = "'" + value + "'";
-  const std::string name = FieldName(spec, index);
+  // The words of a finding are put together only for a finding.
+  const auto quoted = [&] { return value.empty() ? std::string("empty text") : "'" + value + "'"; };
+  const auto name = [&] { return FieldName(spec, index); };
   switch (field.Kind) {
     case FieldKind::Integer:
     case FieldKind::CompareMode:
       if (!IsNumber(value))
-        out.Error(number, name + " must be a decimal number; " +
-                              (value.empty() ? std::string("an empty one") : quoted) +
+        out.Error(number, name() + " must be a decimal number; " + quoted() +
                               " ends the run with a conversion error");
       else if (field.Kind == FieldKind::CompareMode && !OneOf(value, {"0", "1", "2"}))
-        out.Warning(number, name + " is " + value + ": only 1 (equal) and 2 (different) compare");
+        out.Warning(number, name() + " is " + value + ": only 1 (equal) and 2 (different) compare");
       return;
     case FieldKind::OptionalInteger:
       if (!value.empty() && !IsNumber(value))
-        out.Error(number, name + " must be empty or a decimal number; " + quoted +
+        out.Error(number, name() + " must be empty or a decimal number; " + quoted() +
                               " ends the run with a conversion error");
       return;
     case FieldKind::Value:
       if (LowerAscii(line.Field(1)) == "int" && !IsNumber(value))
-        out.Error(number, name + " must be a decimal number with the type int; " +
-                              (value.empty() ? std::string("an empty one") : quoted) +
+        out.Error(number, name() + " must be a decimal number with the type int; " + quoted() +
                               " ends the run with a conversion error");
       return;
     case FieldKind::Flag:
       if (!OneOf(value, {"", "0", "1"}))
-        out.Warning(number, name + " is " + quoted + ", which counts as no: only 1 is yes");
+        out.Warning(number, name() + " is " + quoted() + ", which counts as no: only 1 is yes");
       return;
     case FieldKind::TypeWord:
       if (!OneOf(LowerAscii(value), {"str", "int", "bol"}))
-        out.Error(number, name + " is " + quoted + ", none of str, int and bol: the line " +
+        out.Error(number, name() + " is " + quoted() + ", none of str, int and bol: the line " +
                               (spec.Id == Command::IniRead || spec.Id == Command::RegRead
                                    ? "reads nothing"
                                    : "writes nothing"));
@@ -78,31 +77,36 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
       uint32_t root = 0;
       std::string key;
       if (!SplitRegistryPath(value, root, key))
-        out.Error(number, name + " " + quoted + " starts with no registry root: write HKCR, "
-                                 "HKCU, HKLM, HKUS, HKPD, HKCC or HKDD, a backslash, then the key");
+        out.Error(number, name() + " " + quoted() +
+                              " starts with no registry root: write HKCR, "
+                              "HKCU, HKLM, HKUS, HKPD, HKCC or HKDD, a backslash, then the key");
       return;
     }
     case FieldKind::CopyRule:
       if (!OneOf(value, {"", "0", "1", "2", "3"}))
-        out.Warning(number, name + " is " + quoted + ", none of 1, 2 and 3: the file is always "
-                                 "copied, over any file there");
+        out.Warning(number, name() + " is " + quoted() +
+                                ", none of 1, 2 and 3: the file is always "
+                                "copied, over any file there");
       return;
     case FieldKind::ShowMode:
       if (!OneOf(value, {"", "0", "1", "2"}))
-        out.Warning(number, name + " is " + quoted + ", none of 0 (minimised), 1 (normal) and 2 "
-                                 "(maximised): the link opens a normal window");
+        out.Warning(number, name() + " is " + quoted() +
+                                ", none of 0 (minimised), 1 (normal) and 2 "
+                                "(maximised): the link opens a normal window");
       return;
     case FieldKind::DelDirMode:
       if (!OneOf(value, {"", "0", "1"}))
-        out.Warning(number, name + " is " + quoted + ": only 0 removes what the folder holds; "
-                                 "any other mode removes the folder only when it is empty");
+        out.Warning(number, name() + " is " + quoted() +
+                                ": only 0 removes what the folder holds; "
+                                "any other mode removes the folder only when it is empty");
       return;
     case FieldKind::Path: {
       const std::string refused = RefusedName(value);
-      if (!refused.empty()) out.Error(number, name + ": " + refused);
+      if (!refused.empty()) out.Error(number, name() + ": " + refused);
       return;
     }
-    case FieldKind::Text: return;
+    case FieldKind::Text:
+      return;
   }
 }
 
@@ -134,16 +138,16 @@ void CheckNoCommand(const ScriptLine& line, int number, Diagnostics& out) {
   if (!line.ResultVariable.empty()) {
     if (!nearest.empty())
       out.Warning(number, "'" + word + "' is no command, so the line stores the text '" + word +
-                              "' in " + line.ResultVariable + " (did you mean '" + nearest +
-                              "'?)");
+                              "' in " + line.ResultVariable + " (did you mean '" + nearest + "'?)");
     return;
   }
   if (word.empty()) return;
   const size_t start = word.find_first_not_of(' ');
   if (start != 0 && start != std::string::npos &&
       CommandNamed(word.substr(start)) != Command::None) {
-    out.Error(number, "the command word '" + word + "' starts with a space, so it names no "
-                      "command and the line does nothing: begin the line in its first column");
+    out.Error(number, "the command word '" + word +
+                          "' starts with a space, so it names no "
+                          "command and the line does nothing: begin the line in its first column");
     return;
   }
   out.Error(number, "'" + word + "' is no command: the line does nothing" +
@@ -159,7 +163,7 @@ void CheckCommands(const ScriptUnderCheck& script, Diagnostics& out) {
     for (const NumberedLine& line : section.Section->Lines) {
       // A header inside a section is another section run into, which the layout check reports.
       if (!checked.insert(line.Number).second || !HeaderForm(line.Text).empty()) continue;
-      const ScriptLine parsed = script.Parse(line.Text);
+      const ScriptLine& parsed = script.Parsed(line);
       if (Script::HasVariable(parsed.Field(0))) continue;
       if (const CommandSpec* spec = FindCommand(parsed.Word))
         CheckCommand(*spec, parsed, line.Number, out);

@@ -25,11 +25,13 @@ void CheckSectionName(const ScriptUnderCheck& script, const ComponentLine& compo
   }
   if (script.File().Find(name)) return;
   if (field == 5)
-    out.Warning(line, "the install section [" + name + "] does not exist: the component installs "
-                      "nothing");
+    out.Warning(line, "the install section [" + name +
+                          "] does not exist: the component installs "
+                          "nothing");
   else if (script.Ini().ReadString("uninstaller", "") == "1")
-    out.Warning(line, "the uninstall section [" + name + "] does not exist: an uninstall "
-                      "removes nothing of the component");
+    out.Warning(line, "the uninstall section [" + name +
+                          "] does not exist: an uninstall "
+                          "removes nothing of the component");
 }
 
 void CheckComponent(const ScriptUnderCheck& script, const ComponentLine& component,
@@ -40,9 +42,10 @@ void CheckComponent(const ScriptUnderCheck& script, const ComponentLine& compone
     out.Warning(line, "the '=' cuts off '" + ScriptUnderCheck::Shown(fields.ResultVariable) +
                           "': a component line is split like a command line");
   if (fields.Fields.size() < kComponentFields) {
-    out.Error(line, "a component line has 7 fields (mandatory, ticked, 0, icon, caption, install "
-                    "section, uninstall section); this one has " +
-                        std::to_string(fields.Fields.size()));
+    out.Error(line,
+              "a component line has 7 fields (mandatory, ticked, 0, icon, caption, install "
+              "section, uninstall section); this one has " +
+                  std::to_string(fields.Fields.size()));
   } else if (fields.Fields.size() > kComponentFields) {
     out.Warning(line, "this component line has " + std::to_string(fields.Fields.size()) +
                           " fields, not 7: those after the 7th are ignored (a comma in the "

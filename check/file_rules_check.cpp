@@ -44,31 +44,38 @@ void CheckLineEnds(const ScriptFile& file, Diagnostics& out, bool& readable) {
     }
   }
   if (crlf == 0 && cr == 0 && lf > 0) {
-    out.Error(1, "the lines end with LF alone (a Linux editor's default): the section reader ends "
-                 "a line only at CR, so every section reads as one long line and none of its "
-                 "commands runs; save the file with CR LF (Windows) line ends");
+    out.Error(1,
+              "the lines end with LF alone (a Linux editor's default): the section reader ends "
+              "a line only at CR, so every section reads as one long line and none of its "
+              "commands runs; save the file with CR LF (Windows) line ends");
     readable = false;
     return;
   }
   if (crlf == 0 && lf == 0 && cr > 0) {
-    out.Error(1, "the lines end with CR alone: the [general] reader ends a line only at LF; save "
-                 "the file with CR LF (Windows) line ends");
+    out.Error(1,
+              "the lines end with CR alone: the [general] reader ends a line only at LF; save "
+              "the file with CR LF (Windows) line ends");
     return;
   }
   for (size_t at : lfAlone)
-    out.Error(file.LineAt(at), "this line ends with LF alone, not CR LF: the section reader "
-                               "reads it and the next line as one line");
+    out.Error(file.LineAt(at),
+              "this line ends with LF alone, not CR LF: the section reader "
+              "reads it and the next line as one line");
   for (size_t at : crAlone)
-    out.Warning(file.LineAt(at), "this line ends with CR alone, not CR LF: the [general] reader "
-                                 "and most editors do not end a line there");
+    out.Warning(file.LineAt(at),
+                "this line ends with CR alone, not CR LF: the [general] reader "
+                "and most editors do not end a line there");
 }
 
 void CheckCodePage(const ScriptFile& file, Diagnostics& out) {
   const std::string& text = file.Text();
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-    out.Error(1, "the file starts with a UTF-8 byte order mark: the first line reads as "
-                 "'" + Utf8FromAnsi(text.substr(0, 3)) + "' before its text, so a header there is no "
-                 "header; save the file in Windows-1252 (ANSI) without a byte order mark");
+    out.Error(1,
+              "the file starts with a UTF-8 byte order mark: the first line reads as "
+              "'" +
+                  Utf8FromAnsi(text.substr(0, 3)) +
+                  "' before its text, so a header there is no "
+                  "header; save the file in Windows-1252 (ANSI) without a byte order mark");
   for (size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; i < text.size(); ++i) {
     if (!Utf8SequenceAt(text, i)) continue;
     const std::string word = WordAround(text, i);
@@ -84,8 +91,9 @@ void CheckEndOfFile(const ScriptFile& file, Diagnostics& out) {
   const size_t eof = text.find('\x1a');
   if (eof == std::string::npos) return;
   if (text.find_first_not_of("\x1a\r\n \t", eof) == std::string::npos) return;
-  out.Warning(file.LineAt(eof), "a Ctrl+Z (byte 26) ends the file for the section reader: "
-                                "nothing after it is read");
+  out.Warning(file.LineAt(eof),
+              "a Ctrl+Z (byte 26) ends the file for the section reader: "
+              "nothing after it is read");
 }
 
 }  // namespace

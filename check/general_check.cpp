@@ -63,19 +63,20 @@ void CheckFinishOption(const ScriptUnderCheck& script, int line, const std::stri
     out.Warning(line, "the '=' in " + key + "'s value cuts off '" + option.ResultVariable +
                           "': a Finish option is split like a command line");
   if (option.Fields.size() < 3 || option.Field(2).empty()) {
-    out.Error(line, key + " needs three fields, ticked (1 or 0), caption and the file to open, "
-                          "as in '" + key + "=1,Show the readme,$instdir$readme.txt'");
+    out.Error(line, key +
+                        " needs three fields, ticked (1 or 0), caption and the file to open, "
+                        "as in '" +
+                        key + "=1,Show the readme,$instdir$readme.txt'");
     return;
   }
   const std::string& ticked = option.Field(0);
   if (ticked != "0" && ticked != "1" && !script.HasVariable(ticked))
-    out.Warning(line, key + "'s first field '" + ticked +
-                          "' leaves the option unticked: only 1 ticks it");
+    out.Warning(
+        line, key + "'s first field '" + ticked + "' leaves the option unticked: only 1 ticks it");
   if (option.Field(1).empty()) out.Warning(line, key + " has an empty caption");
 }
 
-void CheckValue(const ScriptUnderCheck& script, const GeneralKey& key, int line,
-                Diagnostics& out) {
+void CheckValue(const ScriptUnderCheck& script, const GeneralKey& key, int line, Diagnostics& out) {
   const std::string value = script.Ini().ReadString(key.Name, key.Fallback);
   const std::string name = key.Name;
   switch (key.Value) {
@@ -99,7 +100,8 @@ void CheckValue(const ScriptUnderCheck& script, const GeneralKey& key, int line,
       if (!value.empty()) CheckFinishOption(script, line, name, value, out);
       return;
     case GeneralValue::Version:
-    case GeneralValue::Text: return;
+    case GeneralValue::Text:
+      return;
   }
 }
 
@@ -109,8 +111,9 @@ void CheckGeneral(const ScriptUnderCheck& script, Diagnostics& out) {
   const ScriptFile& file = script.File();
   const ScriptSection* general = file.Find("general");
   if (!general) {
-    out.Error(1, "there is no [general] section: the run stops at once with \"Invalid script "
-                 "file version!\"; begin the file with [general] and version=1");
+    out.Error(1,
+              "there is no [general] section: the run stops at once with \"Invalid script "
+              "file version!\"; begin the file with [general] and version=1");
     return;
   }
   std::vector<int> notKeys;

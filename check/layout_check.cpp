@@ -19,18 +19,20 @@ void CheckLayout(const ScriptUnderCheck& script, Diagnostics& out) {
   for (const ScriptSection& section : script.File().Sections()) {
     const std::string header = "[" + section.Name + "]";
     if (section.JoinsThePrevious && previous && read.count(previous->Name))
-      out.Error(section.HeaderLine,
-                header + " follows the last line of [" + previous->Name +
-                    "] with no empty line between: [" + previous->Name + "] runs on into it, so " +
-                    header + "'s lines also run as lines of [" + previous->Name +
-                    "]; put an empty line before " + header);
+      out.Error(section.HeaderLine, header + " follows the last line of [" + previous->Name +
+                                        "] with no empty line between: [" + previous->Name +
+                                        "] runs on into it, so " + header +
+                                        "'s lines also run as lines of [" + previous->Name +
+                                        "]; put an empty line before " + header);
     if (section.Duplicate) {
-      out.Warning(section.HeaderLine, "a second " + header + ": only the first section of a "
-                                      "name is read, never this one");
+      out.Warning(section.HeaderLine, "a second " + header +
+                                          ": only the first section of a "
+                                          "name is read, never this one");
     } else if (section.Name != "general" && !read.count(section.Name)) {
       out.Warning(section.HeaderLine,
-                  header + " is never read: no [install] line names it, and it is none of "
-                           "[initialization], [beforeinstall] and [finalization]");
+                  header +
+                      " is never read: no [install] line names it, and it is none of "
+                      "[initialization], [beforeinstall] and [finalization]");
     } else if (section.Name != "general" && !section.Unread.empty()) {
       const size_t more = section.Unread.size() - 1;
       out.Error(section.Unread.front().Number,

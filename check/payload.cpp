@@ -26,7 +26,7 @@ void CheckPayload(const ScriptUnderCheck& script, Diagnostics& out) {
   for (const CommandSection& section : script.CommandSections()) {
     if (!section.Section) continue;
     for (const NumberedLine& line : section.Section->Lines) {
-      const ScriptLine parsed = script.Parse(line.Text);
+      const ScriptLine& parsed = script.Parsed(line);
       if (parsed.Word != Command::CopyFile) continue;
       const std::string source = PayloadPath(script, parsed.Field(1));
       if (!source.empty() && !platform::FileExists(source))

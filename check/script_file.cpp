@@ -32,7 +32,8 @@ ScriptFile::ScriptFile(std::string text)
     section.Duplicate = Find(section.Name) != nullptr;
     section.JoinsThePrevious = i > 0 && !lines_[i - 1].Text.empty();
     size_t next = i + 1;
-    while (next < lines_.size() && !lines_[next].Text.empty()) section.Lines.push_back(lines_[next++]);
+    while (next < lines_.size() && !lines_[next].Text.empty())
+      section.Lines.push_back(lines_[next++]);
     for (; next < lines_.size() && HeaderForm(lines_[next].Text).empty(); ++next)
       if (!lines_[next].Text.empty()) section.Unread.push_back(lines_[next]);
     firstByName_.emplace(section.Name, sections_.size());

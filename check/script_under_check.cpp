@@ -20,7 +20,7 @@ ScriptUnderCheck::ScriptUnderCheck(std::string path, std::string text, CheckOpti
   }
 
   if (const ScriptSection* install = file_.Find("install"))
-    for (const NumberedLine& line : install->Lines) components_.push_back({line, Parse(line.Text)});
+    for (const NumberedLine& line : install->Lines) components_.push_back({line, Parsed(line)});
 
   const struct {
     const char* name;
@@ -46,6 +46,12 @@ ScriptUnderCheck::ScriptUnderCheck(std::string path, std::string text, CheckOpti
 
 ScriptLine ScriptUnderCheck::Parse(const std::string& text) const {
   return ParseLine(standIns_, text);
+}
+
+const ScriptLine& ScriptUnderCheck::Parsed(const NumberedLine& line) const {
+  auto found = parsed_.find(line.Number);
+  if (found == parsed_.end()) found = parsed_.emplace(line.Number, Parse(line.Text)).first;
+  return found->second;
 }
 
 std::string ScriptUnderCheck::StandIn(const std::string& name) {

@@ -3,6 +3,7 @@
 // [general] keys through the run's own profile reader, the components, the command sections the
 // run reads, and the lines split by the run's own splitter.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "check/script_file.h"
@@ -10,7 +11,7 @@
 #include "script/script_line.h"
 
 struct CheckOptions {
-  std::string SetupFolder;  // where $setupdir$ points, with a trailing backslash
+  std::string SetupFolder;        // where $setupdir$ points, with a trailing backslash
   bool SetupFolderGiven = false;  // false: the script's own folder stands in for it
 };
 
@@ -44,6 +45,8 @@ class ScriptUnderCheck {
   // `text` split as the run splits it, each variable standing for itself: a field that depends on
   // a variable holds the variable's stand-in (HasVariable), whose value no check can know.
   ScriptLine Parse(const std::string& text) const;
+  // A line of the file parsed so, once for all the checks that look at it.
+  const ScriptLine& Parsed(const NumberedLine& line) const;
   // A field as the author wrote it: each stand-in shown as its $name$ again.
   static std::string Shown(const std::string& field);
   static bool HasVariable(const std::string& field);
@@ -61,4 +64,5 @@ class ScriptUnderCheck {
   TVariableTable standIns_;
   std::vector<ComponentLine> components_;
   std::vector<CommandSection> commandSections_;
+  mutable std::unordered_map<int, ScriptLine> parsed_;  // by line number
 };

@@ -34,7 +34,8 @@ std::vector<std::string> Folders(const std::string& path) {
   for (size_t i = 0; i + 1 < lowered.size(); ++i) {
     const bool mark = Script::IsStandInMark(lowered[i]);
     if (mark) insideVariable = !insideVariable;
-    if (lowered[i] == '\\' || (mark && !insideVariable)) folders.push_back(lowered.substr(0, i + 1));
+    if (lowered[i] == '\\' || (mark && !insideVariable))
+      folders.push_back(lowered.substr(0, i + 1));
   }
   return folders;
 }
@@ -80,7 +81,9 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
       sides.files.push_back({LowerAscii(file), number, Script::Shown(file)});
       return;
     }
-    case Command::IniWrite: made(line.Field(2)); return;
+    case Command::IniWrite:
+      made(line.Field(2));
+      return;
     case Command::CreateDir: {
       const std::string key = FolderKey(line.Field(1));
       sides.madeFolders.insert(key);
@@ -91,12 +94,14 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
     case Command::RegWrite: {
       for (const std::string& key : KeyAndParents(line.Field(2))) sides.madeKeys.insert(key);
       const std::string value = LowerAscii(line.Field(2)) + "|" + LowerAscii(line.Field(3));
-      sides.values.push_back({value, number, Script::Shown(line.Field(2)) + ", " +
-                                                 (line.Field(3).empty() ? "(default)"
-                                                                        : Script::Shown(line.Field(3)))});
+      sides.values.push_back(
+          {value, number,
+           Script::Shown(line.Field(2)) + ", " +
+               (line.Field(3).empty() ? "(default)" : Script::Shown(line.Field(3)))});
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -104,7 +109,8 @@ void AddRemoved(Sides& sides, const ScriptLine& line, int number) {
   switch (line.Word) {
     case Command::DelFile:
       sides.removedFiles.insert(LowerAscii(line.Field(1)));
-      sides.deletedFiles.push_back({LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
+      sides.deletedFiles.push_back(
+          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
       return;
     case Command::DelDir: {
       const std::string key = FolderKey(line.Field(1));
@@ -117,9 +123,11 @@ void AddRemoved(Sides& sides, const ScriptLine& line, int number) {
         sides.removedKeys.insert(LowerAscii(line.Field(1)));
       else
         sides.removedValues.insert(LowerAscii(line.Field(1)) + "|" + LowerAscii(line.Field(2)));
-      sides.deletedKeys.push_back({LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
+      sides.deletedKeys.push_back(
+          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -133,7 +141,7 @@ void CheckSymmetry(const ScriptUnderCheck& script, Diagnostics& out) {
     if (!section.Section || !seen.insert(section.Section).second) continue;
     for (const NumberedLine& line : section.Section->Lines) {
       if (!HeaderForm(line.Text).empty()) continue;
-      const ScriptLine parsed = script.Parse(line.Text);
+      const ScriptLine& parsed = script.Parsed(line);
       if (section.Uninstall)
         AddRemoved(sides, parsed, line.Number);
       else

@@ -1,5 +1,6 @@
 #include "check/variables_check.h"
 
+#include <deque>
 #include <set>
 
 #include "base/text.h"
@@ -13,14 +14,18 @@ namespace {
 // then take from the user.
 const char* const kRunVariables[] = {"$instdir$", "$shortcutdir$"};
 
-// The lines whose variables the run expands: the components, the lines of the sections it
+// The lines whose variables the run expands, parsed: the components, the lines of the sections it
 // executes, and [general]'s values (where a key is expanded or cut like a line).
-std::vector<NumberedLine> LinesExpanded(const ScriptUnderCheck& script) {
-  std::vector<NumberedLine> lines;
-  for (const ComponentLine& component : script.Components()) lines.push_back(component.Line);
+// `values` keeps [general]'s values parsed.
+std::vector<std::pair<int, const ScriptLine*>> LinesExpanded(const ScriptUnderCheck& script,
+                                                             std::deque<ScriptLine>& values) {
+  std::vector<std::pair<int, const ScriptLine*>> lines;
+  for (const ComponentLine& component : script.Components())
+    lines.emplace_back(component.Line.Number, &component.Fields);
   for (const CommandSection& section : script.CommandSections())
     if (section.Section)
-      lines.insert(lines.end(), section.Section->Lines.begin(), section.Section->Lines.end());
+      for (const NumberedLine& line : section.Section->Lines)
+        lines.emplace_back(line.Number, &script.Parsed(line));
   bool inside = false;
   for (const NumberedLine& line : script.File().ReaderLines()) {
     const std::string header = HeaderForm(line.Text);
@@ -28,7 +33,8 @@ std::vector<NumberedLine> LinesExpanded(const ScriptUnderCheck& script) {
       if (inside) break;
       inside = header == "[general]";
     } else if (inside) {
-      lines.push_back({line.Number, line.Text.substr(line.Text.find('=') + 1)});
+      values.push_back(script.Parse(line.Text.substr(line.Text.find('=') + 1)));
+      lines.emplace_back(line.Number, &values.back());
     }
   }
   return lines;
@@ -37,34 +43,32 @@ std::vector<NumberedLine> LinesExpanded(const ScriptUnderCheck& script) {
 }  // namespace
 
 void CheckVariables(const ScriptUnderCheck& script, Diagnostics& out) {
-  const std::vector<NumberedLine> lines = LinesExpanded(script);
+  std::deque<ScriptLine> values;
+  const std::vector<std::pair<int, const ScriptLine*>> lines = LinesExpanded(script, values);
   std::set<std::string> set(std::begin(kRunVariables), std::end(kRunVariables));
   for (const char* name : kBuiltinVariables) set.insert(name);
-  for (const NumberedLine& line : lines) {
-    const ScriptLine parsed = script.Parse(line.Text);
-    const std::string& result = parsed.ResultVariable;
+  for (const auto& [number, line] : lines) {
+    const std::string& result = line->ResultVariable;
     if (result.empty()) continue;
     set.insert(LowerAscii(result));
     if (result.size() < 2 || result.front() != '$' || result.back() != '$')
-      out.Warning(line.Number, "the result goes into '" + result + "', which no reference can "
-                               "read: a reference is written $name$, so name it '$" +
-                                   StripChar(result, '$') + "$'");
+      out.Warning(number, "the result goes into '" + result +
+                              "', which no reference can read: a "
+                              "reference is written $name$, so name it '$" +
+                              StripChar(result, '$') + "$'");
   }
-  const std::vector<std::string> known(set.begin(), set.end());
   std::set<std::string> reported;
-  for (const NumberedLine& line : lines) {
-    std::string text = line.Text;
-    std::vector<VariableRead> reads;
-    TVariableTable().Expand(text, &reads);
-    for (const VariableRead& read : reads) {
+  for (const auto& [number, line] : lines) {
+    for (const VariableRead& read : line->Reads) {
       if (read.name == "$") {
-        out.Warning(line.Number, "a '$' without its closing '$': the run puts a space in its "
-                                 "place");
+        out.Warning(number, "a '$' without its closing '$': the run puts a space in its place");
         continue;
       }
       if (set.count(read.name) || !reported.insert(read.name).second) continue;
-      out.Warning(line.Number, read.name + " is set neither by the script nor by Orvanta: it "
-                               "reads as empty text" + DidYouMean(read.name, known));
+      out.Warning(number, read.name +
+                              " is set neither by the script nor by Orvanta: it reads as "
+                              "empty text" +
+                              DidYouMean(read.name, {set.begin(), set.end()}));
     }
   }
 }

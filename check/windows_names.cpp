@@ -7,9 +7,9 @@
 
 namespace {
 
-const char* const kDevices[] = {"con", "prn", "aux", "nul", "com1", "com2", "com3",
-                                "com4", "com5", "com6", "com7", "com8", "com9", "lpt1",
-                                "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
+const char* const kDevices[] = {"con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4",
+                                "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3",
+                                "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
 
 // The variables that hold a folder with its trailing backslash: the name after one starts anew.
 const char* const kFolderVariables[] = {

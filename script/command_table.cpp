@@ -69,7 +69,9 @@ const std::vector<CommandSpec> kCommands = {
       {"stop flag", K::Flag, false}}},
     {"delfile",
      Command::DelFile,
-     {{"file", K::Path, true}, {"shared flag", K::Flag, false}, {"unregister flag", K::Flag, false}}},
+     {{"file", K::Path, true},
+      {"shared flag", K::Flag, false},
+      {"unregister flag", K::Flag, false}}},
     {"deldir", Command::DelDir, {{"folder", K::Path, true}, {"mode", K::DelDirMode, false}}},
     {"quit", Command::Quit, {}},
 };

@@ -11,8 +11,10 @@ bool IsTabStop(const TControl& control) {
     case ControlKind::Memo:
     case ControlKind::CheckBox:
     case ControlKind::ListView:
-    case ControlKind::Button: return true;
-    default: return false;
+    case ControlKind::Button:
+      return true;
+    default:
+      return false;
   }
 }
 

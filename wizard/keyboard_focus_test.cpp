@@ -38,37 +38,44 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
     std::vector<std::string> tabStops;
     const char* entryFocus;
   } cases[] = {
-      {"Welcome: Back is disabled, Next takes the focus", [](TMainForm&, ScriptModule&) {},
-       {"Button3", "Button2"}, "Button3"},
+      {"Welcome: Back is disabled, Next takes the focus",
+       [](TMainForm&, ScriptModule&) {},
+       {"Button3", "Button2"},
+       "Button3"},
       {"Welcome with an empty destination: Next is disabled",
        [](TMainForm& form, ScriptModule&) { form.Edit4Change(); },
-       {"Button2"}, "Button2"},
+       {"Button2"},
+       "Button2"},
       {"License: the memo is read, not filled in",
        [](TMainForm& form, ScriptModule& script) {
          script.ShowLicense = true;
          Next(form);
        },
-       {"Memo1", "Button4", "Button3", "Button2"}, "Button3"},
+       {"Memo1", "Button4", "Button3", "Button2"},
+       "Button3"},
       {"User Information with the name still empty: Next is disabled",
        [](TMainForm& form, ScriptModule& script) {
          script.ShowUserInfo = true;
          Next(form);
        },
-       {"Edit1", "Edit2", "Button4", "Button2"}, "Edit1"},
+       {"Edit1", "Edit2", "Button4", "Button2"},
+       "Edit1"},
       {"Destination Directory: the picture button is no tab stop",
        [](TMainForm& form, ScriptModule& script) {
          script.ShowDestination = true;
          form.Edit4.SetText("C:\\App");
          Next(form);
        },
-       {"Edit4", "Button4", "Button3", "Button2"}, "Edit4"},
+       {"Edit4", "Button4", "Button3", "Button2"},
+       "Edit4"},
       {"Components",
        [](TMainForm& form, ScriptModule& script) {
          script.ShowComponents = true;
          AddComponent(form, {});
          Next(form);
        },
-       {"ListView1", "Button4", "Button3", "Button2"}, "ListView1"},
+       {"ListView1", "Button4", "Button3", "Button2"},
+       "ListView1"},
       {"Shortcuts: hidden rows and a greyed field are passed over",
        [](TMainForm& form, ScriptModule& script) {
          script.ShowShortcuts = true;
@@ -77,9 +84,12 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
          form.ListView1MouseDown();
          Next(form);
        },
-       {"CheckBox7", "CheckBox3", "Button4", "Button3", "Button2"}, "CheckBox7"},
-      {"Installation Progress: only Cancel is left", [](TMainForm& form, ScriptModule&) { Next(form); },
-       {"Button2"}, "Button2"},
+       {"CheckBox7", "CheckBox3", "Button4", "Button3", "Button2"},
+       "CheckBox7"},
+      {"Installation Progress: only Cancel is left",
+       [](TMainForm& form, ScriptModule&) { Next(form); },
+       {"Button2"},
+       "Button2"},
       {"Congratulations with the second Finish option only",
        [](TMainForm& form, ScriptModule&) {
          form.Notebook1.SetPageIndex(kFinishPage);
@@ -88,7 +98,8 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
          form.Button2.SetEnabled(false);
          form.Button4.SetEnabled(false);
        },
-       {"CheckBox5", "Button3"}, "CheckBox5"},
+       {"CheckBox5", "Button3"},
+       "CheckBox5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
