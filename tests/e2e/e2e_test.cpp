@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                          testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
                                          "bad_icon_index", "quit_in_initialization",
                                          "quit_in_finalization", "partial_uninstall",
-                                         "overinstall_merge", "cancel_during_copy"),
+                                         "overinstall_merge", "cancel_during_copy",
+                                         "answers_in_run", "unticked_in_log"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
