@@ -142,7 +142,9 @@ bool SetProfileString(const std::string& file, const std::string& section,
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
   if (DeviceNamed(link.LinkFile) == WindowsDevice::Null) return true;
-  return ReplaceFileAtomically(HostPathOf(link.LinkFile), ShellLinkFileBytes(link, showCommand));
+  return ReplaceFileAtomically(
+      HostPathOf(link.LinkFile),
+      ShellLinkFileBytes(link, showCommand, DirectoryExists(link.Target)));
 }
 
 }  // namespace platform
