@@ -62,6 +62,9 @@ const GeneralKey kGeneralKeys[] = {
     {"userdefined", "1", false},     {"shortcutfolder", "", false},
     {"run1", "", false},             {"run2", "", false},
     {"run3", "", false},             {"deinstalluserdefined", "0", false},
+    // What the uninstall entry shows beside the name.
+    {"displayversion", "", false},   {"publisher", "", false},
+    {"url", "", false},              {"displayicon", "", true},
 };
 
 }  // namespace

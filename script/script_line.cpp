@@ -27,6 +27,12 @@ Command CommandNamed(const std::string& word) {
   return Command::None;
 }
 
+const char* CommandWord(Command command) {
+  for (const auto& entry : kCommandWords)
+    if (entry.command == command) return entry.word;
+  return "";
+}
+
 const std::string& ScriptLine::Field(size_t index) const {
   static const std::string kNotSupplied;
   return index < Fields.size() ? Fields[index] : kNotSupplied;

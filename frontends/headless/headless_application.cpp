@@ -160,6 +160,14 @@ void HeadlessApplication::Perform(const Response& response) {
          response.target);
     return;
   }
+  const int page = form_.Notebook1.PageIndex();
+  const int home = control->Parent().Page;
+  if (home != ControlParent::kNoPage && home != page) {
+    Fail("responses line " + std::to_string(response.line) + ": " + response.target +
+         " is not on the page showing, page " + std::to_string(page) + " (" +
+         form_.Notebook1.PageCaption(page) + "), whose controls are: " + ControlsToAnswerOn(page));
+    return;
+  }
   const ControlActions* actions = wiring_.Of(*control);
   if (response.kind == ResponseKind::Set && actions && actions->Typed) {
     actions->Typed(response.text);
@@ -169,6 +177,17 @@ void HeadlessApplication::Perform(const Response& response) {
     Fail("responses line " + std::to_string(response.line) + ": " + response.target +
          (response.kind == ResponseKind::Set ? " takes no text" : " is no check box"));
   }
+}
+
+std::string HeadlessApplication::ControlsToAnswerOn(int page) {
+  std::string names;
+  for (TControl* control : form_.Controls()) {
+    const ControlActions* actions = wiring_.Of(*control);
+    if (control->Parent().Page != page || !actions || (!actions->Typed && !actions->Toggled))
+      continue;
+    names += (names.empty() ? "" : ", ") + control->Name();
+  }
+  return names.empty() ? "none" : names;
 }
 
 std::optional<std::string> HeadlessApplication::BrowseForFolder(const std::string&,
@@ -191,6 +210,12 @@ void HeadlessApplication::ReportChanges() {
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;
     Write("page", {std::to_string(page), form_.Label3.Text()});
+  }
+  // A line's failures come before the progress that the end of the line brings.
+  const std::vector<OperationFailure>& failures = Script().Failures;
+  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
+    const OperationFailure& failure = failures[reportedFailures_];
+    Write("failed", {failure.Command, failure.What, failure.Reason});
   }
   if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
     reportedStatus_ = form_.StatLabel.Text();

@@ -55,6 +55,8 @@ class HeadlessApplication : public Application {
   void Press(const TControl& button);
   void StepByItself();
   void Fail(const std::string& reason);
+  // The names of the controls on `page` that a set or check response can act on.
+  std::string ControlsToAnswerOn(int page);
   // Writes the page, status and progress texts that changed since they were last written.
   void ReportChanges();
   void Write(const std::string& event, std::initializer_list<std::string> fields);
@@ -68,4 +70,5 @@ class HeadlessApplication : public Application {
   int reportedPage_ = -1;
   std::string reportedStatus_;
   std::string reportedProgress_;
+  size_t reportedFailures_ = 0;
 };

@@ -204,6 +204,16 @@ bool FollowedStatus(const HostEntry& entry, struct stat& info) {
   return stat(entry.path.c_str(), &info) == 0;
 }
 
+void DistinguishMissingFolder(const std::string& hostPath) {
+  if (errno != ENOENT) return;
+  const size_t slash = hostPath.find_last_of('/');
+  struct stat info;
+  const bool folderThere = slash == std::string::npos ||
+                           (stat(hostPath.substr(0, slash + 1).c_str(), &info) == 0 &&
+                            S_ISDIR(info.st_mode));
+  errno = folderThere ? ENOENT : ENOTDIR;
+}
+
 int OpenHostFile(const std::string& windowsPath, int flags) {
   const SplitPath split = Split(windowsPath);
   if (split.nowhere) return -1;
@@ -212,7 +222,11 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
   if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
   const HostEntry entry = LocateHostPath(windowsPath);
-  if (!entry.exists || entry.path == written) return -1;
+  if (!entry.exists || entry.path == written) {
+    errno = ENOENT;
+    DistinguishMissingFolder(entry.path.empty() ? written : entry.path);
+    return -1;
+  }
   return open(entry.path.c_str(), flags | O_CLOEXEC);
 }
 
@@ -233,7 +247,13 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
-  return host.empty() ? -1 : open(host.c_str(), flags, mode);
+  if (host.empty()) {
+    errno = ENOTDIR;
+    return -1;
+  }
+  const int fd = open(host.c_str(), flags, mode);
+  if (fd < 0) DistinguishMissingFolder(host);
+  return fd;
 }
 
 std::string WindowsPathOf(const std::string& hostPath) {

@@ -54,6 +54,11 @@ int OpenHostFile(const std::string& windowsPath, int flags);
 // that HostPathOf resolves. The descriptor, or -1.
 int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode);
 
+// Makes errno tell, as Windows does, a missing name from a missing folder: after a call on
+// `hostPath` that failed with ENOENT, errno becomes ENOTDIR when the folder that would hold the
+// name is missing (Windows' "path not found"); otherwise it stays.
+void DistinguishMissingFolder(const std::string& hostPath);
+
 // The Windows path for an absolute host path: inside the machine root's drive folders as that
 // drive, anywhere else as Z:.
 std::string WindowsPathOf(const std::string& hostPath);

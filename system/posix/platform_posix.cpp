@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "system/platform.h"
@@ -91,7 +92,11 @@ bool CreateFolder(const std::string& path) {
   // Windows answers success for the null device, and makes nothing.
   if (DeviceNamed(path) == WindowsDevice::Null) return true;
   std::string host = HostPathOf(path);
-  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+  if (host.empty()) errno = ENOTDIR;
+  if (host.empty() || mkdir(host.c_str(), 0777) == 0) return !host.empty();
+  // The folder above is missing: Windows' "path not found".
+  if (errno == ENOENT) errno = ENOTDIR;
+  return false;
 }
 
 bool RemoveFile(const std::string& path) {

@@ -1,5 +1,7 @@
 // The registry boundary over our own store: a key handle is the store's key id, and the unit of
 // work runs from opening the key to closing it.
+#include <cerrno>
+
 #include "system/platform_registry.h"
 #include "system/posix/registry_store.h"
 
@@ -15,6 +17,12 @@ bool IsTextType(uint32_t type) {
   return type == kRegString || type == kRegExpandString || type == kRegMultiString;
 }
 
+// Says why in errno, where the engine reads it, as the Windows registry answers. Always false.
+bool Refused(int error) {
+  errno = error;
+  return false;
+}
+
 }  // namespace
 
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
@@ -26,7 +34,9 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
     path = path.empty() ? kMachineClasses : std::string(kMachineClasses) + "\\" + path;
   }
   int64_t id = RegistryStore::RootKey(root);
-  if (!store || id == 0 || !store->Begin(create)) return false;
+  if (!store || id == 0) return Refused(EINVAL);
+  // The store could not start a unit of work: another process holds it, or it cannot be written.
+  if (!store->Begin(create)) return Refused(EBUSY);
   size_t start = 0;
   while (id != 0 && start < path.size()) {
     size_t end = path.find('\\', start);
@@ -36,7 +46,7 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
   }
   if (id == 0) {
     store->End();
-    return false;
+    return Refused(create ? EACCES : ENOENT);
   }
   key = static_cast<RegistryKey>(id);
   return true;
@@ -50,9 +60,10 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
   RegistryStore* store = RegistryStore::Current();
   const bool unterminated =
       IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';
-  return store && store->InUnit() &&
-         store->SetValue(static_cast<int64_t>(key), name, data.type,
-                         unterminated ? data.bytes + '\0' : data.bytes);
+  return (store && store->InUnit() &&
+          store->SetValue(static_cast<int64_t>(key), name, data.type,
+                          unterminated ? data.bytes + '\0' : data.bytes)) ||
+         Refused(EACCES);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {

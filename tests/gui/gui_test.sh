@@ -306,7 +306,7 @@ cancelled_run() {
   click "${cancel_button[@]}"
   answer_box Warning y cancel-question-yes
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 2
   expect_no_file '$programs$Orvanta Demo'
   expect_no_file 'C:\windows\Orvanta.exe'
   expect_no_reg "$uninstall_key" DisplayName
@@ -494,7 +494,7 @@ splash_run() {
   click "${cancel_button[@]}"
   answer_box Warning y splash-cancel-question-yes
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 2
 }
 
 # A copy that takes as long as the test wants: its source is a named pipe that a feeder fills a
@@ -537,7 +537,7 @@ cancel_during_copy_run() {
   wait "$feeder_pid" || true
   feeder_pid=""
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 2
   [ "$(stat -c %s "$setup/copied.bin")" = $(($(cat "$fed") * 4096)) ] ||
     fail "the copy ended before its source did"
   [ ! -e "$setup/after-copy" ] || fail "the line after the cancelled copy ran"

@@ -123,7 +123,7 @@ void SplashRun(WizardRun& run) {
   Press(run.Control("Button2"));
   HWND question = run.WaitForMessageBox("Warning");
   run.Answer(question, IDYES, "splash-cancel-question-yes");
-  run.ExpectExit(0);
+  run.ExpectExit(2);
 }
 
 // The close box answered No, then Cancel answered Yes on the Welcome page: the window closes and
@@ -140,7 +140,7 @@ void CancelledRun(WizardRun& run) {
   ExpectPageStays(run, kWelcomePage);
   Press(run.Control("Button2"));
   AnswerCancelQuestion(run, IDYES, "cancel-question-yes");
-  run.ExpectExit(0);
+  run.ExpectExit(2);
   ExpectNothingAt("$programs$Orvanta Demo");
   ExpectNothingAt("$windows$Orvanta.exe");
   ExpectRegistry(kUninstallKey, "DisplayName", "<missing>");
