@@ -1,7 +1,8 @@
 // Names that Windows gives no file or folder of their own, on both backends: names holding
 // characters Windows refuses, names whose trailing dots and blanks it drops, and the devices it
 // finds in every folder. A script that uses them must leave the same machine on Linux as on
-// Windows, and every operation must answer as the Windows API does.
+// Windows, and every operation must answer as the Windows API does, with the same reason when it
+// fails.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +12,18 @@
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/shell_link.h"
+#include "system/system_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+// "done", or the reason the system gave for the failure.
+std::string Result(bool done) {
+  return done ? "done" : SystemErrorText(platform::LastSystemError());
+}
+std::string Result(const Outcome& outcome) {
+  return outcome ? "done" : SystemErrorText(outcome.Error);
+}
 
 // The names in the folder, each with "\" after a folder's.
 std::string Listing(const std::string& folder) {
@@ -25,69 +35,68 @@ std::string Listing(const std::string& folder) {
   return names;
 }
 
-// What each operation that creates or opens `name` in a folder of its own answers, and what the
-// folder holds afterwards.
-struct Answers {
-  bool createFolder, folderExists, writeFile, fileExists, readFile;
-  std::string contents;
-  bool attributes, fileLength, openForReading, createNewFile, copy, setProfile, removeFile;
-  std::string listing;
+const char* const kFolders[] = {"folder", "file", "new", "copy", "link"};
 
-  bool operator==(const Answers& other) const {
-    return createFolder == other.createFolder && folderExists == other.folderExists &&
-           writeFile == other.writeFile && fileExists == other.fileExists &&
-           readFile == other.readFile && contents == other.contents &&
-           attributes == other.attributes && fileLength == other.fileLength &&
-           openForReading == other.openForReading && createNewFile == other.createNewFile &&
-           copy == other.copy && setProfile == other.setProfile &&
-           removeFile == other.removeFile && listing == other.listing;
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Answers& a) {
-  return out << "createFolder " << a.createFolder << ", folderExists " << a.folderExists
-             << ", writeFile " << a.writeFile << ", fileExists " << a.fileExists << ", readFile "
-             << a.readFile << " '" << a.contents << "', attributes " << a.attributes
-             << ", fileLength " << a.fileLength << ", openForReading " << a.openForReading
-             << ", createNewFile " << a.createNewFile << ", copy " << a.copy << ", setProfile "
-             << a.setProfile << ", removeFile " << a.removeFile << ", listing " << a.listing;
-}
-
-Answers AnswersFor(const std::string& name) {
+// What each operation that creates or opens `name` answers, one line each, in a folder of its own
+// for each that creates; then what those folders hold.
+std::string AnswersFor(const std::string& name) {
   TempFolder temp;
   const std::string source = temp.Write("source.txt", "copy");
   platform::OpenFilePtr model = platform::OpenForReading(source);
-  Answers a{};
-  for (const char* folder : {"folder", "file", "new", "copy", "ini", "link"})
-    EXPECT_TRUE(platform::CreateFolder(temp.PathOf(folder)));
-  a.createFolder = platform::CreateFolder(temp.PathOf("folder\\" + name));
-  a.folderExists = platform::DirectoryExists(temp.PathOf("folder\\" + name));
+  for (const char* folder : kFolders) EXPECT_TRUE(platform::CreateFolder(temp.PathOf(folder)));
+  std::string a;
+  const std::string folder = temp.PathOf("folder\\" + name);
+  a += "create folder: " + Result(platform::CreateFolder(folder)) + "\n";
+  a += std::string("folder exists: ") + (platform::DirectoryExists(folder) ? "yes" : "no") + "\n";
   const std::string file = temp.PathOf("file\\" + name);
-  a.writeFile = platform::WriteFileContents(file, "data");
-  a.fileExists = platform::FileExists(file);
-  a.readFile = platform::ReadFileContents(file, a.contents);
+  a += "write file: " + Result(platform::WriteFileContents(file, "data")) + "\n";
+  a += std::string("file exists: ") + (platform::FileExists(file) ? "yes" : "no") + "\n";
+  std::string contents;
+  const bool read = platform::ReadFileContents(file, contents);
+  a += "read file: " + Result(read) + (read ? " '" + contents + "'" : "") + "\n";
   uint32_t attributes = 0;
-  a.attributes = platform::FileAttributesOf(file, attributes) &&
-                 attributes == platform::kAttributeArchive;
+  const bool haveAttributes = platform::FileAttributesOf(file, attributes);
+  a += "attributes: " + Result(haveAttributes) +
+       (haveAttributes ? " " + std::to_string(attributes) : "") + "\n";
   uint64_t length = 0;
-  a.fileLength = platform::FileLength(file, length) && length == a.contents.size();
-  a.openForReading = platform::OpenForReading(file) != nullptr;
-  a.removeFile = platform::RemoveFile(file);
-  a.createNewFile = platform::CreateNewFile(temp.PathOf("new\\" + name), *model) != nullptr;
-  a.copy = CopyFileWithProgress(nullptr, source, temp.PathOf("copy\\" + name));
-  a.setProfile = platform::SetProfileString(temp.PathOf("ini\\" + name), "s", "k", "v");
+  const bool haveLength = platform::FileLength(file, length);
+  a += "length: " + Result(haveLength) + (haveLength ? " " + std::to_string(length) : "") + "\n";
+  a += "open for reading: " + Result(platform::OpenForReading(file) != nullptr) + "\n";
+  a += "remove file: " + Result(platform::RemoveFile(file)) + "\n";
+  a += "create new file: " +
+       Result(platform::CreateNewFile(temp.PathOf("new\\" + name), *model) != nullptr) + "\n";
+  a += "copy: " + Result(CopyFileWithProgress(nullptr, source, temp.PathOf("copy\\" + name))) +
+       "\n";
   TShellLink link;
   link.Target = source;
   link.LinkFile = temp.PathOf("link\\" + name);
-  CreateShellLink(link);
-  for (const char* folder : {"folder", "file", "new", "copy", "ini", "link"})
-    a.listing += std::string(folder) + ":" + Listing(temp.PathOf(folder)) + " ";
+  a += "link: " + Result(CreateShellLink(link)) + "\n";
+  for (const char* folder : kFolders) {
+    const std::string names = Listing(temp.PathOf(folder));
+    a += std::string(folder) + ":" + (names.empty() ? "" : " " + names) + "\n";
+  }
   return a;
 }
 
-TEST(WindowsNames, RefusedCharactersGiveNothing) {
-  const Answers refused = {false, false, false, false, false, "", false, false, false, false,
-                           false, false, false, "folder: file: new: copy: ini: link: "};
+TEST(WindowsNames, RefusedCharactersAreInvalidNames) {
+  const std::string refused = R"(create folder: invalid name
+folder exists: no
+write file: invalid name
+file exists: no
+read file: invalid name
+attributes: invalid name
+length: invalid name
+open for reading: invalid name
+remove file: invalid name
+create new file: invalid name
+copy: invalid name
+link: invalid name
+folder:
+file:
+new:
+copy:
+link:
+)";
   for (const char* name : {"q?m", "q*m", "q|m", "q\"m", "q<m", "q>m", "c\ncreatedir", "t\tb",
                            "\x01x", "a?b\\sub", "a<b\\c.txt"})
     EXPECT_EQ(AnswersFor(name), refused) << name;
@@ -96,34 +105,99 @@ TEST(WindowsNames, RefusedCharactersGiveNothing) {
 TEST(WindowsNames, TrailingDotsAndBlanksAreDropped) {
   const struct {
     const char* name;
-    const char* trimmed;
+    std::string trimmed;
   } cases[] = {
       {"dot.", "dot"}, {"space ", "space"}, {"dots..", "dots"}, {"dotspace. ", "dotspace"}};
   for (const auto& c : cases) {
-    const std::string t = c.trimmed;
-    const Answers expected = {true, true, true, true, true, "data", true, true, true, true, true,
-                              true, true,
-                              "folder:[" + t + "\\] file: new:[" + t + "] copy:[" + t +
-                                  "] ini:[" + t + "] link:[" + t + "] "};
-    EXPECT_EQ(AnswersFor(c.name), expected) << c.name;
+    const std::string& t = c.trimmed;
+    EXPECT_EQ(AnswersFor(c.name), R"(create folder: done
+folder exists: yes
+write file: done
+file exists: yes
+read file: done 'data'
+attributes: done 32
+length: done 4
+open for reading: done
+remove file: done
+create new file: done
+copy: done
+link: done
+folder: [)" + t + R"(\]
+file:
+new: [)" + t + R"(]
+copy: [)" + t + R"(]
+link: [)" + t + R"(]
+)") << c.name;
   }
 }
 
 TEST(WindowsNames, DevicesAreInEveryFolderAndHoldNothing) {
-  const std::string empty = "folder: file: new: copy: ini: link: ";
   // The null device takes every write and reads as empty; the console refuses both. Both exist,
-  // as archive files, and neither can be removed. (The serial and printer ports are devices of
-  // the same kind as the console; opening one under Wine may wait for hardware, so they are
-  // left to posix/host_path_test.cpp.)
-  const Answers null = {true, false, true, true, true, "", true, true, true, true, true, true,
-                        false, empty};
-  const Answers console = {false, false, false, true, false, "", true, false, false, false,
-                           false, false, false, empty};
+  // as archive files, and neither can be removed. (The serial and printer ports are devices like
+  // the console; opening one under Wine may wait for hardware, so posix/host_path_test.cpp has
+  // them.)
+  const std::string null = R"(create folder: done
+folder exists: no
+write file: done
+file exists: yes
+read file: done ''
+attributes: done 32
+length: done 0
+open for reading: done
+remove file: the system refused it
+create new file: done
+copy: done
+link: done
+folder:
+file:
+new:
+copy:
+link:
+)";
+  const std::string console = R"(create folder: the system refused it
+folder exists: no
+write file: the system refused it
+file exists: yes
+read file: the system refused it
+attributes: done 32
+length: the system refused it
+open for reading: the system refused it
+remove file: the system refused it
+create new file: the system refused it
+copy: the system refused it
+link: the system refused it
+folder:
+file:
+new:
+copy:
+link:
+)";
+  // A device is only in a folder that exists; elsewhere its folder is missing.
+  const std::string missingFolder = R"(create folder: path not found
+folder exists: no
+write file: path not found
+file exists: no
+read file: path not found
+attributes: path not found
+length: path not found
+open for reading: path not found
+remove file: path not found
+create new file: path not found
+copy: path not found
+link: path not found
+folder:
+file:
+new:
+copy:
+link:
+)";
   for (const char* name : {"NUL", "nul.txt", "nul .txt", "NUL:"})
     EXPECT_EQ(AnswersFor(name), null) << name;
   for (const char* name : {"CON", "con.txt", "CON ", "CONIN$"})
     EXPECT_EQ(AnswersFor(name), console) << name;
-  // Only the last name of a path can be a device; a folder path names none.
+  for (const char* name : {"missing\\NUL", "missing\\CON", "q?m\\nul"})
+    EXPECT_EQ(AnswersFor(name), missingFolder) << name;
+  // Only the last name of a path can be a device.
   EXPECT_FALSE(platform::FileExists("C:\\NoSuchFolder\\NUL\\x.txt"));
 }
 

@@ -64,8 +64,10 @@ WindowsDevice DeviceOf(const std::string& name) {
 // A Windows path taken apart: the host folder its components hang from (empty for the current
 // folder) and its components, "." and ".." folded.
 struct SplitPath {
-  // No file or folder can have this path: a network path, a refused name, or a device.
-  bool nowhere = false;
+  // Why no file or folder can have this path, as errno tells it: a network path has no host
+  // place (ENOTDIR, Windows' "path not found"), Windows refuses the name (EINVAL, its "invalid
+  // name"), or the path names a device (ENODEV). 0 for every other path.
+  int nowhere = 0;
   std::string base;
   std::vector<std::string> components;
   // The path ends in a separator after its last component, so it names a folder.
@@ -78,7 +80,7 @@ SplitPath Split(const std::string& windowsPath) {
   for (char& c : path)
     if (c == '/') c = '\\';
   if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
-    split.nowhere = true;
+    split.nowhere = ENOTDIR;
     return split;
   }
   bool absolute = true;
@@ -112,11 +114,14 @@ SplitPath Split(const std::string& windowsPath) {
     components.push_back(part);
   }
   split.folderOnly = !components.empty() && path.back() == '\\';
-  for (const std::string& component : components)
-    if (RefusedName(component)) split.nowhere = true;
+  // A device is found by the last name alone, whatever the path holds before it ("NUL:" too).
   if (!components.empty() && !split.folderOnly &&
-      DeviceOf(components.back()) != WindowsDevice::None)
-    split.nowhere = true;
+      DeviceOf(components.back()) != WindowsDevice::None) {
+    split.nowhere = ENODEV;
+    return split;
+  }
+  for (const std::string& component : components)
+    if (RefusedName(component)) split.nowhere = EINVAL;
   return split;
 }
 
@@ -141,12 +146,30 @@ void Settle(HostEntry& entry, const std::string& host) {
   entry.exists = lstat(host.c_str(), &entry.status) == 0;
 }
 
+// A device is there only in a folder that exists, as Windows finds it; elsewhere the path has a
+// missing folder.
+bool FolderOfDeviceExists(const std::string& windowsPath) {
+  const size_t separator = windowsPath.find_last_of("\\/");
+  if (separator == std::string::npos) return true;  // the current folder
+  struct stat info;
+  return FollowedStatus(LocateHostPath(windowsPath.substr(0, separator + 1)), info) &&
+         S_ISDIR(info.st_mode);
+}
+
+// The errno for a path that no file or folder can have.
+int Refusal(const std::string& windowsPath, const SplitPath& split) {
+  return split.nowhere == ENODEV && !FolderOfDeviceExists(windowsPath) ? ENOTDIR : split.nowhere;
+}
+
 }  // namespace
 
 HostEntry LocateHostPath(const std::string& windowsPath) {
   HostEntry entry;
   const SplitPath split = Split(windowsPath);
-  if (split.nowhere) return entry;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return entry;
+  }
   const size_t count = split.components.size();
   const std::string written = Whole(split, OrCurrentFolder(Written(split, count)));
   // Most paths exist as written: one lstat answers them, where resolving component by component
@@ -191,7 +214,7 @@ std::string HostPathOf(const std::string& windowsPath) { return LocateHostPath(w
 
 WindowsDevice DeviceNamed(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
-  if (split.components.empty() || split.folderOnly) return WindowsDevice::None;
+  if (split.nowhere != ENODEV || !FolderOfDeviceExists(windowsPath)) return WindowsDevice::None;
   return DeviceOf(split.components.back());
 }
 
@@ -216,7 +239,10 @@ void DistinguishMissingFolder(const std::string& hostPath) {
 
 int OpenHostFile(const std::string& windowsPath, int flags) {
   const SplitPath split = Split(windowsPath);
-  if (split.nowhere) return -1;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return -1;
+  }
   const std::string written =
       Whole(split, OrCurrentFolder(Written(split, split.components.size())));
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
@@ -232,7 +258,10 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
 
 int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
   const SplitPath split = Split(windowsPath);
-  if (split.nowhere) return -1;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return -1;
+  }
   flags |= O_CREAT | O_EXCL | O_CLOEXEC;
   const size_t count = split.components.size();
   // The index of the folder as written tells whether the name is taken in any letter case; the
@@ -247,10 +276,6 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
-  if (host.empty()) {
-    errno = ENOTDIR;
-    return -1;
-  }
   const int fd = open(host.c_str(), flags, mode);
   if (fd < 0) DistinguishMissingFolder(host);
   return fd;

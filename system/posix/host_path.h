@@ -15,8 +15,10 @@ std::string MachineRoot();
 // ("/"): such a path names a folder, and the system refuses it for a file, as Windows does. A
 // component that does not exist as written resolves to an existing entry that differs only in A-Z
 // letter case. Paths that Windows gives no file or folder have no host place and give empty
-// text: a network path ("\\server\share"), a name holding a control character or one of
-// " * : < > ? |, and a path whose last name is a device (DeviceNamed).
+// text, with errno saying why as Windows does: a network path ("\\server\share", ENOTDIR), a name
+// holding a control character or one of " * : < > ? | (EINVAL, Windows' invalid name), and a
+// path whose last name is a device (DeviceNamed; ENODEV). OpenHostFile and CreateHostFile refuse
+// these the same way.
 std::string HostPathOf(const std::string& windowsPath);
 
 // The devices that Windows finds in every folder under their reserved names.

@@ -119,7 +119,9 @@ TEST_F(MachineRootTest, NamesWindowsGivesNoFileHaveNoHostPlace) {
   }
 }
 
-TEST_F(MachineRootTest, DevicesAreReservedLastNames) {
+TEST_F(MachineRootTest, DevicesAreReservedLastNamesInFoldersThatExist) {
+  MakeDir("drive_c");
+  MakeDir("drive_c/T");
   const struct {
     const char* path;
     WindowsDevice device;
@@ -138,6 +140,8 @@ TEST_F(MachineRootTest, DevicesAreReservedLastNames) {
       {"C:\\T\\COM0", WindowsDevice::None},
       {"C:\\T\\COM10", WindowsDevice::None},
       {"C:\\T\\CLOCK$", WindowsDevice::None},
+      {"C:\\t\\nul", WindowsDevice::Null},  // the folder in other letter case
+      {"C:\\Missing\\NUL", WindowsDevice::None},
   };
   for (const auto& c : cases) EXPECT_EQ(DeviceNamed(c.path), c.device) << c.path;
 }

@@ -91,8 +91,7 @@ bool DirectoryExists(const std::string& path) {
 bool CreateFolder(const std::string& path) {
   // Windows answers success for the null device, and makes nothing.
   if (DeviceNamed(path) == WindowsDevice::Null) return true;
-  std::string host = HostPathOf(path);
-  if (host.empty()) errno = ENOTDIR;
+  std::string host = HostPathOf(path);  // when empty, errno says why
   if (host.empty() || mkdir(host.c_str(), 0777) == 0) return !host.empty();
   // The folder above is missing: Windows' "path not found".
   if (errno == ENOENT) errno = ENOTDIR;
