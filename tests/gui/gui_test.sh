@@ -426,6 +426,10 @@ uninstall() {
   click "${next_button[@]}"
   wait_page_change "$page"
   shot_page uninstall-components
+  # Extra tools, installed although not ticked at first, starts unticked as its recorded line
+  # says: ticked here to be removed too.
+  click_list_row 1
+  catch_up
   press Return
   wait_for "the uninstall entry to go" uninstall_entry_removed
   wait_last_page

@@ -301,7 +301,16 @@ void Uninstall(WizardRun& run) {
 
   Press(run.Control("Button3"));
   run.WaitForPage(kComponentsPage);
+  // The log records each component's line as the setup script has it: Extra tools, installed
+  // although not ticked at first, starts unticked and is ticked here to be removed too.
+  RemoteListView components(run.Control("ListView1"));
+  Expect(components.Count() == 3,
+         "the list holds " + std::to_string(components.Count()) + " components, expected 3");
+  Expect(components.Checked(0) && !components.Checked(1) && components.Checked(2),
+         "the recorded components start ticked wrongly");
   run.PictureOfWizard("uninstall-components");
+  components.SetChecked(1, true);
+  WaitFor("Extra tools ticked", [&] { return components.Checked(1); });
   Press(run.Control("Button3"));
   run.WaitForPage(kFinishPage);
   WaitFor("the uninstall entry to go",
