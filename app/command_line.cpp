@@ -20,3 +20,9 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
   if (fileExists(defaultScriptPath)) return {RunMode::Install, defaultScriptPath};
   return {RunMode::Usage, ""};
 }
+
+bool TakeSilentSwitch(std::vector<std::string>& arguments) {
+  if (arguments.empty() || LowerAscii(arguments.back()) != "-silent") return false;
+  arguments.pop_back();
+  return true;
+}

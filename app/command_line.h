@@ -19,5 +19,10 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
                           const std::string& defaultScriptPath,
                           const std::function<bool(const std::string&)>& fileExists);
 
+// True when the last argument is "-silent" (any letter case), which it then takes away: the run
+// is to go without a window, as deployment tools start installers. The other arguments stay for
+// ChooseScript exactly as they were.
+bool TakeSilentSwitch(std::vector<std::string>& arguments);
+
 // The usage message, character for character (carriage returns without line feeds).
 extern const char kUsageText[];

@@ -45,6 +45,25 @@ TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
   }
 }
 
+TEST(TakeSilentSwitch, TakesOnlyALastSilentAndLeavesTheRestAsGiven) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool silent;
+    std::vector<std::string> rest;
+  } cases[] = {
+      {{"-silent"}, true, {}},
+      {{"-install", "x.dat", "-SILENT"}, true, {"-install", "x.dat"}},
+      {{"-uninstall", "C:\\App\\uninst.dat", "-Silent"}, true, {"-uninstall", "C:\\App\\uninst.dat"}},
+      {{"-silent", "-install", "x.dat"}, false, {"-silent", "-install", "x.dat"}},
+      {{"-install", "-silent.dat"}, false, {"-install", "-silent.dat"}},
+      {{}, false, {}},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(TakeSilentSwitch(c.arguments), c.silent);
+    EXPECT_EQ(c.arguments, c.rest);
+  }
+}
+
 TEST(ChooseScript, UsageTextIsExact) {
   const std::string text = kUsageText;
   EXPECT_EQ(text.size(), 112u);

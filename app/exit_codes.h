@@ -1,8 +1,10 @@
 #pragma once
-// The process's exit codes. A window run ends with 0, or 1 after a fatal error; a headless run
-// also says how far it got, with 2 for a run that ended before the last page (cancelled, quit,
-// stopped, the usage message, responses that could not be followed), and 2 is also the code of a
-// run that never started (a refused ORVANTA_UI, an unreadable responses file, no display).
+// The process's exit codes, the same in every front end: 0 the run reached its last page with
+// everything done; 1 a fatal error ended it (shown in an error box); 2 it ended before the last page
+// (cancelled, a declined licence, the window closed, a quit line, the usage message, responses
+// that could not be followed) or never started (a refused ORVANTA_UI, an unreadable responses
+// file, no display); 3 it reached its last page, but some operations failed.
 constexpr int kFinishedExitCode = 0;
 constexpr int kFatalExitCode = 1;
 constexpr int kUnfinishedExitCode = 2;
+constexpr int kFailuresExitCode = 3;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/exit_codes.h"
 #include "app/front_end_choice.h"
 #include "app/process_entry.h"
@@ -67,11 +68,12 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
   // event when it happens.
   HeadlessApplication app(form, responses, platform::WriteStandardOutput);
-  // Without a window the exit code also says how far the run got.
-  int code = kFatalExitCode;
-  if (RunProcessUnder(app, arguments, form, splash))
-    code = Script().SetupFinished && app.Failure().empty() ? kFinishedExitCode : kUnfinishedExitCode;
+  int code = RunProcessUnder(app, arguments, form, splash);
+  // Responses that could not be followed leave the run short of what they asked for.
+  if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
+  // The run went on without the user's intended answer: the box took its default instead.
+  if (const std::string unused = app.UnusedAnswer(); !unused.empty()) Complain(unused);
   app.ReportExit(code);
   return code;
 }
@@ -81,11 +83,13 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   ResetScriptModule();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool silent = TakeSilentSwitch(arguments);
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
                             !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
-      ChooseFrontEnd(Environment("ORVANTA_UI"), displayNamed, kWindowRunner != nullptr);
+      ChooseFrontEnd(silent ? "headless" : Environment("ORVANTA_UI"), displayNamed,
+                     kWindowRunner != nullptr);
   if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);
   // Without a window, everything the run has to say goes to the streams of whoever started it.
   platform::ConnectStandardStreams();

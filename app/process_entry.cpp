@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/command_line.h"
+#include "app/exit_codes.h"
 #include "base/text.h"
 #include "run/installation_run.h"
 #include "script/script_module.h"
@@ -45,16 +46,19 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
 
 }  // namespace
 
-bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                     TPrepareForm& splash) {
+int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
+                    TPrepareForm& splash) {
   SetApp(&app);
-  bool ended = true;
+  int code = kFatalExitCode;
   try {
     RunProcess(arguments, form, splash);
+    const ScriptModule& module = Script();
+    code = !module.SetupFinished     ? kUnfinishedExitCode
+           : module.Failures.empty() ? kFinishedExitCode
+                                     : kFailuresExitCode;
   } catch (const std::exception& failure) {
     app.ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
-    ended = false;
   }
   SetApp(nullptr);
-  return ended;
+  return code;
 }

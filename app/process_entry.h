@@ -12,7 +12,7 @@
 // (without the program name) and runs it, or shows the usage message, then closes the window when
 // the run was stopped and runs the message loop until the window has closed; all this under
 // `app`, installed as the application object while it runs: a failure that ends
-// the run is shown in `app`'s error box. False after such a failure, whose process ends with exit
-// code 1; true when the process ended normally, however far the run got.
-bool RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
+// the run is shown in `app`'s error box. Returns the process's exit code (app/exit_codes.h): 1
+// after such a failure, else how far the run got and whether anything in it failed.
+int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
                      TPrepareForm& splash);

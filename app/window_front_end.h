@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Runs the process in windows and returns its exit code: 0, or 1 after a fatal error (shown in an
-// error box), or 2 when no window can be opened on the display.
+// Runs the process in windows and returns its exit code (app/exit_codes.h), 2 also when no window
+// can be opened on the display.
 using WindowRunner = int (*)(const std::vector<std::string>& arguments);
 
 // This build's window front end, or nullptr when it has none.

@@ -16,7 +16,7 @@ int RunInFltkWindow(const std::vector<std::string>& arguments) {
   TMainForm form;
   TPrepareForm splash;
   FltkApplication app(form, splash);
-  return RunProcessUnder(app, arguments, form, splash) ? kFinishedExitCode : kFatalExitCode;
+  return RunProcessUnder(app, arguments, form, splash);
 }
 
 }  // namespace

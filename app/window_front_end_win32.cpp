@@ -1,5 +1,4 @@
 // The window front end on Windows: the wizard in the system's own windows.
-#include "app/exit_codes.h"
 #include "app/process_entry.h"
 #include "app/window_front_end.h"
 #include "frontends/win32/win32_application.h"
@@ -10,7 +9,7 @@ int RunInNativeWindow(const std::vector<std::string>& arguments) {
   TMainForm form;
   TPrepareForm splash;
   Win32Application app(form, splash);
-  return RunProcessUnder(app, arguments, form, splash) ? kFinishedExitCode : kFatalExitCode;
+  return RunProcessUnder(app, arguments, form, splash);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/process_entry.h"
 #include "frontends/fltk/fltk_application.h"
 #include "frontends/headless/headless_application.h"
@@ -106,9 +107,9 @@ void Install(Application& app, TMainForm& form, TPrepareForm& splash,
              const std::vector<std::string>& arguments, const char* side, Timing& best) {
   CopyStopwatch stopwatch(app, form);
   const auto start = Clock::now();
-  const bool ended = RunProcessUnder(stopwatch, arguments, form, splash);
+  const int code = RunProcessUnder(stopwatch, arguments, form, splash);
   const double whole = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!ended || !Script().SetupFinished) std::fprintf(stderr, "the %s run did not finish\n", side);
+  if (code != kFinishedExitCode) std::fprintf(stderr, "the %s run ended with %d\n", side, code);
   best.copy = std::min(best.copy, stopwatch.Seconds());
   best.whole = std::min(best.whole, whole);
 }

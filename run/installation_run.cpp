@@ -6,6 +6,7 @@
 #include "script/command_interpreter.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
+#include "run/run_outcome.h"
 #include "run/uninstall_log.h"
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
@@ -65,7 +66,26 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
   return true;
 }
 
+// Before the first line of an installation runs: the log and the entry as they will be if every
+// line succeeds, so that a run that stops or dies midway can be removed through its entry. A log
+// that cannot be written now is tried again, and reported, at the end.
+void RegisterInAdvance(const ScriptIni& script, const TListView& components,
+                       const EarlierLog& earlier) {
+  if (!Script().MakeUninstaller) return;
+  std::vector<OperationFailure> reportedAtTheEnd;
+  if (WriteUninstallLog(script, components, earlier))
+    RegisterUninstaller(script, components, Script().UninstallLogPath, reportedAtTheEnd);
+}
+
+bool AnyUnticked(const TListView& components) {
+  for (const ComponentItem& item : components.Items())
+    if (!item.Checked) return true;
+  return false;
+}
+
 void ShowFinishPage(TMainForm& form) {
+  const ScriptModule& module = Script();
+  ShowOutcome(form, module.Failures, module.UninstallMode, module.ComponentKept, module.ProductName);
   form.Notebook1.SetPageIndex(kFinishPage);
   if (!Script().UninstallMode) form.Label3.SetText(form.Notebook1.PageCaption(kFinishPage));
   form.Button4.SetEnabled(false);
@@ -81,7 +101,8 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const bool uninstall = Script().UninstallMode;
   const ScriptIni script(scriptPath);
   TProgressBar& bar = form.ProgressBar1;
-  RunContext run{Script().StopRequested, [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  RunContext run{Script().StopRequested, Script().Failures,
+                 [&bar] { bar.SetPosition(bar.Position() + 1); }};
   InitBuiltinVariables();
   std::vector<std::string> buffer;
   ConfigureWizard(script, form);
@@ -99,18 +120,25 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
   CollectedWork work = CollectWorkList(script, form);
+  if (uninstall) Script().ComponentKept = AnyUnticked(form.ListView1);
   bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
   bar.SetPosition(0);
-  if (run.StopRequested || !ExecuteWorkList(work, form, run) || run.StopRequested) return;
+  if (run.StopRequested) return;
+  const EarlierLog earlier = TakeEarlierLog();
+  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier);
+  if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.StatLabel.SetText("Finalize installation...");
   bar.SetPosition(bar.Max());
   App().ProcessMessages();
-  const std::string logPath = WriteUninstallLog(script, form.ListView1);
+  const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier);
+  if (!logged)
+    run.Failures.push_back({"uninstaller", Script().UninstallLogPath, SystemErrorText(logged.Error)});
   if (!RunSection(script, "finalization", buffer, run)) return;
+  // Without its log an entry would start an uninstall of nothing.
   if (uninstall)
     RemoveUninstallEntry();
-  else if (Script().MakeUninstaller)
-    RegisterUninstaller(script, logPath);
+  else if (Script().MakeUninstaller && logged)
+    RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
   ShowFinishPage(form);
 }

@@ -194,7 +194,9 @@ TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
                                           "link,@three.lnk,Start $startmenu$,@target.exe,,,,0"};
   std::vector<std::string> script = OneComponent(links);
   script[6] = "0,1,0,0,Program files,files,files";
-  Run(script, "check CheckBox1 off\n");
+  // As the Shortcuts page would leave it; an uninstall never shows that page.
+  form.CheckBox1.SetChecked(false);
+  Run(script);
   std::vector<std::string> expected = links;
   if (!uninstall) expected.erase(expected.begin());
   for (std::string& line : expected) line = InFolder(line);
@@ -218,8 +220,9 @@ const unsigned kLocalMachine = 0x80000002;
 
 class Finalization : public InstallationRun, public testing::WithParamInterface<bool> {};
 
-// With a quit in [finalization] the log is already written, but no entry and no last page follow.
-TEST_P(Finalization, RegistersTheUninstallerOnlyAfterItsLastLine) {
+// The log and the entry are written before the lines run, so a quit in [finalization] leaves a
+// product that its entry removes; only the last page does not follow.
+TEST_P(Finalization, AQuitThereLeavesTheLogAndTheEntryOfTheInstallation) {
   const bool quit = GetParam();
   const std::string product = std::string("Orvanta run test ") + (quit ? "quit" : "done");
   std::vector<std::string> script = OneComponent({"createdir,@App"});
@@ -232,7 +235,7 @@ TEST_P(Finalization, RegistersTheUninstallerOnlyAfterItsLastLine) {
   DeleteRegistryEntry(std::string("HKLM\\") + kUninstallList + product, "");
   EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
   EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
-  EXPECT_EQ(registered, !quit);
+  EXPECT_TRUE(registered);
   EXPECT_EQ(form.Notebook1.PageIndex(), quit ? kProgressPage : kFinishPage);
   EXPECT_EQ(Script().SetupFinished, !quit);
   EXPECT_EQ(form.Closed(), quit);
@@ -277,7 +280,10 @@ TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(FileSizeOf(temp.PathOf("App\\big.bin")), 1000000);
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\After")));
-  EXPECT_FALSE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
+  // The log was written before the first line, so the stopped run can be removed.
+  std::string log;
+  EXPECT_TRUE(platform::ReadFileContents(temp.PathOf("App\\uninst.dat"), log));
+  EXPECT_NE(log.find("\r\n[unfiles]\r\n"), std::string::npos) << log;
   EXPECT_TRUE(form.Closed());
   EXPECT_FALSE(Script().SetupFinished);
 }

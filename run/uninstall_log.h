@@ -2,19 +2,46 @@
 // What an installation leaves behind to undo itself: the uninstall log in the installation folder
 // (a setup script of its own), the uninstaller copy in the Windows folder, and the entry in the
 // system's list of uninstallable programs.
+//
+// An installation writes the log and the entry twice: once before its lines run, from what is
+// known then (the ticked components, their uninstall sections, the earlier log), so that a run
+// stopped or killed midway can still be removed through its entry; and again at the end, when the
+// log takes its final form. Both writes merge the same earlier log, taken before the first, so the
+// final log is the same as if it had been written once.
 #include <string>
+#include <vector>
 
+#include "script/operation_failure.h"
 #include "script/script_ini.h"
+#include "system/system_error.h"
 #include "wizard/list_controls.h"
 
+// The log at "$instdir$uninst.dat" as it was before this run wrote one.
+struct EarlierLog {
+  std::string Path;
+  bool Existed = false;
+  std::string Text;
+};
+
+// Takes the log at "$instdir$uninst.dat" as it is now.
+EarlierLog TakeEarlierLog();
+
 // Writes "$instdir$uninst.dat" from the setup script and the ticked entries of `components`,
-// merging an earlier log when the script asks for that. Returns the log's path, also where the
-// script asks for no log (the module's UninstallLogPath keeps it too).
-std::string WriteUninstallLog(const ScriptIni& script, const TListView& components);
+// merging `earlier` when the script asks for that, and sets the module's UninstallLogPath. The file
+// is replaced in one step: a reader finds the old log or the new one, never a part. Should the log
+// be written elsewhere than where `earlier` was taken (a line of the run moved $instdir$), the log
+// there is put back as it was. Done when the log was written, or when the script asks for none.
+Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
+                          const EarlierLog& earlier);
+// The same, with the earlier log taken now.
+Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 
 // Copies the running executable to "$windows$Orvanta.exe" and writes the uninstall entry, whose
-// command line starts that copy on the log at `logPath`.
-void RegisterUninstaller(const ScriptIni& script, const std::string& logPath);
+// command line starts that copy on the log at `logPath`, with the values of UninstallEntryValues
+// for the ticked entries of `components`. Each step that failed is added to `failures`; the steps
+// after it still run.
+void RegisterUninstaller(const ScriptIni& script, const TListView& components,
+                         const std::string& logPath, std::vector<OperationFailure>& failures);
 
 // Removes the uninstall entry of the product whose log this uninstall runs.
 void RemoveUninstallEntry();

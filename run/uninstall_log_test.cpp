@@ -98,9 +98,9 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
       {true, true, false,
        std::string("\r\n[install]\r\n") + kComponentA + "\r\n" + kComponentB + "\r\n" + sectionA +
            sectionB},
-      // C is off by default; ticked by the user, it is recorded ticked for the uninstall.
+      // C is off by default; ticked by the user, it is recorded with its line as it is.
       {false, true, true,
-       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + "0,1,0,2,Docs,docs,UnC\r\n" +
+       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + kComponentC + "\r\n" +
            sectionB + sectionC},
       {false, false, false, "\r\n[install]\r\n"},
   };
@@ -165,9 +165,68 @@ TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInst
 
 TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
   SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
-  EXPECT_EQ(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list), LogPath());
+  EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n");
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
+}
+
+// An installation writes its log before its lines run and again at the end, both times merging
+// the earlier log it took before the first: the final log is the one a single write gives.
+TEST_F(UninstallLogTest, WritingInAdvanceAndAgainGivesTheLogOfOneWrite) {
+  for (const bool overInstall : {false, true}) {
+    SCOPED_TRACE(overInstall);
+    const std::string earlierLog = Header() + "\r\n[install]\r\n" + kComponentA + "\r\n" +
+                                   kComponentB + "\r\n\r\n[una]\r\nold a\r\n\r\n[unb]\r\nold b\r\n";
+    list = TListView("ListView1", {}, {});
+    AddComponents(false, true, false);
+    Script().OverInstall = overInstall;
+    const ScriptIni script(WriteScript("name=Demo App"));
+    CreateFolderPath(installFolder);
+
+    ASSERT_TRUE(platform::WriteFileContents(LogPath(), earlierLog));
+    ASSERT_TRUE(WriteUninstallLog(script, list));
+    const std::string once = Log();
+
+    ASSERT_TRUE(platform::WriteFileContents(LogPath(), earlierLog));
+    const EarlierLog earlier = TakeEarlierLog();
+    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    EXPECT_EQ(Log(), once);
+    EXPECT_EQ(once.find("old b"), std::string::npos);
+    EXPECT_EQ(once.find("old a") != std::string::npos, overInstall);
+  }
+}
+
+// A line of the run that moves $instdir$ moves the log: the place the advance log went gets back
+// what stood there.
+TEST_F(UninstallLogTest, ALogThatMovesPutsBackWhatStoodWhereItWasWrittenInAdvance) {
+  AddComponents(true, false, false);
+  const ScriptIni script(WriteScript("name=Demo App"));
+  for (const bool earlierExisted : {false, true}) {
+    SCOPED_TRACE(earlierExisted);
+    SetVariable("$instdir$", installFolder);
+    CreateFolderPath(installFolder);
+    ForceDeleteFile(LogPath());
+    if (earlierExisted) ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
+    const EarlierLog earlier = TakeEarlierLog();
+    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+
+    const std::string moved = temp.PathOf("Elsewhere\\");
+    SetVariable("$instdir$", moved);
+    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    EXPECT_TRUE(platform::FileExists(moved + "uninst.dat"));
+    std::string left;
+    EXPECT_EQ(platform::ReadFileContents(LogPath(), left), earlierExisted);
+    if (earlierExisted) EXPECT_EQ(left, "earlier");
+  }
+}
+
+TEST_F(UninstallLogTest, ALogThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+  ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("file"), "a file, not a folder"));
+  SetVariable("$instdir$", temp.PathOf("file\\App\\"));
+  const Outcome written = WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list);
+  EXPECT_EQ(written.Error, SystemError::PathNotFound);
+  EXPECT_FALSE(platform::FileExists(temp.PathOf("file\\App\\uninst.dat")));
 }
 
 TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
@@ -176,7 +235,7 @@ TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
   ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
   Script().MakeUninstaller = false;
   Script().OverInstall = true;
-  EXPECT_EQ(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list), LogPath());
+  EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));
   EXPECT_EQ(Log(), "earlier");
   EXPECT_EQ(Script().UninstallLogPath, LogPath());
 }
@@ -215,9 +274,12 @@ class UninstallerTest : public UninstallLogTest {
   // Writes the log and registers the uninstaller for it, as the end of an installation does.
   void Install(const std::string& scriptPath) {
     const ScriptIni script(scriptPath);
-    RegisterUninstaller(script, WriteUninstallLog(script, list));
+    ASSERT_TRUE(WriteUninstallLog(script, list));
+    RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
+    EXPECT_TRUE(failures.empty()) << failures.front().What << ": " << failures.front().Reason;
   }
 
+  std::vector<OperationFailure> failures;
   std::string windowsFolder;
   FakeApplication app;
 };

@@ -38,15 +38,20 @@ TypeWord TypeOf(const std::string& word) {
   return TypeWord::Unknown;
 }
 
-// Writes `text` through `write` as the type word asks; an unknown type word writes nothing.
-void WriteTyped(TypeWord type, const std::string& text,
-                const std::function<void(const Variant&, ValueKind)>& write) {
-  if (type == TypeWord::Unknown) return;
-  if (type == TypeWord::Int) {
-    write(RequireInt(text), vkInteger);
-  } else {
-    write(text, vkString);
-  }
+// Adds the operation of `line` on `what` to the run's failures when it did not happen. A value is
+// named by its fields as the line gives them, comma-separated ("HKCU\Software\Tool,Path").
+void Record(RunContext& run, const ScriptLine& line, const std::string& what, Outcome outcome) {
+  if (!outcome)
+    run.Failures.push_back({CommandWord(line.Word), what, SystemErrorText(outcome.Error)});
+}
+
+// Writes `text` through `write` as the type word asks; an unknown type word writes nothing, which
+// is no failure of the write.
+Outcome WriteTyped(TypeWord type, const std::string& text,
+                   const std::function<Outcome(const Variant&, ValueKind)>& write) {
+  if (type == TypeWord::Unknown) return Done();
+  if (type == TypeWord::Int) return write(RequireInt(text), vkInteger);
+  return write(text, vkString);
 }
 
 // Reads through `read` as the type word asks: "int" gives decimal text, "bol" defaults to "0",
@@ -74,7 +79,7 @@ std::string Compared(const std::string& result, const ScriptLine& line, size_t m
   return line.Field(modeField + 2);
 }
 
-std::string Link(const ScriptLine& line) {
+std::string Link(const ScriptLine& line, RunContext& run) {
   CreateFolderPath(FolderPart(line.Field(1)));
   TShellLink link;
   link.LinkFile = line.Field(1);
@@ -86,7 +91,7 @@ std::string Link(const ScriptLine& line) {
   link.IconIndex = RequireInt(line.Field(7));
   link.ShowMode = line.Field(8) == "0" ? 1 : line.Field(8) == "2" ? 2 : 0;
   link.HotKey = static_cast<uint16_t>(line.Field(9).empty() ? 0 : RequireInt(line.Field(9)));
-  CreateShellLink(link);
+  Record(run, line, link.LinkFile, CreateShellLink(link));
   return line.Field(0);
 }
 
@@ -109,39 +114,43 @@ bool CopyAllowed(const std::string& source, const std::string& destination,
                                            MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
-// Makes the destination's folder, unless the latest copy went into it, and copies.
-void CopyIntoFolder(const std::string& source, const std::string& destination, RunContext& run) {
+// Makes the destination's folder, unless the latest copy went into it, and copies. A copy that
+// fails names the source when that is what is missing, else the destination.
+void CopyIntoFolder(const ScriptLine& line, const std::string& source,
+                    const std::string& destination, RunContext& run) {
   const std::string folder = FolderPart(destination);
   const bool known = !folder.empty() && folder == run.FolderCopiedInto;
   if (!known) CreateFolderPath(folder);
-  bool copied = CopyFileWithProgress(run.CopyProgress, source, destination);
+  Outcome copied = CopyFileWithProgress(run.CopyProgress, source, destination);
   if (!copied && known && !platform::DirectoryExists(folder)) {
     CreateFolderPath(folder);
     copied = CopyFileWithProgress(run.CopyProgress, source, destination);
   }
   run.FolderCopiedInto = copied ? folder : std::string();
+  if (!copied) Record(run, line, platform::FileExists(source) ? destination : source, copied);
 }
 
 std::string CopyFile(const ScriptLine& line, RunContext& run) {
   if (CopyAllowed(line.Field(1), line.Field(2), line.Field(3)))
-    CopyIntoFolder(line.Field(1), line.Field(2), run);
+    CopyIntoFolder(line, line.Field(1), line.Field(2), run);
   if (Flag(line.Field(5))) RegisterServer(line.Field(2));
   if (Flag(line.Field(4))) AddSharedFile(line.Field(2));
   return line.Field(2);
 }
 
-std::string ShellExec(const ScriptLine& line, const RunContext& run) {
+std::string ShellExec(const ScriptLine& line, RunContext& run) {
   if (!platform::ShellOpen(line.Field(1), line.Field(2), FolderPart(line.Field(1)))) {
+    Record(run, line, line.Field(1), FailedNow());
     if (!line.Field(3).empty()) ShowError(line.Field(3));
     if (Flag(line.Field(4))) run.StopRequested = true;
   }
   return line.Field(1);
 }
 
-std::string DelFile(const ScriptLine& line) {
+std::string DelFile(const ScriptLine& line, RunContext& run) {
   if (Flag(line.Field(2)) && !ReleaseSharedFile(line.Field(1))) return line.Field(1);
   if (Flag(line.Field(3))) UnregisterServer(line.Field(1));
-  ForceDeleteFile(line.Field(1));
+  Record(run, line, line.Field(1), ForceDeleteFile(line.Field(1)));
   return line.Field(1);
 }
 
@@ -150,29 +159,33 @@ std::string RegDel(const ScriptLine& line) {
   return line.Field(1);
 }
 
-std::string DelDir(const ScriptLine& line) {
+std::string DelDir(const ScriptLine& line, RunContext& run) {
   const std::string folder = AddTrailingBackslash(line.Field(1));
-  RemoveFolder(folder, line.Field(2) != "0");
+  Record(run, line, folder, RemoveFolder(folder, line.Field(2) != "0"));
   return folder;
 }
 
-std::string CreateDir(const ScriptLine& line) {
+std::string CreateDir(const ScriptLine& line, RunContext& run) {
   const std::string folder = AddTrailingBackslash(line.Field(1));
-  CreateFolderPath(folder);
+  Record(run, line, folder, CreateFolderPath(folder));
   return folder;
 }
 
-std::string IniWrite(const ScriptLine& line) {
-  WriteTyped(TypeOf(line.Field(1)), line.Field(5), [&](const Variant& value, ValueKind kind) {
-    WriteIniValue(line.Field(2), line.Field(3), line.Field(4), value, kind);
-  });
+std::string IniWrite(const ScriptLine& line, RunContext& run) {
+  const Outcome written =
+      WriteTyped(TypeOf(line.Field(1)), line.Field(5), [&](const Variant& value, ValueKind kind) {
+        return WriteIniValue(line.Field(2), line.Field(3), line.Field(4), value, kind);
+      });
+  Record(run, line, line.Field(2) + "," + line.Field(3) + "," + line.Field(4), written);
   return line.Field(5);
 }
 
-std::string RegWrite(const ScriptLine& line) {
-  WriteTyped(TypeOf(line.Field(1)), line.Field(4), [&](const Variant& value, ValueKind kind) {
-    WriteRegistryValue(line.Field(2), line.Field(3), value, kind);
-  });
+std::string RegWrite(const ScriptLine& line, RunContext& run) {
+  const Outcome written =
+      WriteTyped(TypeOf(line.Field(1)), line.Field(4), [&](const Variant& value, ValueKind kind) {
+        return WriteRegistryValue(line.Field(2), line.Field(3), value, kind);
+      });
+  Record(run, line, line.Field(2) + "," + line.Field(3), written);
   return line.Field(4);
 }
 
@@ -194,17 +207,17 @@ std::string RegRead(const ScriptLine& line, const RunContext& run) {
 
 std::string Perform(const ScriptLine& line, RunContext& run) {
   switch (line.Word) {
-    case Command::Link: return Link(line);
+    case Command::Link: return Link(line, run);
     case Command::Quit: return Quit(line, run);
     case Command::CopyFile: return CopyFile(line, run);
     case Command::ShellExec: return ShellExec(line, run);
-    case Command::DelFile: return DelFile(line);
+    case Command::DelFile: return DelFile(line, run);
     case Command::RegDel: return RegDel(line);
-    case Command::DelDir: return DelDir(line);
-    case Command::CreateDir: return CreateDir(line);
-    case Command::IniWrite: return IniWrite(line);
+    case Command::DelDir: return DelDir(line, run);
+    case Command::CreateDir: return CreateDir(line, run);
+    case Command::IniWrite: return IniWrite(line, run);
     case Command::IniRead: return IniRead(line, run);
-    case Command::RegWrite: return RegWrite(line);
+    case Command::RegWrite: return RegWrite(line, run);
     case Command::RegRead: return RegRead(line, run);
     case Command::None: break;
   }

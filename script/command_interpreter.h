@@ -2,18 +2,23 @@
 // Carrying out one script line.
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "script/operation_failure.h"
 #include "script/script_line.h"
 #include "system/file_operations.h"
 
 // What the run that executes its lines hands to each command, and what the commands learn for the
 // ones after them.
 struct RunContext {
-  RunContext(bool& stopRequested, ProgressStep copyProgress)
-      : StopRequested(stopRequested), CopyProgress(std::move(copyProgress)) {}
+  RunContext(bool& stopRequested, std::vector<OperationFailure>& failures,
+             ProgressStep copyProgress)
+      : StopRequested(stopRequested), Failures(failures), CopyProgress(std::move(copyProgress)) {}
 
   // The run's stop signal: a command whose line asks the run to stop sets it; nothing clears it.
   bool& StopRequested;
+  // Where each command adds the operations of its line that failed.
+  std::vector<OperationFailure>& Failures;
   // Steps the wizard's progress bar once per block a copy moves; empty where no bar follows.
   ProgressStep CopyProgress;
   // The folder the latest copy put its file into: a copy into the same folder need not ask for it
@@ -24,8 +29,10 @@ struct RunContext {
 // Carries out the command of `line` and returns the result text, which is also stored under the
 // line's result variable when it names one. The line is executed as the variables are now: one
 // parsed before a variable it reads changed is parsed again. Any first field that names no command
-// is the result itself, so '$x$=Hello' assigns. Operations that fail leave things as they were and
-// the command still gives its result; a line shows an error box or stops the run only where its
-// own fields ask for it. A field that must hold a number and holds none ends the run with a
+// is the result itself, so '$x$=Hello' assigns. Operations that fail leave things as they were, are
+// added to run.Failures, and the command still gives its result and the run goes on; a line shows
+// an error box or stops the run only where its own fields ask for it. What a line's own rule
+// passes over (a copy its overwrite rule or the user's No skips, a delete of what is already
+// gone, a read that finds nothing) is no failure. A field that must hold a number and holds none ends the run with a
 // FatalScriptError; whatever the command did before that stays done.
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run);

@@ -29,7 +29,7 @@ class Interpreter : public ::testing::Test {
 
   // Parses and executes `line` as a run does, with the run's stop signal and no progress bar.
   std::string Execute(const std::string& line) {
-    RunContext run{Script().StopRequested, nullptr};
+    RunContext run{Script().StopRequested, Script().Failures, nullptr};
     return ExecuteCommand(SplitScriptLine(line), run);
   }
 
@@ -64,7 +64,7 @@ TEST_F(Interpreter, ALineIsExecutedAsTheVariablesAreWhenItRuns) {
   SetVariable("$name$", "first");
   const ScriptLine parsed = SplitScriptLine("$r$=createdir,$dir$$name$");
   SetVariable("$name$", "second");  // as a line between parsing and running may do
-  RunContext run{Script().StopRequested, nullptr};
+  RunContext run{Script().StopRequested, Script().Failures, nullptr};
   EXPECT_EQ(ExecuteCommand(parsed, run), temp_.PathOf("second\\"));
   EXPECT_EQ(GetVariable("$r$"), temp_.PathOf("second\\"));
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("second")));
@@ -76,7 +76,7 @@ TEST_F(Interpreter, CommandsReachTheRunThroughItsContext) {
   temp_.Write("src.bin", std::string(10000, 'x'));
   bool stop = false;
   int steps = 0;
-  RunContext run{stop, [&steps] { ++steps; }};
+  RunContext run{stop, Script().Failures, [&steps] { ++steps; }};
   ExecuteCommand(SplitScriptLine("copyfile,$dir$src.bin,$dir$dst.bin"), run);
   EXPECT_EQ(steps, 3);  // two whole blocks of 4096 bytes and the partial one
   ExecuteCommand(SplitScriptLine("quit"), run);
@@ -88,7 +88,7 @@ TEST_F(Interpreter, CommandsReachTheRunThroughItsContext) {
 // have gone meanwhile, behind the run's back, it is made again as for any copy.
 TEST_F(Interpreter, ACopyIntoAFolderThatWentSinceTheLastCopyMakesItAgain) {
   temp_.Write("src.txt", "x");
-  RunContext run{Script().StopRequested, nullptr};
+  RunContext run{Script().StopRequested, Script().Failures, nullptr};
   ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\a.txt"), run);
   ASSERT_EQ(Read("out\\a.txt"), "x");
   ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\b.txt"), run);

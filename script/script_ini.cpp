@@ -67,6 +67,11 @@ const std::vector<GeneralKey> kGeneralKeys = {
     {"run3", "", false, V::FinishOption},
     {"deinstallname", "", false, V::Text},
     {"deinstalluserdefined", "0", false, V::Flag},
+    // What the uninstall entry shows beside the name.
+    {"displayversion", "", false, V::Text},
+    {"publisher", "", false, V::Text},
+    {"url", "", false, V::Text},
+    {"displayicon", "", true, V::Text},
 };
 
 }  // namespace

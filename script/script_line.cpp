@@ -12,6 +12,11 @@ Command CommandNamed(const std::string& word) {
   return Command::None;
 }
 
+const char* CommandWord(Command command) {
+  const CommandSpec* spec = FindCommand(command);
+  return spec ? spec->Word : "";
+}
+
 const std::string& ScriptLine::Field(size_t index) const {
   static const std::string kNotSupplied;
   return index < Fields.size() ? Fields[index] : kNotSupplied;

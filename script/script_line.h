@@ -27,6 +27,8 @@ enum class Command {
 // The command that a line's first field names, compared in lower case (A-Z only) and not trimmed,
 // so ' copyfile' names none.
 Command CommandNamed(const std::string& word);
+// The command's word in lower case, as the table spells it; empty text for None.
+const char* CommandWord(Command command);
 
 // The split form of the line as TCommandFields holds it, but with only the fields the line has, so
 // that a WorkList of thousands of lines stays small.

@@ -2,7 +2,10 @@
 // The process-wide state of the script engine, kept in one place with one reset routine.
 #include <string>
 
+#include <vector>
+
 #include "script/command_fields.h"
+#include "script/operation_failure.h"
 #include "script/script_line.h"
 #include "script/variables.h"
 
@@ -24,6 +27,10 @@ struct ScriptModule {
   bool MakeUninstaller = false;  // register the uninstaller at the end of an installation
   // "$instdir$uninst.dat", set by every run when it comes to write the uninstall log.
   std::string UninstallLogPath;
+  // Every operation of this run that failed, in the order they failed; the front ends show them.
+  std::vector<OperationFailure> Failures;
+  // In an uninstall: a recorded component was left unticked, so it stays on the machine.
+  bool ComponentKept = false;
 };
 
 ScriptModule& Script();

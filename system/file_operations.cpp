@@ -6,6 +6,7 @@
 #include "system/application.h"
 #include "system/native_files.h"
 #include "system/platform.h"
+#include "system/system_error.h"
 
 namespace {
 
@@ -47,18 +48,36 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
   return true;
 }
 
-// Creates a new file beside `destination` to copy into, and names it in `temporary`.
+// Creates a new file beside `destination` to copy into, and names it in `temporary`. When none
+// can be made, `why` says why.
 platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
-                                   std::string& temporary) {
+                                   std::string& temporary, Outcome& why) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     temporary = destination + ".~" + std::to_string(attempt);
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
     if (file) return file;
+    why = FailedNow();
     // Another name only when this one is taken (a copy that died); any other failure is final.
     if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
   }
   return nullptr;
 }
+
+// The first failure among several steps, each read at once after its step. A step that failed
+// because what it was to make is already there (made meanwhile, or a file in a folder's place) is
+// no failure of its own: the step after it tells what went wrong.
+class FirstFailure {
+ public:
+  void Note(bool done) {
+    if (done || !outcome_) return;
+    const Outcome now = FailedNow();
+    if (now.Error != SystemError::AlreadyExists) outcome_ = now;
+  }
+  Outcome Result() const { return outcome_; }
+
+ private:
+  Outcome outcome_;
+};
 
 }  // namespace
 
@@ -79,9 +98,10 @@ bool RefusesTreeRemoval(const std::string& path) {
   return depth < (network ? 3 : 1);
 }
 
-void CreateFolderPath(const std::string& path) {
+Outcome CreateFolderPath(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);
-  if (platform::DirectoryExists(folder)) return;  // the usual case, as every copy asks for it
+  if (platform::DirectoryExists(folder)) return Done();  // the usual case, as every copy asks
+  FirstFailure failure;
   // Every prefix that ends before a separator, then the whole path; the leading "\" of a rooted
   // path and a drive ("C:") are no folders to create.
   size_t end = 0;
@@ -89,8 +109,12 @@ void CreateFolderPath(const std::string& path) {
     end = std::min(folder.find_first_of("\\/", end + 1), folder.size());
     const std::string prefix = folder.substr(0, end);
     if (prefix.back() == ':' || IsSeparator(prefix.back())) continue;
-    if (!platform::DirectoryExists(prefix)) platform::CreateFolder(prefix);
+    if (!platform::DirectoryExists(prefix)) failure.Note(platform::CreateFolder(prefix));
   }
+  if (platform::DirectoryExists(folder)) return Done();
+  // A folder that another program made meanwhile counts as made; one that is still missing
+  // without a failure of ours stands where no folder can be (an empty path, a missing drive).
+  return failure.Result() ? Failed(SystemError::PathNotFound) : failure.Result();
 }
 
 bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive, bool hidden,
@@ -102,16 +126,18 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
   return platform::ApplyFileAttributes(path, attributes);
 }
 
-void ForceDeleteFile(const std::string& path) {
+Outcome ForceDeleteFile(const std::string& path) {
   SetFileAttributeFlags(path, false, true, false, false);
-  platform::RemoveFile(path);
+  if (platform::RemoveFile(path)) return Done();
+  const Outcome why = FailedNow();
+  return platform::FileExists(path) ? why : Done();
 }
 
 namespace {
 
 // Clears the attributes of `folder` (ending in "\") and of every entry in it, and deletes every
 // file in it; sub-folders stay.
-void DeleteFolderFiles(const std::string& folder) {
+void DeleteFolderFiles(const std::string& folder, FirstFailure& failure) {
   // The folder's own attributes go first (the search's "." entry): a read-only folder could
   // otherwise not lose its files on every system, nor be removed later.
   SetFileAttributeFlags(WithoutTrailingSeparator(folder), false, true, false, false);
@@ -121,14 +147,15 @@ void DeleteFolderFiles(const std::string& folder) {
     const std::string path = folder + entry.name;
     if (entry.isFolderLink) continue;  // its target is not ours to change
     SetFileAttributeFlags(path, false, true, false, false);
-    if (!entry.isFolder) platform::RemoveFile(path);
+    if (!entry.isFolder) failure.Note(platform::RemoveFile(path));
   }
 }
 
 // Walks the tree below `folder` (ending in "\") depth first in search order: each sub-folder is
 // appended to `folders` (with its trailing "\") and emptied of its files before the folders
 // inside it are visited. Links to folders are listed but never entered.
-void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders) {
+void CollectSubfolders(const std::string& folder, std::vector<std::string>& folders,
+                       FirstFailure& failure) {
   std::vector<platform::FolderEntry> entries;
   platform::ListFolder(folder, entries);
   for (const platform::FolderEntry& entry : entries) {
@@ -136,25 +163,31 @@ void CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
     const std::string sub = folder + entry.name + "\\";
     folders.push_back(sub);
     if (entry.isFolderLink) continue;
-    DeleteFolderFiles(sub);
-    CollectSubfolders(sub, folders);
+    DeleteFolderFiles(sub, failure);
+    CollectSubfolders(sub, folders, failure);
   }
 }
 
 }  // namespace
 
-void RemoveFolder(const std::string& path, bool onlyThisFolder) {
+Outcome RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string folder = AddTrailingBackslash(path);
+  const std::string named = WithoutTrailingSeparator(folder);
   if (onlyThisFolder) {
-    platform::RemoveEmptyFolder(WithoutTrailingSeparator(folder));
-    return;
+    // A folder that still holds something stays by this rule; that is no failure.
+    platform::RemoveEmptyFolder(named);
+    return Done();
   }
-  if (RefusesTreeRemoval(folder)) return;
+  if (!platform::DirectoryExists(named)) return Done();
+  if (RefusesTreeRemoval(folder)) return Failed(SystemError::AccessDenied);
+  FirstFailure failure;
   std::vector<std::string> folders{folder};
-  DeleteFolderFiles(folder);
-  CollectSubfolders(folder, folders);
+  DeleteFolderFiles(folder, failure);
+  CollectSubfolders(folder, folders, failure);
   for (auto it = folders.rbegin(); it != folders.rend(); ++it)
-    platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it));
+    failure.Note(platform::RemoveEmptyFolder(WithoutTrailingSeparator(*it)));
+  if (!platform::DirectoryExists(named)) return Done();
+  return failure.Result() ? Failed(SystemError::Other) : failure.Result();
 }
 
 std::vector<std::string> SubfolderNames(const std::string& folder) {
@@ -177,10 +210,10 @@ int32_t FileSizeInBlocks(const std::string& path) {
   return FileSizeOf(path) / kCopyBlockSize;
 }
 
-bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
-                          const std::string& destination) {
+Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+                             const std::string& destination) {
   platform::OpenFilePtr from = platform::OpenForReading(source);
-  if (!from) return false;
+  if (!from) return FailedNow();
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
   // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
@@ -188,24 +221,31 @@ bool CopyFileWithProgress(const ProgressStep& progress, const std::string& sourc
   // a read-only file is not replaced at all, as Windows would not open it for writing.
   platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
   const bool direct = to != nullptr;
+  Outcome why = direct ? Done() : FailedNow();
   std::string temporary;
   if (!direct) {
     uint32_t existing = 0;
-    if (platform::FileAttributesOf(destination, existing) &&
-        (existing & platform::kAttributeReadOnly))
-      return false;
-    to = CreateBeside(destination, *from, temporary);
+    const bool exists = platform::FileAttributesOf(destination, existing);
+    if (exists && (existing & platform::kAttributeReadOnly)) return Failed(SystemError::AccessDenied);
+    // No file stands there and none could be made: the folder is missing or refuses new files.
+    if (!exists) return why;
+    to = CreateBeside(destination, *from, temporary, why);
   }
-  if (!to) return false;
-  const bool copied = CopyBlocks(progress, *from, *to);
+  if (!to) return why;
+  bool copied = CopyBlocks(progress, *from, *to);
+  if (!copied) why = FailedNow();
   from.reset();
   to.reset();
-  if (!copied || (!direct && !platform::MoveFileOver(temporary, destination))) {
+  if (copied && !direct && !platform::MoveFileOver(temporary, destination)) {
+    why = FailedNow();
+    copied = false;
+  }
+  if (!copied) {
     platform::RemoveFile(direct ? destination : temporary);
-    return false;
+    return why;
   }
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);
-  return true;
+  return Done();
 }

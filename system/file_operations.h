@@ -2,29 +2,35 @@
 // File and folder operations of the installation: making folder paths, deleting files and folder
 // trees whatever their attributes, measuring files and copying a file block by block while the
 // wizard's progress bar advances. None keeps state between calls and none throws: a failure shows
-// only as a default result or as nothing having happened.
+// in the result (an Outcome says why), or as a default result or nothing having happened.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "system/system_error.h"
+
 // Creates the folder and, outermost first, every missing folder above it. A trailing "\" is
-// ignored; existing folders are left alone; failures are ignored and what was made stays.
-void CreateFolderPath(const std::string& path);
+// ignored; existing folders are left alone; what was made stays when a deeper one fails. Done when
+// the folder exists afterwards.
+Outcome CreateFolderPath(const std::string& path);
 
 // Replaces the file's attributes by the four flags. True when the system accepted them.
 bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive, bool hidden,
                            bool system);
 
 // Clears the file's read-only, hidden and system attributes and deletes it; a file that cannot be
-// deleted (in use, missing) stays, silently.
-void ForceDeleteFile(const std::string& path);
+// deleted (in use, access denied) stays. Done also when there was no such file: what is gone need
+// not go again.
+Outcome ForceDeleteFile(const std::string& path);
 
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
 // every file (hidden, system and read-only ones included) and every folder below, then the folder
 // itself; whatever cannot be removed stays with the folders above it, the other branches still go.
-// The tree removal refuses the paths that RefusesTreeRemoval names.
-void RemoveFolder(const std::string& path, bool onlyThisFolder);
+// The tree removal refuses the paths that RefusesTreeRemoval names. Done when the folder is gone
+// afterwards or was never there, and with `onlyThisFolder` also when it stays because it holds
+// something: keeping it is then the rule, not a failure.
+Outcome RemoveFolder(const std::string& path, bool onlyThisFolder);
 
 // True for the paths whose tree removal would empty the current folder, a whole drive or a
 // network share: the empty path, "\", "/", "C:\", "C:", ".", "\\server\share", and every path
@@ -56,6 +62,6 @@ using ProgressStep = std::function<void()>;
 // copy is written beside it and replaces it only when complete, so a failed copy leaves an
 // existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
 // a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched. True when the destination holds the copy.
-bool CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
+// untouched. Done when the destination holds the copy.
+Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                           const std::string& destination);

@@ -104,6 +104,28 @@ TEST(ForceDeleteFile, DeletesWhateverTheAttributes) {
   ForceDeleteFile(temp.PathOf("missing.txt"));
 }
 
+// What failed says why, the same on every backend; what there was nothing left to do for is done.
+TEST(FileOperations, SayWhyTheyFailedOrThatNothingWasLeftToDo) {
+  TempFolder temp;
+  const std::string file = temp.Write("file.txt", "x");
+  const std::string full = temp.PathOf("full\\");
+  ASSERT_TRUE(CreateFolderPath(full));
+  temp.Write("full\\keep.txt", "x");
+  const struct {
+    const char* what;
+    Outcome outcome;
+    SystemError expected;
+  } cases[] = {
+      {"a folder under a file", CreateFolderPath(file + "\\sub\\deeper"), SystemError::PathNotFound},
+      {"a folder that exists", CreateFolderPath(full), SystemError::None},
+      {"a file already gone", ForceDeleteFile(temp.PathOf("gone.txt")), SystemError::None},
+      {"a tree already gone", RemoveFolder(temp.PathOf("gone"), false), SystemError::None},
+      {"a folder kept because it is not empty", RemoveFolder(full, true), SystemError::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.outcome.Error, c.expected) << c.what;
+  EXPECT_TRUE(platform::FileExists(full + "keep.txt"));
+}
+
 TEST(RemoveFolder, OnlyThisFolderRemovesItOnlyWhenEmpty) {
   TempFolder temp;
   CreateFolderPath(temp.PathOf("full"));
@@ -224,10 +246,12 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
   const std::string readOnly = temp.Write("readonly.txt", "old");
   SetFileAttributeFlags(readOnly, true, false, false, false);
 
-  EXPECT_FALSE(CopyFileWithProgress(nullptr, temp.PathOf("missing.txt"), destination));
+  EXPECT_EQ(CopyFileWithProgress(nullptr, temp.PathOf("missing.txt"), destination).Error,
+            SystemError::FileNotFound);
   EXPECT_EQ(Contents(destination), "old");
   int steps = 0;
-  EXPECT_FALSE(CopyFileWithProgress([&steps] { ++steps; }, source, readOnly));
+  EXPECT_EQ(CopyFileWithProgress([&steps] { ++steps; }, source, readOnly).Error,
+            SystemError::AccessDenied);
   EXPECT_EQ(Contents(readOnly), "old");
   EXPECT_EQ(steps, 0);
   // A source that opens but fails on its first read (the host's /proc/self/mem, on Z: both
@@ -238,7 +262,8 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
     EXPECT_EQ(Contents(destination), "old");
     EXPECT_FALSE(CopyFileWithProgress(nullptr, "Z:\\proc\\self\\mem", temp.PathOf("new.txt")));
   }
-  EXPECT_FALSE(CopyFileWithProgress(nullptr, source, temp.PathOf("no such folder\\dest.txt")));
+  EXPECT_EQ(CopyFileWithProgress(nullptr, source, temp.PathOf("no such folder\\dest.txt")).Error,
+            SystemError::PathNotFound);
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("no such folder")));
   // No copy in progress stays behind.
   EXPECT_EQ(NamesIn(temp.Folder()),

@@ -24,13 +24,14 @@ bool IniTextToInt(const std::string& text, int32_t& number) {
 
 }  // namespace
 
-void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
-                   const Variant& value, ValueKind kind) {
+Outcome WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                      const Variant& value, ValueKind kind) {
   int32_t number = 0;
-  if (kind == vkInteger && !VariantToInt(value, number)) return;
+  if (kind == vkInteger && !VariantToInt(value, number)) return Failed(SystemError::InvalidName);
   const std::string text = kind == vkInteger ? std::to_string(number) : VariantToText(value);
-  if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) || !IsStorableKey(key)) return;
-  platform::SetProfileString(file, section, key, text);
+  if (BreaksLine(section) || BreaksLine(key) || BreaksLine(text) || !IsStorableKey(key))
+    return Failed(SystemError::InvalidName);
+  return platform::SetProfileString(file, section, key, text) ? Done() : FailedNow();
 }
 
 Variant ReadIniValue(const std::string& file, const std::string& section, const std::string& key,

@@ -3,6 +3,7 @@
 // name without a folder means a file in the Windows folder. Nothing here throws.
 #include <string>
 
+#include "system/system_error.h"
 #include "system/value_kind.h"
 
 // Sets `key` in `section`: vkInteger writes the integer's decimal text, vkString the text. A
@@ -10,8 +11,9 @@
 // folder, a value that is no integer for vkInteger) simply does not happen. So does one whose
 // section, key or value holds a line break, or whose key holds "=" or starts with "[": such a
 // line would not read back as written, and could plant other keys and sections in the file.
-void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
-                   const Variant& value, ValueKind kind);
+// Done when the value is written.
+Outcome WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                      const Variant& value, ValueKind kind);
 
 // The value of `key` in `section`. vkString gives its text (at most 1023 characters), or
 // `fallback` as text when the key is missing. vkInteger reads the text as a number: more than

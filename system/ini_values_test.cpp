@@ -88,18 +88,22 @@ TEST(IniValues, WritesThatCannotBeDoneLeaveEverythingAsItWas) {
   const std::string file = temp.Write("keep.ini", original);
   // A line break would cut the line in two and could plant keys or sections of its own; a key
   // with "=" would come back as another key, one starting with "[" as a section.
-  WriteIniValue(file, "s", "k", std::string("x\r\n[evil]\r\nrun=1"), vkString);
-  WriteIniValue(file, "s", "k\nj", std::string("x"), vkString);
-  WriteIniValue(file, "s\r\n[t", "k", std::string("x"), vkString);
-  WriteIniValue(file, "s", "k=j", std::string("x"), vkString);
-  WriteIniValue(file, "s", " [t]", std::string("x"), vkString);
-  WriteIniValue(file, "s", "k", std::string("abc"), vkInteger);
+  const Outcome refused[] = {
+      WriteIniValue(file, "s", "k", std::string("x\r\n[evil]\r\nrun=1"), vkString),
+      WriteIniValue(file, "s", "k\nj", std::string("x"), vkString),
+      WriteIniValue(file, "s\r\n[t", "k", std::string("x"), vkString),
+      WriteIniValue(file, "s", "k=j", std::string("x"), vkString),
+      WriteIniValue(file, "s", " [t]", std::string("x"), vkString),
+      WriteIniValue(file, "s", "k", std::string("abc"), vkInteger),
+  };
+  for (const Outcome& outcome : refused) EXPECT_EQ(outcome.Error, SystemError::InvalidName);
   std::string contents;
   ASSERT_TRUE(platform::ReadFileContents(file, contents));
   EXPECT_EQ(contents, original);
 
   const std::string inMissingFolder = temp.PathOf("missing\\x.ini");
-  WriteIniValue(inMissingFolder, "s", "k", std::string("v"), vkString);
+  EXPECT_EQ(WriteIniValue(inMissingFolder, "s", "k", std::string("v"), vkString).Error,
+            SystemError::PathNotFound);
   EXPECT_FALSE(platform::FileExists(inMissingFolder));
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("missing")));
 }

@@ -45,6 +45,7 @@ class KeyFrame {
     uint32_t root;
     std::string subKey;
     SharedRegistry().CloseKey();
+    why_ = Failed(SystemError::InvalidName);
     if (!SplitRegistryPath(path, root, subKey)) return;
     std::vector<std::string> names = KeyNames(subKey);
     if (parentOnly) {
@@ -52,19 +53,24 @@ class KeyFrame {
       leaf_ = names.back();
       names.pop_back();
     }
+    if (root < platform::kFirstRootKey || root > platform::kLastRootKey) return;
     open_ = SharedRegistry().OpenKey(root, JoinKeyNames(names, names.size()), create);
+    why_ = open_ ? Done() : FailedNow();
   }
   ~KeyFrame() { SharedRegistry().CloseKey(); }
   KeyFrame(const KeyFrame&) = delete;
   KeyFrame& operator=(const KeyFrame&) = delete;
 
   bool IsOpen() const { return open_; }
+  // Why the key did not open: a path that names no key of a root, or the system's answer.
+  Outcome Why() const { return why_; }
   platform::RegistryKey Key() const { return SharedRegistry().CurrentKey(); }
   // With parentOnly: the last name of the path, whose parent is open.
   const std::string& Leaf() const { return leaf_; }
 
  private:
   bool open_ = false;
+  Outcome why_;
   std::string leaf_;
 };
 
@@ -111,12 +117,12 @@ RegistryAccessor& SharedRegistry() {
   return accessor;
 }
 
-void WriteRegistryValue(const std::string& path, const std::string& valueName,
-                        const Variant& value, ValueKind kind) {
+Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
+                           const Variant& value, ValueKind kind) {
   platform::RegistryData data;
   if (kind == vkInteger) {
     int32_t number;
-    if (!VariantToInt(value, number)) return;
+    if (!VariantToInt(value, number)) return Failed(SystemError::InvalidName);
     uint32_t bits = static_cast<uint32_t>(number);
     data.type = platform::kRegDword;
     for (int i = 0; i < 4; ++i) data.bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
@@ -126,7 +132,8 @@ void WriteRegistryValue(const std::string& path, const std::string& valueName,
     data.bytes.push_back('\0');
   }
   KeyFrame frame(path, true);
-  if (frame.IsOpen()) platform::SetRegistryValue(frame.Key(), valueName, data);
+  if (!frame.IsOpen()) return frame.Why();
+  return platform::SetRegistryValue(frame.Key(), valueName, data) ? Done() : FailedNow();
 }
 
 Variant ReadRegistryValue(const std::string& path, const std::string& valueName,

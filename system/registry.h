@@ -1,12 +1,13 @@
 #pragma once
 // Typed access to the registry through paths of the form ROOT\sub\key, where ROOT is one of HKCR,
 // HKCU, HKLM, HKUS, HKPD, HKCC, HKDD (any letter case) or a root handle written as a number.
-// No operation throws or reports anything: a failed write or delete simply does not happen, a
-// failed read gives the caller's default.
+// No operation throws: a failed write says why in its Outcome, a failed delete simply does not
+// happen, a failed read gives the caller's default.
 #include <cstdint>
 #include <string>
 
 #include "system/platform_registry.h"
+#include "system/system_error.h"
 #include "system/value_kind.h"
 
 // Splits `path` at its first "\" into the root handle and the sub-key path after it (possibly
@@ -15,9 +16,9 @@
 bool SplitRegistryPath(const std::string& path, uint32_t& root, std::string& subKey);
 
 // Stores `value` under `valueName` ("" the key's default value) as a REG_DWORD (vkInteger) or a
-// REG_SZ (vkString), creating every missing key along the path.
-void WriteRegistryValue(const std::string& path, const std::string& valueName,
-                        const Variant& value, ValueKind kind);
+// REG_SZ (vkString), creating every missing key along the path. Done when the value is stored.
+Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
+                           const Variant& value, ValueKind kind);
 
 // The value read: a REG_DWORD for vkInteger, a REG_SZ or REG_EXPAND_SZ (unexpanded, up to its
 // first zero) for vkString. `fallback` unchanged when the key or value is missing, of another

@@ -12,11 +12,12 @@ const size_t kLongestLinkPath = 259;        // MAX_PATH less the terminating zer
 
 }  // namespace
 
-void CreateShellLink(const TShellLink& link) {
+Outcome CreateShellLink(const TShellLink& link) {
   // A longer path would be cut short on the way to the wide-character save call, and the link
   // would land under another name.
-  if (link.LinkFile.empty() || link.LinkFile.size() > kLongestLinkPath) return;
+  if (link.LinkFile.empty() || link.LinkFile.size() > kLongestLinkPath)
+    return Failed(SystemError::InvalidName);
   const uint32_t showCommands[] = {kShowNormal, kShowMinimized, kShowMaximized};
   const uint32_t showCommand = link.ShowMode < 3 ? showCommands[link.ShowMode] : 0;
-  platform::SaveShellLink(link, showCommand);
+  return platform::SaveShellLink(link, showCommand) ? Done() : FailedNow();
 }

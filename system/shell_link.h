@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "system/system_error.h"
+
 // One shell link to create.
 struct TShellLink {
   std::string LinkFile;          // full path of the link file, name and extension included
@@ -17,7 +19,7 @@ struct TShellLink {
   uint16_t HotKey = 0;           // virtual-key code in the low byte, modifier flags in the high
 };
 
-// Writes the link file at link.LinkFile; empty texts give empty properties. Nothing is reported:
-// the file is there afterwards, or, when it could not be written (its folder is missing, its path
-// needs more than 259 characters), it is not.
-void CreateShellLink(const TShellLink& link);
+// Writes the link file at link.LinkFile; empty texts give empty properties. Done when the file is
+// there afterwards; otherwise (its folder is missing, its path needs more than 259 characters) it
+// is not, and the Outcome says why.
+Outcome CreateShellLink(const TShellLink& link);

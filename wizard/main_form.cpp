@@ -26,6 +26,7 @@ bool UserConfirmsCancel() {
 TMainForm::TMainForm() {
   // The WorkList is kept out of sight; TListBox has no design-time chain of its own.
   ListBox1.SetVisible(false);
+  FailureList.SetVisible(false);
 }
 
 std::vector<TControl*> TMainForm::Controls() {
@@ -37,7 +38,8 @@ std::vector<TControl*> TMainForm::Controls() {
           &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6,    &CheckBox2, &Panel5,
           &CheckBox1, &Panel9,       &CheckBox8, &Panel7,       &CheckBox3, &Animate1,  &GroupBox1,
           &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19,   &CheckBox4, &CheckBox5,
-          &CheckBox6, &Label16,      &Label18,   &Label21,      &ListBox1,  &Label20};
+          &CheckBox6, &Label16,      &Label18,   &Label21,      &ListBox1,  &Label20,
+          &FailureList};
 }
 
 std::array<ShortcutRow, 5> TMainForm::ShortcutRows() {

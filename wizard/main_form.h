@@ -245,6 +245,9 @@ class TMainForm {
       TListBox("ListBox1", ControlKind::ListBox, OnPage(8), {160, 130, 113, 73});
   TControl Label20 = TControl("Label20", ControlKind::Label, OnPage(8), {4, 228, 0, 0},
                               "Press the Finish button to close the setup wizard.");
+  // The operations of the run that failed, one a line; shown only when there are any.
+  TListBox FailureList =
+      TListBox("FailureList", ControlKind::ListBox, OnPage(8), {4, 108, 309, 114});
 
  private:
   static ControlParent OnPage(int page) { return Inside("Notebook1", page); }

@@ -104,9 +104,10 @@ TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {
 TEST_F(MainForm, EveryControlIsListedOnceUnderItsOwnName) {
   std::set<std::string> names;
   for (TControl* control : form.Controls()) EXPECT_TRUE(names.insert(control->Name()).second);
-  EXPECT_EQ(names.size(), 62u);
+  EXPECT_EQ(names.size(), 63u);
   EXPECT_TRUE(names.count("ListBox1"));
   EXPECT_FALSE(form.ListBox1.Visible());
+  EXPECT_FALSE(form.FailureList.Visible());
 }
 
 TEST_F(MainForm, ControlsMarkOnlyRealChanges) {

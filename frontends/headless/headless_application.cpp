@@ -65,34 +65,42 @@ bool HeadlessApplication::Holds(const Response& wait) const {
   return form_.StatLabel.Text() == wait.target;
 }
 
+bool HeadlessApplication::Waits(const Response& next) const {
+  if (next.kind == ResponseKind::Answer) return true;
+  const bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
+  return isWait && !Holds(next);
+}
+
 void HeadlessApplication::ProcessMessages() {
   ReportChanges();
   // Nobody can click a window that is not on screen yet: the actions wait until it shows.
   if (!form_.Window.Visible()) return;
-  while (!pending_.empty() && failure_.empty()) {
+  while (!pending_.empty() && failure_.empty() && !Waits(pending_.front())) {
     const Response next = pending_.front();
-    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
-    if (isWait && !Holds(next)) break;
     pending_.pop_front();
-    if (!isWait) Perform(next);
+    Perform(next);
     ReportChanges();
   }
 }
 
 void HeadlessApplication::HandleMessage() {
   ReportChanges();
-  if (!pending_.empty()) {
+  if (!pending_.empty() && !Waits(pending_.front())) {
     const Response next = pending_.front();
-    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
-    if (!isWait || Holds(next)) {
-      pending_.pop_front();
-      if (!isWait) Perform(next);
-      ReportChanges();
-      return;
-    }
+    pending_.pop_front();
+    Perform(next);
+  } else {
+    StepByItself();
   }
-  StepByItself();
   ReportChanges();
+}
+
+std::string HeadlessApplication::UnusedAnswer() const {
+  for (const Response& response : pending_)
+    if (response.kind == ResponseKind::Answer)
+      return "responses line " + std::to_string(response.line) +
+             ": no message box came for 'answer " + response.target + "'";
+  return "";
 }
 
 void HeadlessApplication::StepByItself() {
@@ -133,7 +141,6 @@ void HeadlessApplication::Perform(const Response& response) {
     case ResponseKind::Item:
       Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
       return;
-    case ResponseKind::Answer: return;  // no box is asking: the answer is not needed
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
       if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1);
@@ -143,6 +150,7 @@ void HeadlessApplication::Perform(const Response& response) {
     }
     case ResponseKind::Set:
     case ResponseKind::Check: break;
+    case ResponseKind::Answer:  // taken by the message box it waits for
     case ResponseKind::WaitPage:
     case ResponseKind::WaitStatus: return;
   }
@@ -150,6 +158,14 @@ void HeadlessApplication::Perform(const Response& response) {
   if (!control) {
     Fail("responses line " + std::to_string(response.line) + ": the window has no control " +
          response.target);
+    return;
+  }
+  const int page = form_.Notebook1.PageIndex();
+  const int home = control->Parent().Page;
+  if (home != ControlParent::kNoPage && home != page) {
+    Fail("responses line " + std::to_string(response.line) + ": " + response.target +
+         " is not on the page showing, page " + std::to_string(page) + " (" +
+         form_.Notebook1.PageCaption(page) + "), whose controls are: " + ControlsToAnswerOn(page));
     return;
   }
   const ControlActions* actions = wiring_.Of(*control);
@@ -161,6 +177,17 @@ void HeadlessApplication::Perform(const Response& response) {
     Fail("responses line " + std::to_string(response.line) + ": " + response.target +
          (response.kind == ResponseKind::Set ? " takes no text" : " is no check box"));
   }
+}
+
+std::string HeadlessApplication::ControlsToAnswerOn(int page) {
+  std::string names;
+  for (TControl* control : form_.Controls()) {
+    const ControlActions* actions = wiring_.Of(*control);
+    if (control->Parent().Page != page || !actions || (!actions->Typed && !actions->Toggled))
+      continue;
+    names += (names.empty() ? "" : ", ") + control->Name();
+  }
+  return names.empty() ? "none" : names;
 }
 
 std::optional<std::string> HeadlessApplication::BrowseForFolder(const std::string&,
@@ -183,6 +210,12 @@ void HeadlessApplication::ReportChanges() {
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;
     Write("page", {std::to_string(page), form_.Label3.Text()});
+  }
+  // A line's failures come before the progress that the end of the line brings.
+  const std::vector<OperationFailure>& failures = Script().Failures;
+  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
+    const OperationFailure& failure = failures[reportedFailures_];
+    Write("failed", {failure.Command, failure.What, failure.Reason});
   }
   if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
     reportedStatus_ = form_.StatLabel.Text();

@@ -93,15 +93,36 @@ TEST_F(Headless, CancelIsAskedAndAnswered) {
   EXPECT_TRUE(form_.Closed());
 }
 
+TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
+  // The run lets messages pass before each line; an answer must outlast that and the wizard's
+  // own steps, and answer the question that the line then asks.
+  ResponsesParse parse = ParseResponses("answer no\nanswer yes\n");
+  HeadlessApplication app(form_, parse.responses, WriteToTranscript());
+  SetApp(&app);
+  form_.Window.SetVisible(true);
+  app.HandleMessage();
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage) << "the wizard went on by itself";
+  app.ProcessMessages();
+  const MessageRequest question = StandardMessage(
+      MessageKind::Confirmation, "Overwrite file C:\\D\\keep.txt?", MessageButtons::YesNo);
+  EXPECT_EQ(app.ShowMessage(question), MessageAnswer::No);
+  EXPECT_EQ(app.UnusedAnswer(), "responses line 2: no message box came for 'answer yes'");
+  app.ProcessMessages();
+  EXPECT_EQ(app.ShowMessage(question), MessageAnswer::Yes);
+  EXPECT_EQ(app.UnusedAnswer(), "");
+  SetApp(nullptr);
+}
+
 TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
-  ResponsesParse parse = ParseResponses("check CheckBox1 off\nnext\n");
+  Script().ShowUserInfo = true;
+  ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");
   HeadlessApplication app(form_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
-  EXPECT_TRUE(form_.CheckBox1.Checked());
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
   form_.Window.SetVisible(true);
   app.ProcessMessages();
-  EXPECT_FALSE(form_.CheckBox1.Checked());
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage);
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.Edit1.Text(), "Ann");
 }
 
 TEST_F(Headless, ALineTheWindowCannotFollowStops) {
@@ -109,14 +130,19 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
     const char* responses;
     const char* failure;
   } cases[] = {
-      {"set Edit9 x\n", "responses line 1: the window has no control Edit9"},
-      {"set Label3 x\n", "responses line 1: Label3 takes no text"},
-      {"check Edit1 on\n", "responses line 1: Edit1 is no check box"},
+      {"set Edit9 x\n", "responses line 2: the window has no control Edit9"},
+      {"set Label3 x\n", "responses line 2: Label3 takes no text"},
+      {"check Edit1 on\n", "responses line 2: Edit1 is no check box"},
+      // A control of another page: acting on it would change a page the user never sees.
+      {"set Edit4 C:\\App\n",
+       "responses line 2: Edit4 is not on the page showing, page 3 (User Information), whose "
+       "controls are: Edit1, Edit2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();
-    Walk(c.responses);
+    Script().ShowUserInfo = true;
+    Walk(std::string("next\n") + c.responses);
     EXPECT_EQ(failure_, c.failure);
     EXPECT_TRUE(Script().StopRequested);
   }

@@ -8,6 +8,7 @@
 //   message  <kind>  <title>  <text>  <answer>      kind: warning|error|information|confirmation
 //   status   <text>
 //   progress <percent>
+//   failed   <command word>  <what>  <reason>      an operation of the run that failed
 //   open     <file>
 //   exit     <code>
 #include <initializer_list>

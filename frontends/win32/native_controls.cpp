@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/list_view.h"
 
@@ -50,7 +52,7 @@ WindowKind KindOf(const TControl& control) {
               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | tab,
               WS_EX_CLIENTEDGE};
     case ControlKind::ListBox:
-      return {"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
+      return {"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE};
   }
   return {"STATIC", 0, 0};
 }
@@ -97,8 +99,20 @@ void RefreshListBox(NativeControl& control, const TListBox& list) {
   // The WorkList is kept out of sight; its lines are put in only while it shows.
   if (!list.Visible()) return;
   SendMessageA(control.Handle, LB_RESETCONTENT, 0, 0);
-  for (const std::string& line : list.Items())
+  // A list box scrolls sideways only as far as it is told: as wide as its widest line.
+  HDC dc = GetDC(control.Handle);
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control.Handle, WM_GETFONT, 0, 0)));
+  LONG widest = 0;
+  for (const std::string& line : list.Items()) {
     SendMessageA(control.Handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    widest = std::max(widest, size.cx);
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(control.Handle, dc);
+  SendMessageA(control.Handle, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
 }
 
 // A group box draws its frame and caption but leaves its inside to whatever lies beneath, and

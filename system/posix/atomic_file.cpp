@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "system/posix/host_path.h"
+
 namespace {
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -30,7 +32,10 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::string& conte
   if (stat(hostPath.c_str(), &info) == 0) {
     // Windows refuses to write a read-only file; here that is a file nobody may write, checked
     // on the bits because root passes every access() test.
-    if (!S_ISREG(info.st_mode) || !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return false;
+    if (!S_ISREG(info.st_mode) || !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+      errno = EACCES;
+      return false;
+    }
     char resolved[PATH_MAX];
     if (!realpath(hostPath.c_str(), resolved)) return false;
     target = resolved;
@@ -42,7 +47,10 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::string& conte
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = target + ".orvanta-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) {
+      DistinguishMissingFolder(target);
+      return false;
+    }
   }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, contents) && (!existed || fchmod(fd, info.st_mode & 07777) == 0);

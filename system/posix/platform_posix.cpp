@@ -1,9 +1,11 @@
 // The platform routines over our own layer: the machine root for paths, our INI engine for
-// profile strings, our writer of the shell link format.
+// profile strings, our writer of the shell link format. A path ending in a device name reaches
+// no file: the null device takes every write and reads as empty, the others refuse.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "system/platform.h"
@@ -32,6 +34,7 @@ bool StatOf(const std::string& path, struct stat& info) {
 
 bool ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   int fd = OpenHostFile(path, O_RDONLY);
   if (fd < 0) return false;
   struct stat info;
@@ -50,6 +53,7 @@ bool ReadFileContents(const std::string& path, std::string& contents) {
 }
 
 bool WriteFileContents(const std::string& path, const std::string& contents) {
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   std::string host = HostPathOf(path);
   if (host.empty()) return false;
   int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -74,6 +78,7 @@ std::string FileStamp(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
+  if (DeviceNamed(path) != WindowsDevice::None) return true;  // as Windows answers for a device
   struct stat info;
   return StatOf(path, info) && !S_ISDIR(info.st_mode);
 }
@@ -84,8 +89,13 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateFolder(const std::string& path) {
-  std::string host = HostPathOf(path);
-  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+  // Windows answers success for the null device, and makes nothing.
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
+  std::string host = HostPathOf(path);  // when empty, errno says why
+  if (host.empty() || mkdir(host.c_str(), 0777) == 0) return !host.empty();
+  // The folder above is missing: Windows' "path not found".
+  if (errno == ENOENT) errno = ENOTDIR;
+  return false;
 }
 
 bool RemoveFile(const std::string& path) {
@@ -127,6 +137,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   std::string contents, updated;
   if (!ReadFileContents(path, contents) && FileExists(path)) return false;
   return WithProfileValue(contents, section, key, value, updated) &&
@@ -134,7 +145,10 @@ bool SetProfileString(const std::string& file, const std::string& section,
 }
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
-  return ReplaceFileAtomically(HostPathOf(link.LinkFile), ShellLinkFileBytes(link, showCommand));
+  if (DeviceNamed(link.LinkFile) == WindowsDevice::Null) return true;
+  return ReplaceFileAtomically(
+      HostPathOf(link.LinkFile),
+      ShellLinkFileBytes(link, showCommand, DirectoryExists(link.Target)));
 }
 
 }  // namespace platform

@@ -30,7 +30,13 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
            const std::string& folder, bool wait) {
   std::string host = HostPathOf(program);
   struct stat info;
-  if (host.empty() || stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  // errno says why, as GetLastError does on Windows: a folder cannot be opened as a program.
+  if (host.empty()) errno = ENOENT;
+  if (host.empty() || stat(host.c_str(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EACCES;
+    return false;
+  }
 
   std::vector<std::string> argv;
   bool windowsProgram = program.size() > 4 &&
@@ -58,7 +64,10 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
                    : posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, pointers.data(),
                                   environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return false;
+  if (failed != 0) {
+    errno = failed;
+    return false;
+  }
   if (wait) {
     WaitFor(child);
   } else {

@@ -1,5 +1,7 @@
 // The registry boundary over our own store: a key handle is the store's key id, and the unit of
 // work runs from opening the key to closing it.
+#include <cerrno>
+
 #include "system/platform_registry.h"
 #include "system/posix/registry_store.h"
 
@@ -9,6 +11,17 @@ namespace {
 
 constexpr uint32_t kHklm = 0x80000002u;
 const char kMachineClasses[] = "SOFTWARE\\Classes";
+constexpr uint32_t kRegMultiString = 7;
+
+bool IsTextType(uint32_t type) {
+  return type == kRegString || type == kRegExpandString || type == kRegMultiString;
+}
+
+// Says why in errno, where the engine reads it, as the Windows registry answers. Always false.
+bool Refused(int error) {
+  errno = error;
+  return false;
+}
 
 }  // namespace
 
@@ -21,7 +34,9 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
     path = path.empty() ? kMachineClasses : std::string(kMachineClasses) + "\\" + path;
   }
   int64_t id = RegistryStore::RootKey(root);
-  if (!store || id == 0 || !store->Begin(create)) return false;
+  if (!store || id == 0) return Refused(EINVAL);
+  // The store could not start a unit of work: another process holds it, or it cannot be written.
+  if (!store->Begin(create)) return Refused(EBUSY);
   size_t start = 0;
   while (id != 0 && start < path.size()) {
     size_t end = path.find('\\', start);
@@ -31,7 +46,7 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
   }
   if (id == 0) {
     store->End();
-    return false;
+    return Refused(create ? EACCES : ENOENT);
   }
   key = static_cast<RegistryKey>(id);
   return true;
@@ -43,8 +58,12 @@ void CloseRegistryKey(RegistryKey) {
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
   RegistryStore* store = RegistryStore::Current();
-  return store && store->InUnit() &&
-         store->SetValue(static_cast<int64_t>(key), name, data.type, data.bytes);
+  const bool unterminated =
+      IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';
+  return (store && store->InUnit() &&
+          store->SetValue(static_cast<int64_t>(key), name, data.type,
+                          unterminated ? data.bytes + '\0' : data.bytes)) ||
+         Refused(EACCES);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {

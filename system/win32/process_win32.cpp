@@ -50,7 +50,11 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
   HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(), parameters.c_str(),
                                    folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > 32;
+  const INT_PTR code = reinterpret_cast<INT_PTR>(result);
+  // The shell's own codes up to 32 share their numbers with the Windows errors they stand for
+  // (file and path not found, access denied, ...).
+  if (code <= 32) SetLastError(code > 0 ? static_cast<DWORD>(code) : ERROR_NOT_ENOUGH_MEMORY);
+  return code > 32;
 }
 
 }  // namespace platform

@@ -37,6 +37,13 @@ bool DeleteTree(HKEY parent, const std::string& name) {
   return RegDeleteKeyA(parent, name.c_str()) == ERROR_SUCCESS && ok;
 }
 
+// The registry functions return their error instead of setting the thread's last error; this
+// passes it on there, where the engine reads why an operation failed. Always false.
+bool Refused(LONG result) {
+  SetLastError(static_cast<DWORD>(result));
+  return false;
+}
+
 }  // namespace
 
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
@@ -47,7 +54,7 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
                                          &opened, nullptr)
                        : RegOpenKeyExA(RootHandle(root), subKey.c_str(), 0, KEY_ALL_ACCESS,
                                        &opened);
-  if (result != ERROR_SUCCESS) return false;
+  if (result != ERROR_SUCCESS) return Refused(result);
   key = static_cast<RegistryKey>(reinterpret_cast<ULONG_PTR>(opened));
   return true;
 }
@@ -55,9 +62,10 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
 void CloseRegistryKey(RegistryKey key) { RegCloseKey(HandleOf(key)); }
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
-  return RegSetValueExA(HandleOf(key), name.c_str(), 0, data.type,
-                        reinterpret_cast<const BYTE*>(data.bytes.data()),
-                        static_cast<DWORD>(data.bytes.size())) == ERROR_SUCCESS;
+  const LONG result = RegSetValueExA(HandleOf(key), name.c_str(), 0, data.type,
+                                     reinterpret_cast<const BYTE*>(data.bytes.data()),
+                                     static_cast<DWORD>(data.bytes.size()));
+  return result == ERROR_SUCCESS || Refused(result);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {

@@ -13,7 +13,7 @@ bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
   // engine free of a start-up hook; when the thread already has its apartment this only counts
   // one more use, and the balancing CoUninitialize leaves it standing.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  bool saved = false;
+  HRESULT saved = E_FAIL;
   IShellLinkA* shellLink = nullptr;
   if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                  reinterpret_cast<void**>(&shellLink)))) {
@@ -29,13 +29,17 @@ bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
                                             reinterpret_cast<void**>(&persistFile)))) {
       wchar_t widePath[MAX_PATH];
       if (MultiByteToWideChar(CP_ACP, 0, link.LinkFile.c_str(), -1, widePath, MAX_PATH) > 0)
-        saved = SUCCEEDED(persistFile->Save(widePath, TRUE));
+        saved = persistFile->Save(widePath, TRUE);
       persistFile->Release();
     }
     shellLink->Release();
   }
   if (SUCCEEDED(com)) CoUninitialize();
-  return saved;
+  // The link object answers with a result code; a Windows error inside it is what the engine
+  // reads as the reason.
+  if (FAILED(saved))
+    SetLastError(HRESULT_FACILITY(saved) == FACILITY_WIN32 ? HRESULT_CODE(saved) : ERROR_GEN_FAILURE);
+  return SUCCEEDED(saved);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run/uninstall_entry.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
 #include "system/platform.h"
@@ -82,14 +83,18 @@ class SetupFolder {
   }
 
   std::string Expand(const std::string& text) const {
-    return ReplaceAll(text, "$setupdir$", temp_.Folder());
+    return ReplaceAll(ReplaceAll(text, "$setupdir$", temp_.Folder()), "$today$", TodayAsYyyymmdd());
   }
 
   // Runs the copied executable with `arguments` and the responses of `step` ("install", "install2"
   // or "uninstall"), and checks the exit code, the transcript and the machine against that step's
   // expectations.
-  void RunStep(const std::string& step, const std::string& arguments) {
+  void RunStep(const std::string& step, std::string arguments) {
     SCOPED_TRACE(scenario_ + ": " + step);
+    for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".arguments")))
+      arguments += (arguments.empty() ? "" : " ") + line;
+    // A silent run needs no ORVANTA_UI: the switch alone must keep the window away.
+    const bool silent = arguments.find("-silent") != std::string::npos;
     const std::string responses =
         temp_.Write(step + ".responses", ReadScenarioFile(scenario_, step + ".responses"));
     const std::string output = temp_.PathOf(step + ".out");
@@ -97,8 +102,10 @@ class SetupFolder {
     // the Windows command interpreter's "set" commands before it.
     const std::string environment =
         ORVANTA_POSIX_SHELL
-            ? "ORVANTA_UI=headless ORVANTA_RESPONSES=\"" + CommandPathOf(responses) + "\" "
-            : "set ORVANTA_UI=headless&& set \"ORVANTA_RESPONSES=" + responses + "\" && ";
+            ? (silent ? "" : "ORVANTA_UI=headless ") + std::string("ORVANTA_RESPONSES=\"") +
+                  CommandPathOf(responses) + "\" "
+            : (silent ? "" : "set ORVANTA_UI=headless&& ") + std::string("set \"ORVANTA_RESPONSES=") +
+                  responses + "\" && ";
     const std::string command = environment + "\"" + CommandPathOf(temp_.PathOf(ExecutableName())) +
                                 "\" " + arguments + " >\"" + CommandPathOf(output) + "\"";
     const int status = std::system(command.c_str());
@@ -137,6 +144,11 @@ class SetupFolder {
       EXPECT_EQ(VariantToText(ReadRegistryValue(subject.substr(0, lastComma),
                                                 subject.substr(lastComma + 1), missing, vkString)),
                 word == "reg" ? value : missing);
+    } else if (word == "dword") {
+      EXPECT_EQ(VariantToText(ReadRegistryValue(subject.substr(0, lastComma),
+                                                subject.substr(lastComma + 1), "<missing>",
+                                                vkInteger)),
+                value);
     } else if (word == "size") {
       EXPECT_EQ(std::to_string(FileSizeOf(subject)), value);
     } else if (word == "lastline") {
@@ -151,7 +163,7 @@ class SetupFolder {
                                            subject.substr(firstComma + 1, secondComma - firstComma - 1),
                                            subject.substr(secondComma + 1), "<missing>", vkString)),
                 value);
-    } else if (word != "log" && !word.empty()) {
+    } else if (word != "log" && word != "quiet" && !word.empty()) {
       ADD_FAILURE() << "no such expectation";
     }
   }
@@ -160,10 +172,20 @@ class SetupFolder {
   TempFolder temp_;
 };
 
-// The uninstall log named by the scenario's "log" line, or "" when the scenario has no uninstall.
-std::string UninstallLog(const std::string& scenario) {
-  for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "uninstall.expect")))
-    if (line.rfind("log ", 0) == 0) return line.substr(4);
+// The arguments of the scenario's uninstall: "-uninstall" and the log its "log" line names, or
+// those of the quiet uninstall command of the entry its "quiet" line names (what follows the
+// uninstaller's quoted path); "" when the scenario has no uninstall.
+std::string UninstallArguments(const std::string& scenario, const SetupFolder& setup) {
+  for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "uninstall.expect"))) {
+    if (line.rfind("log ", 0) == 0) return "-uninstall \"" + setup.Expand(line.substr(4)) + "\"";
+    if (line.rfind("quiet ", 0) == 0) {
+      const std::string command = VariantToText(
+          ReadRegistryValue(line.substr(6), "QuietUninstallString", std::string(), vkString));
+      const size_t afterProgram = command.find('"', 1);
+      EXPECT_NE(afterProgram, std::string::npos) << command;
+      return afterProgram == std::string::npos ? "" : command.substr(afterProgram + 2);
+    }
+  }
   return "";
 }
 
@@ -173,15 +195,17 @@ TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
   SetupFolder setup(GetParam());
   setup.RunStep("install", "");
   if (!ReadScenarioFile(GetParam(), "install2.expect").empty()) setup.RunStep("install2", "");
-  const std::string log = UninstallLog(GetParam());
-  if (!log.empty()) setup.RunStep("uninstall", "-uninstall \"" + setup.Expand(log) + "\"");
+  const std::string uninstall = UninstallArguments(GetParam(), setup);
+  if (!uninstall.empty()) setup.RunStep("uninstall", uninstall);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                          testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
                                          "bad_icon_index", "quit_in_initialization",
                                          "quit_in_finalization", "partial_uninstall",
-                                         "overinstall_merge", "cancel_during_copy"),
+                                         "overinstall_merge", "cancel_during_copy",
+                                         "failed_operations", "silent", "silent_usage",
+                                         "answers_in_run", "unticked_in_log", "windows_names"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

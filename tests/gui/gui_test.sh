@@ -354,7 +354,7 @@ cancelled_run() {
   click "${cancel_button[@]}"
   answer_box Warning y cancel-question-yes
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 2
   expect_no_file '$programs$Orvanta Demo'
   expect_no_file 'C:\windows\Orvanta.exe'
   expect_no_reg "$uninstall_key" DisplayName
@@ -466,7 +466,11 @@ uninstall() {
 
   press Return
   wait_page_change "$page"
-  shot_page uninstall-components  # the list has the focus; nothing is required in an uninstall
+  shot_page uninstall-components  # the list has the focus on its first row
+  # Extra tools, installed although not ticked at first, starts unticked as its recorded line
+  # says: ticked here to be removed too.
+  press Down space
+  catch_up
   press Return
   wait_for "the uninstall entry to go" uninstall_entry_removed
   wait_last_page
@@ -581,7 +585,7 @@ cancel_during_copy_run() {
   wait "$feeder_pid" || true
   feeder_pid=""
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 2
   [ "$(stat -c %s "$setup/copied.bin")" = $(($(cat "$fed") * 4096)) ] ||
     fail "the copy ended before its source did"
   [ ! -e "$setup/after-copy" ] || fail "the line after the cancelled copy ran"

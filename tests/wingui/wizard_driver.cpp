@@ -124,7 +124,7 @@ void SplashRun(WizardRun& run) {
   Press(run.Control("Button2"));
   HWND question = run.WaitForMessageBox("Warning");
   run.Answer(question, IDYES, "splash-cancel-question-yes");
-  run.ExpectExit(0);
+  run.ExpectExit(2);
 }
 
 // The close box answered No, then Cancel answered Yes on the Welcome page: the window closes and
@@ -141,7 +141,7 @@ void CancelledRun(WizardRun& run) {
   ExpectPageStays(run, kWelcomePage);
   Press(run.Control("Button2"));
   AnswerCancelQuestion(run, IDYES, "cancel-question-yes");
-  run.ExpectExit(0);
+  run.ExpectExit(2);
   ExpectNothingAt("$programs$Orvanta Demo");
   ExpectNothingAt("$windows$Orvanta.exe");
   ExpectRegistry(kUninstallKey, "DisplayName", "<missing>");
@@ -304,7 +304,16 @@ void Uninstall(WizardRun& run) {
 
   Press(run.Control("Button3"));
   run.WaitForPage(kComponentsPage);
+  // The log records each component's line as the setup script has it: Extra tools, installed
+  // although not ticked at first, starts unticked and is ticked here to be removed too.
+  RemoteListView components(run.Control("ListView1"));
+  Expect(components.Count() == 3,
+         "the list holds " + std::to_string(components.Count()) + " components, expected 3");
+  Expect(components.Checked(0) && !components.Checked(1) && components.Checked(2),
+         "the recorded components start ticked wrongly");
   run.PictureOfWizard("uninstall-components");
+  components.SetChecked(1, true);
+  WaitFor("Extra tools ticked", [&] { return components.Checked(1); });
   Press(run.Control("Button3"));
   run.WaitForPage(kFinishPage);
   WaitFor("the uninstall entry to go",

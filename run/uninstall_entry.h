@@ -1,0 +1,30 @@
+#pragma once
+// The values of a product's entry in the system's list of uninstallable programs: the name and
+// command line the uninstaller needs, and what deployment tools and the list itself show (icon,
+// version, publisher, web page, folder, size, date) and how they remove the product silently.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "script/script_ini.h"
+#include "system/value_kind.h"
+#include "wizard/list_controls.h"
+
+struct EntryValue {
+  std::string Name;
+  Variant Value;
+  ValueKind Kind;
+};
+
+// Everything the entry holds, in the order it is written: DisplayName and UninstallString, then
+// the optional texts the setup script gives (displayicon, defaulting to the uninstaller copy;
+// displayversion, publisher, url), InstallLocation, EstimatedSize (KiB of the ticked components,
+// rounded up), InstallDate (`date` as YYYYMMDD), NoModify and NoRepair, QuietUninstallString.
+std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TListView& components,
+                                             const std::string& entryName,
+                                             const std::string& uninstaller,
+                                             const std::string& logPath, const std::string& date);
+
+// Today's local date as YYYYMMDD.
+std::string TodayAsYyyymmdd();
