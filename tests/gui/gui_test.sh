@@ -542,7 +542,7 @@ splash_run() {
   shot_page splash-finished
   close_wizard
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 0
+  expect_exit 3  # finished, with the program that could not be started as a failure
 }
 
 # A copy that takes as long as the test wants: its source is a named pipe that a feeder fills a
