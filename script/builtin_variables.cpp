@@ -25,6 +25,10 @@ std::string RegisteredText(const std::string& valueName) {
 
 }  // namespace
 
+const char* const kBuiltinVariables[11] = {
+    "$setupdir$",      "$system$",     "$windows$", "$programs$", "$usercompany$", "$username$",
+    "$startmenuprog$", "$startmenu$", "$sendto$",  "$desktop$",  "$startup$"};
+
 void InitBuiltinVariables() {
   SetVariable("$setupdir$", AddTrailingBackslash(FolderPart(platform::ExecutablePath())));
   SetVariable("$system$", AddTrailingBackslash(platform::SystemFolder()));

@@ -72,6 +72,14 @@ class BuiltinVariables : public ::testing::Test {
   platform::RegistryData saved_[kChangedCount];
 };
 
+// The list the script checker takes as set before a script's first line.
+TEST_F(BuiltinVariables, AreExactlyTheNamedOnesInTheirOrder) {
+  InitBuiltinVariables();
+  const TVariableTable& table = Script().VariableTable;
+  ASSERT_EQ(table.Count(), std::size(kBuiltinVariables));
+  for (size_t i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Slot(i).first, kBuiltinVariables[i]);
+}
+
 TEST_F(BuiltinVariables, FoldersOfTheMachine) {
   InitBuiltinVariables();
   const std::string exe = platform::ExecutablePath();
