@@ -72,6 +72,8 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   // Responses that could not be followed leave the run short of what they asked for.
   if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
+  // The run went on without the user's intended answer: the box took its default instead.
+  if (const std::string unused = app.UnusedAnswer(); !unused.empty()) Complain(unused);
   app.ReportExit(code);
   return code;
 }

@@ -98,9 +98,9 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
       {true, true, false,
        std::string("\r\n[install]\r\n") + kComponentA + "\r\n" + kComponentB + "\r\n" + sectionA +
            sectionB},
-      // C is off by default; ticked by the user, it is recorded ticked for the uninstall.
+      // C is off by default; ticked by the user, it is recorded with its line as it is.
       {false, true, true,
-       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + "0,1,0,2,Docs,docs,UnC\r\n" +
+       std::string("\r\n[install]\r\n") + kComponentB + "\r\n" + kComponentC + "\r\n" +
            sectionB + sectionC},
       {false, false, false, "\r\n[install]\r\n"},
   };

@@ -54,20 +54,6 @@ std::string ProfileValueText(const std::string& value) {
   return quoted ? "\"" + value + "\"" : value;
 }
 
-// The component line with field 1 ("ticked at first") made "1". Every component the log records
-// is installed, so the uninstall must start with all of them ticked: left as in the setup script,
-// a component the user ticked against its default, or a mandatory one not ticked by default, would
-// start unticked and stay behind after an uninstall that offers no choice. The fields follow the
-// first "=", as the line is split; a line without a field 1 stays as it is.
-std::string TickedComponentLine(const std::string& line) {
-  const size_t equals = line.find('=');
-  const size_t fieldsStart = equals == std::string::npos ? 0 : equals + 1;
-  const size_t comma = line.find(',', fieldsStart);
-  if (comma == std::string::npos) return line;
-  const size_t fieldEnd = std::min(line.find(',', comma + 1), line.size());
-  return line.substr(0, comma + 1) + "1" + line.substr(fieldEnd);
-}
-
 }  // namespace
 
 std::vector<std::string> SplitTextLines(const std::string& text) {
@@ -111,7 +97,7 @@ std::string UninstallLogText(const UninstallLogHeader& header,
   add("shortcutfolder=" + header.ShortcutFolder);
   add("");
   add("[install]");
-  for (const RecordedComponent& component : components) add(TickedComponentLine(component.Line));
+  for (const RecordedComponent& component : components) add(component.Line);
   for (const RecordedComponent& component : components) {
     add("");
     add("[" + component.SectionName + "]");

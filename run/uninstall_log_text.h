@@ -35,7 +35,8 @@ void MergeEarlierComponents(std::vector<RecordedComponent>& components,
                             const std::vector<std::string>& earlierLines,
                             const TVariableTable& variables);
 
-// The whole log: the header, "[install]" with the component lines, each with field 1 made "1" so
-// that every recorded component starts ticked in the uninstall, then each component's section.
+// The whole log: the header, "[install]" with the component lines as they are (field 1 says
+// whether a component starts ticked in the uninstall, as in the setup script), then each
+// component's section.
 std::string UninstallLogText(const UninstallLogHeader& header,
                              const std::vector<RecordedComponent>& components);

@@ -117,23 +117,14 @@ TEST(UninstallLogText, LaysOutHeaderComponentLinesAndSectionsWithCrLf) {
       "\r\n[una]\r\na1\r\na2\r\n\r\n[unb]\r\n");
 }
 
-TEST(UninstallLogText, RecordsEveryComponentTickedAtFirst) {
-  const struct {
-    const char* line;
-    const char* recorded;
-  } cases[] = {
-      {"0,0,0,2,Docs,docs,UnC", "0,1,0,2,Docs,docs,UnC"},
-      {"1,1,0,0,Core,core,UnCore", "1,1,0,0,Core,core,UnCore"},
-      {"0,,0", "0,1,0"},
-      {"0,no", "0,1"},
-      {"r=0,0,0,Doc,d,Un", "r=0,1,0,Doc,d,Un"},
-      {"a,b=c,0,1", "a,b=c,1,1"},
-      {"no fields", "no fields"},
-  };
-  for (const auto& c : cases) {
-    const std::string log = UninstallLogText({}, {Current(c.line, "un", {})});
-    EXPECT_NE(log.find(std::string("[install]\r\n") + c.recorded + "\r\n"), std::string::npos)
-        << c.line;
+TEST(UninstallLogText, RecordsEachComponentLineAsItIs) {
+  // Field 1 decides whether the uninstall starts with the component ticked, exactly as it did in
+  // the setup script: a component recorded with "0" there is kept by an uninstall without choice.
+  for (const char* line : {"0,0,0,2,Docs,docs,UnC", "1,0,0,0,Core,core,UnCore", "0,,0", "0,no",
+                           "r=0,0,0,Doc,d,Un", "a,b=c,0,1", "no fields"}) {
+    const std::string log = UninstallLogText({}, {Current(line, "un", {})});
+    EXPECT_NE(log.find(std::string("[install]\r\n") + line + "\r\n"), std::string::npos)
+        << line;
   }
 }
 

@@ -9,12 +9,25 @@
 namespace {
 
 const char kCurrentVersion[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+const char kNtCurrentVersion[] = "HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 
-std::string MachineText(const std::string& valueName) {
-  return std::get<std::string>(ReadRegistryValue(kCurrentVersion, valueName, "", vkString));
+std::string MachineText(const std::string& valueName, const char* key = kCurrentVersion) {
+  return std::get<std::string>(ReadRegistryValue(key, valueName, "", vkString));
+}
+
+// The registered owner or organisation. Windows 95-era systems keep them under CurrentVersion;
+// NT-based Windows keeps them under its own CurrentVersion, so without that key today's systems
+// would offer an empty name.
+std::string RegisteredText(const std::string& valueName) {
+  const std::string text = MachineText(valueName);
+  return text.empty() ? MachineText(valueName, kNtCurrentVersion) : text;
 }
 
 }  // namespace
+
+const char* const kBuiltinVariables[11] = {
+    "$setupdir$",      "$system$",     "$windows$", "$programs$", "$usercompany$", "$username$",
+    "$startmenuprog$", "$startmenu$", "$sendto$",  "$desktop$",  "$startup$"};
 
 void InitBuiltinVariables() {
   SetVariable("$setupdir$", AddTrailingBackslash(FolderPart(platform::ExecutablePath())));
@@ -27,8 +40,8 @@ void InitBuiltinVariables() {
     programs = MachineText("ProgramFilesDir");
   SetVariable("$programs$", AddTrailingBackslash(programs));
 
-  SetVariable("$usercompany$", MachineText("RegisteredOrganization"));
-  SetVariable("$username$", MachineText("RegisteredOwner"));
+  SetVariable("$usercompany$", RegisteredText("RegisteredOrganization"));
+  SetVariable("$username$", RegisteredText("RegisteredOwner"));
 
   const struct {
     const char* name;

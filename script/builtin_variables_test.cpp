@@ -17,42 +17,68 @@
 namespace {
 
 constexpr uint32_t kHklm = 0x80000002u;
-const char kSubKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 const char kPath[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-const char* const kNames[] = {"ProgramFilesPath", "ProgramFilesDir", "RegisteredOwner",
-                              "RegisteredOrganization"};
+const char kNtPath[] = "HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+
+// The machine values the cases change, each put back as it was.
+const struct MachineValue {
+  const char* subKey;
+  const char* name;
+} kChanged[] = {
+    {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesPath"},
+    {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"},
+    {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "RegisteredOwner"},
+    {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "RegisteredOrganization"},
+    {"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "RegisteredOwner"},
+    {"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "RegisteredOrganization"},
+};
+constexpr size_t kChangedCount = sizeof kChanged / sizeof kChanged[0];
 
 class BuiltinVariables : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetScriptModule();
-    platform::RegistryKey key;
-    ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kSubKey, true, key));
-    for (int i = 0; i < 4; ++i) had_[i] = platform::QueryRegistryValue(key, kNames[i], saved_[i]);
-    platform::CloseRegistryKey(key);
+    for (size_t i = 0; i < kChangedCount; ++i) {
+      platform::RegistryKey key;
+      ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kChanged[i].subKey, true, key));
+      had_[i] = platform::QueryRegistryValue(key, kChanged[i].name, saved_[i]);
+      platform::CloseRegistryKey(key);
+    }
   }
   void TearDown() override {
-    platform::RegistryKey key;
-    ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kSubKey, true, key));
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < kChangedCount; ++i) {
+      platform::RegistryKey key;
+      ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kChanged[i].subKey, true, key));
       if (had_[i]) {
-        platform::SetRegistryValue(key, kNames[i], saved_[i]);
+        platform::SetRegistryValue(key, kChanged[i].name, saved_[i]);
       } else {
-        platform::RemoveRegistryValue(key, kNames[i]);
+        platform::RemoveRegistryValue(key, kChanged[i].name);
       }
+      platform::CloseRegistryKey(key);
     }
-    platform::CloseRegistryKey(key);
     ResetScriptModule();
   }
 
-  void Set(const char* name, const std::string& text) {
-    WriteRegistryValue(kPath, name, text, vkString);
+  // Sets the value in `key`, or removes it when `text` is nullptr.
+  void Set(const char* name, const char* text, const char* key = kPath) {
+    if (text) {
+      WriteRegistryValue(key, name, std::string(text), vkString);
+    } else {
+      DeleteRegistryEntry(key, name);
+    }
   }
-  void Remove(const char* name) { DeleteRegistryEntry(kPath, name); }
 
-  bool had_[4] = {};
-  platform::RegistryData saved_[4];
+  bool had_[kChangedCount] = {};
+  platform::RegistryData saved_[kChangedCount];
 };
+
+// The list the script checker takes as set before a script's first line.
+TEST_F(BuiltinVariables, AreExactlyTheNamedOnesInTheirOrder) {
+  InitBuiltinVariables();
+  const TVariableTable& table = Script().VariableTable;
+  ASSERT_EQ(table.Count(), std::size(kBuiltinVariables));
+  for (size_t i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Slot(i).first, kBuiltinVariables[i]);
+}
 
 TEST_F(BuiltinVariables, FoldersOfTheMachine) {
   InitBuiltinVariables();
@@ -78,7 +104,7 @@ TEST_F(BuiltinVariables, FoldersOfTheMachine) {
   for (size_t i = 0; i < 11; ++i) EXPECT_EQ(Script().VariableTable.Slot(i).first, order[i]);
 }
 
-TEST_F(BuiltinVariables, ProgramsAndRegisteredUser) {
+TEST_F(BuiltinVariables, ProgramsFolder) {
   TempFolder temp;
   const std::string existing = temp.Folder().substr(0, temp.Folder().size() - 1);
   struct Case {
@@ -94,8 +120,8 @@ TEST_F(BuiltinVariables, ProgramsAndRegisteredUser) {
       {nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
-    if (c.pathValue) Set("ProgramFilesPath", c.pathValue); else Remove("ProgramFilesPath");
-    if (c.dirValue) Set("ProgramFilesDir", c.dirValue); else Remove("ProgramFilesDir");
+    Set("ProgramFilesPath", c.pathValue);
+    Set("ProgramFilesDir", c.dirValue);
     InitBuiltinVariables();
     EXPECT_EQ(GetVariable("$programs$"), c.programs) << (c.pathValue ? c.pathValue : "(none)");
   }
@@ -103,16 +129,37 @@ TEST_F(BuiltinVariables, ProgramsAndRegisteredUser) {
   ExpandVariables(line);
   EXPECT_EQ(line, "demo");
 
-  Set("RegisteredOwner", "Ann Example");
-  Set("RegisteredOrganization", "Example Co.");
-  InitBuiltinVariables();
-  EXPECT_EQ(GetVariable("$username$"), "Ann Example");
-  EXPECT_EQ(GetVariable("$usercompany$"), "Example Co.");
-  Remove("RegisteredOwner");
+}
+
+TEST_F(BuiltinVariables, RegisteredUserFromEitherCurrentVersionKey) {
+  // Windows 95-era systems keep the owner under Windows\CurrentVersion, NT-based ones under
+  // Windows NT\CurrentVersion: the first counts, the second stands in when it is missing or empty.
+  const struct {
+    const char* value;    // nullptr: no such value
+    const char* ntValue;
+    const char* expected;
+  } cases[] = {
+      {"Ann Example", "Nt Owner", "Ann Example"},
+      {nullptr, "Nt Owner", "Nt Owner"},
+      {"", "Nt Owner", "Nt Owner"},
+      {"Ann Example", nullptr, "Ann Example"},
+      {nullptr, nullptr, ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"RegisteredOwner", "RegisteredOrganization"}) {
+      Set(name, c.value);
+      Set(name, c.ntValue, kNtPath);
+    }
+    InitBuiltinVariables();
+    EXPECT_EQ(GetVariable("$username$"), c.expected) << (c.value ? c.value : "(none)");
+    EXPECT_EQ(GetVariable("$usercompany$"), c.expected) << (c.value ? c.value : "(none)");
+  }
+  // A value of another type does not read as text; the other key then stands in.
   WriteRegistryValue(kPath, "RegisteredOrganization", int32_t{7}, vkInteger);
+  Set("RegisteredOrganization", "Nt Co.", kNtPath);
   InitBuiltinVariables();
-  EXPECT_EQ(GetVariable("$username$"), "");
-  EXPECT_EQ(GetVariable("$usercompany$"), "");
+  EXPECT_EQ(GetVariable("$usercompany$"), "Nt Co.");
 }
 
 }  // namespace

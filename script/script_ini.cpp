@@ -46,34 +46,43 @@ void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::str
 
 namespace {
 
-struct GeneralKey {
-  const char* name;
-  const char* fallback;
-  bool expanded;
-};
+using V = GeneralValue;
 
-const GeneralKey kGeneralKeys[] = {
-    {"name", "Orvanta", false},      {"definstdir", "", true},
-    {"chooseinstdir", "", false},    {"overinstall", "", false},
-    {"uninstaller", "", false},      {"license", "", true},
-    {"readme", "", true},            {"userinfo", "", false},
-    {"userdefined", "1", false},     {"shortcutfolder", "", false},
-    {"run1", "", false},             {"run2", "", false},
-    {"run3", "", false},             {"deinstalluserdefined", "0", false},
+const std::vector<GeneralKey> kGeneralKeys = {
+    {"version", "0", false, V::Version},
+    {"name", "Orvanta", false, V::Text},
+    {"definstdir", "", true, V::Text},
+    {"chooseinstdir", "", false, V::Flag},
+    {"overinstall", "", false, V::Flag},
+    {"uninstaller", "", false, V::Flag},
+    {"license", "", true, V::File},
+    {"readme", "", true, V::File},
+    {"userinfo", "", false, V::UserInfo},
+    {"userdefined", "1", false, V::Flag},
+    {"shortcutfolder", "", false, V::Text},
+    {"run1", "", false, V::FinishOption},
+    {"run2", "", false, V::FinishOption},
+    {"run3", "", false, V::FinishOption},
+    {"deinstallname", "", false, V::Text},
+    {"deinstalluserdefined", "0", false, V::Flag},
     // What the uninstall entry shows beside the name.
-    {"displayversion", "", false},   {"publisher", "", false},
-    {"url", "", false},              {"displayicon", "", true},
+    {"displayversion", "", false, V::Text},
+    {"publisher", "", false, V::Text},
+    {"url", "", false, V::Text},
+    {"displayicon", "", true, V::Text},
 };
 
 }  // namespace
+
+const std::vector<GeneralKey>& GeneralKeys() { return kGeneralKeys; }
 
 std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key) {
   const std::string wanted = LowerAscii(key);
   if (wanted == "deinstallname") return ini.ReadString(key, ini.ReadString("name", ""));
   for (const GeneralKey& entry : kGeneralKeys) {
-    if (wanted != entry.name) continue;
-    std::string value = ini.ReadString(key, entry.fallback);
-    if (entry.expanded) ExpandVariables(value);
+    if (wanted != entry.Name) continue;
+    std::string value = ini.ReadString(key, entry.Fallback);
+    if (entry.Expanded) ExpandVariables(value);
     return value;
   }
   return ini.ReadString(key, "");

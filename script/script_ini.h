@@ -41,6 +41,27 @@ class ScriptIni {
   mutable std::map<std::pair<std::string, std::string>, std::string> general_;  // (key, fallback)
 };
 
+// What a [general] key's value is, as far as a look at the script before a run can tell.
+enum class GeneralValue {
+  Version,       // the script format's version: 1
+  Text,          // any text
+  Flag,          // "1" turns it on, anything else leaves it off
+  UserInfo,      // "1" or "2" turns it on, anything else leaves it off
+  File,          // a file that must exist for its page to show
+  FinishOption,  // ticked,caption,file: an offer on the last page
+};
+
+struct GeneralKey {
+  const char* Name;
+  const char* Fallback;  // the value of an absent key
+  bool Expanded;         // its variables are expanded when it is read
+  GeneralValue Value;
+};
+
+// Every key of [general], in the order the run reads them. `deinstallname`'s fallback is `name`
+// as written in the file; `version` is read as a number (CheckScriptVersion).
+const std::vector<GeneralKey>& GeneralKeys();
+
 // A [general] key with the default it has when absent, expanded where the script format expands
 // it (definstdir, license, readme) with the variables as they are now. `deinstallname` defaults
 // to `name` as written in the file.

@@ -3,34 +3,18 @@
 #include <iterator>
 
 #include "base/text.h"
-
-namespace {
-
-const struct {
-  const char* word;
-  Command command;
-} kCommandWords[] = {
-    {"link", Command::Link},           {"quit", Command::Quit},
-    {"copyfile", Command::CopyFile},   {"shellexec", Command::ShellExec},
-    {"delfile", Command::DelFile},     {"regdel", Command::RegDel},
-    {"deldir", Command::DelDir},       {"createdir", Command::CreateDir},
-    {"iniwrite", Command::IniWrite},   {"iniread", Command::IniRead},
-    {"regwrite", Command::RegWrite},   {"regread", Command::RegRead},
-};
-
-}  // namespace
+#include "script/command_table.h"
 
 Command CommandNamed(const std::string& word) {
   const std::string lowered = LowerAscii(word);
-  for (const auto& entry : kCommandWords)
-    if (lowered == entry.word) return entry.command;
+  for (const CommandSpec& spec : CommandTable())
+    if (lowered == spec.Word) return spec.Id;
   return Command::None;
 }
 
 const char* CommandWord(Command command) {
-  for (const auto& entry : kCommandWords)
-    if (entry.command == command) return entry.word;
-  return "";
+  const CommandSpec* spec = FindCommand(command);
+  return spec ? spec->Word : "";
 }
 
 const std::string& ScriptLine::Field(size_t index) const {

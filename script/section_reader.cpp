@@ -4,27 +4,31 @@
 
 namespace {
 
+size_t ReaderEnd(const std::string& text) {
+  const size_t eof = text.find('\x1a');
+  return eof == std::string::npos ? text.size() : eof;
+}
+
 // The next line from `pos` under the script's line-end rules; false at `end`.
-bool NextLine(const std::string& text, size_t end, size_t& pos, size_t& begin, size_t& length) {
+bool NextLine(const std::string& text, size_t end, size_t& pos, LineSpan& line) {
   if (pos >= end) return false;
-  begin = pos;
+  line.Begin = pos;
   size_t cr = text.find('\r', pos);
   if (cr == std::string::npos || cr >= end) {
-    length = end - pos;
+    line.Length = end - pos;
     pos = end;
   } else {
-    length = cr - pos;
+    line.Length = cr - pos;
     pos = cr + 1;
     if (pos < end && text[pos] == '\n') ++pos;
   }
   return true;
 }
 
-// The line with spaces removed and A-Z lower-cased, when that is a bracketed header form.
-bool HeaderForm(const std::string& text, size_t begin, size_t length, std::string& form) {
+// The header form of a line into `form`, reused from line to line; false for no header.
+bool ReadHeaderForm(std::string_view line, std::string& form) {
   form.clear();
-  for (size_t i = begin; i < begin + length; ++i) {
-    char c = text[i];
+  for (char c : line) {
     if (c == ' ') continue;
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     form.push_back(c);
@@ -34,22 +38,37 @@ bool HeaderForm(const std::string& text, size_t begin, size_t length, std::strin
 
 }  // namespace
 
-ScriptText::ScriptText(std::string text) : text_(std::move(text)) {
-  size_t eof = text_.find('\x1a');
-  end_ = eof == std::string::npos ? text_.size() : eof;
-  size_t pos = 0, begin = 0, length = 0;
+std::vector<LineSpan> ReaderLines(const std::string& text) {
+  std::vector<LineSpan> lines;
+  const size_t end = ReaderEnd(text);
+  size_t pos = 0;
+  LineSpan line{};
+  while (NextLine(text, end, pos, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string HeaderForm(std::string_view line) {
   std::string form;
-  while (NextLine(text_, end_, pos, begin, length))
-    if (HeaderForm(text_, begin, length, form)) sectionStarts_.emplace(form, pos);
+  return ReadHeaderForm(line, form) ? form : std::string();
+}
+
+ScriptText::ScriptText(std::string text) : text_(std::move(text)), end_(ReaderEnd(text_)) {
+  size_t pos = 0;
+  LineSpan line{};
+  std::string form;
+  while (NextLine(text_, end_, pos, line))
+    if (ReadHeaderForm(std::string_view(text_).substr(line.Begin, line.Length), form))
+      sectionStarts_.emplace(form, pos);
 }
 
 std::vector<std::string> ScriptText::Section(const std::string& sectionName) const {
   std::vector<std::string> lines;
   auto start = sectionStarts_.find("[" + LowerAscii(sectionName) + "]");
   if (start == sectionStarts_.end()) return lines;
-  size_t pos = start->second, begin = 0, length = 0;
-  while (NextLine(text_, end_, pos, begin, length) && length > 0)
-    lines.push_back(text_.substr(begin, length));
+  size_t pos = start->second;
+  LineSpan line{};
+  while (NextLine(text_, end_, pos, line) && line.Length > 0)
+    lines.push_back(text_.substr(line.Begin, line.Length));
   return lines;
 }
 

@@ -6,9 +6,24 @@
 // every space removed and A-Z lower-cased, it reads "[" + lower-cased name + "]". The section is
 // the lines after the first matching header up to the first empty line or the end; they are
 // returned exactly as written.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// One line as the reader cuts it: where it starts in the text and its length, its end not counted.
+struct LineSpan {
+  size_t Begin;
+  size_t Length;
+};
+
+// The lines of `text` as the reader cuts them, as far as it reads (to the end, or the first Ctrl+Z).
+std::vector<LineSpan> ReaderLines(const std::string& text);
+
+// The header form of `line` ("[name]" with every space removed and A-Z lower-cased), or empty text
+// when the line is no header.
+std::string HeaderForm(std::string_view line);
 
 // A script's text with an index of its headers, so that looking up many sections costs one pass.
 class ScriptText {

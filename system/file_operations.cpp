@@ -61,10 +61,10 @@ bool DeleteWhateverTheAttributes(const std::string& path) {
 
 // Deletes what copies to `destination` that died on the way left beside it.
 void RemoveCopyLeftovers(const std::string& destination) {
+  // One that will not go ends the sweep: a device's name (NUL.~0 is NUL) is never a leftover.
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     const std::string leftover = CopyInProgressName(destination, attempt);
-    if (!platform::FileExists(leftover)) break;
-    DeleteWhateverTheAttributes(leftover);
+    if (!platform::FileExists(leftover) || !DeleteWhateverTheAttributes(leftover)) break;
   }
 }
 
@@ -265,15 +265,19 @@ Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& so
   // renamed. A read-only file is not replaced at all, as Windows would not open it for writing.
   platform::OpenFilePtr to = platform::CreateUnnamedFile(destination, *from);
   const bool unnamed = to != nullptr;
+  bool device = false;
   Outcome why = Done();
   std::string temporary;
   if (!unnamed) {
     uint32_t existing = 0;
-    if (platform::FileAttributesOf(destination, existing) &&
-        (existing & platform::kAttributeReadOnly))
+    const bool exists = platform::FileAttributesOf(destination, existing);
+    if (exists && (existing & platform::kAttributeReadOnly))
       return Failed(SystemError::AccessDenied);
-    to = CreateBeside(destination, *from, temporary, why);
-    if (!to) return why;
+    // A device (NUL) takes the copy as it comes: it has no name to give.
+    device = exists && platform::NamesDevice(destination);
+    to = device ? platform::CreateNewFile(destination, *from)
+                : CreateBeside(destination, *from, temporary, why);
+    if (!to) return device ? FailedNow() : why;
   }
   bool copied = CopyBlocks(progress, *from, *to);
   if (!copied) why = FailedNow();
@@ -283,6 +287,8 @@ Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& so
       why = FailedNow();
       copied = false;
     }
+    to.reset();
+  } else if (device) {
     to.reset();
   } else {
     to.reset();

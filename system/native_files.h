@@ -52,6 +52,10 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 // machine's: always true there.
 bool RemovalStaysOnMachine(const std::string& path);
 
+// True when `path` names one of the devices that Windows finds in every folder under a reserved
+// name (NUL, CON, ...), not a file: a copy goes straight into it, with no name to take.
+bool NamesDevice(const std::string& path);
+
 // An open file of the copy. Closing it is the deleter's work; errors on closing are ignored.
 struct OpenFile;
 struct OpenFileCloser {

@@ -41,6 +41,8 @@ void CloseRegistryKey(RegistryKey key);
 std::string RegistryUnusableReason();
 
 // Creates or replaces the value `name` ("" is the key's default value), whatever its old type.
+// Text (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) that does not end with a zero is stored with one, as
+// RegSetValueExA counts the terminating zero its caller left out, so it reads back with it.
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data);
 // The value's type and bytes. False when there is no such value.
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data);

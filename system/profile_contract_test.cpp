@@ -3,6 +3,7 @@
 // give the same answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "system/platform.h"
@@ -81,6 +82,51 @@ TEST(ProfileString, MissingFileAndOtherLineEnds) {
   EXPECT_EQ(platform::ReadProfileString(unix, "general", "version", ""), "1");
   const std::string noEnd = temp.Write("noend.ini", "[general]\r\nname=last line");
   EXPECT_EQ(platform::ReadProfileString(noEnd, "general", "name", ""), "last line");
+}
+
+TEST(ProfileString, HeadersWithBlanksAndLinesEndedByCarriageReturns) {
+  TempFolder temp;
+  const struct {
+    const char* name;
+    const char* text;
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"spaced.ini", "[ general ]\r\nname=Spaced\r\n", "general", "name", "Spaced"},
+      {"tabbed.ini", "[\t General\t]\r\nname=Tabbed\r\n", "GENERAL", "name", "Tabbed"},
+      {"inner.ini", "[ two words ]\r\nk=v\r\n", "two words", "k", "v"},
+      {"cr.ini", "[s]\rk=v\rk2=w\r", "s", "k2", "w"},
+      {"cr.ini", "[s]\rk=v\rk2=w\r", "s", "k", "v"},
+      {"mixed.ini", "[s]\r\nk=v\rk2=w\nk3=x", "s", "k3", "x"},
+      {"crsections.ini", "[a]\rk=1\r[b]\rk=2\r", "b", "k", "2"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = temp.Write(c.name, c.text);
+    EXPECT_EQ(platform::ReadProfileString(file, c.section, c.key, "d"), c.expected)
+        << c.name << " [" << c.section << "] " << c.key;
+  }
+}
+
+// What a write leaves must read back the same through both readers. The bytes of the file are
+// not compared: Wine rewrites a whole file in its own layout (posix/ini_write_test.cpp holds
+// the byte-for-byte cases of our engine).
+TEST(ProfileString, WritesFindTheSameSectionsAsReads) {
+  TempFolder temp;
+  const std::string spaced = temp.Write("spaced.ini", "[ General ]\r\nversion=1\r\n");
+  ASSERT_TRUE(platform::SetProfileString(spaced, "general", "name", "Demo"));
+  EXPECT_EQ(platform::ReadProfileString(spaced, "general", "version", "d"), "1");
+  EXPECT_EQ(platform::ReadProfileString(spaced, "general", "name", "d"), "Demo");
+  std::string contents;
+  ASSERT_TRUE(platform::ReadFileContents(spaced, contents));
+  EXPECT_EQ(std::count(contents.begin(), contents.end(), '['), 1) << "no second [general]";
+
+  const std::string lone = temp.Write("cr.ini", "[s]\rk=v\rk2=w\r");
+  ASSERT_TRUE(platform::SetProfileString(lone, "s", "k2", "changed"));
+  ASSERT_TRUE(platform::SetProfileString(lone, "s", "k3", "new"));
+  EXPECT_EQ(platform::ReadProfileString(lone, "s", "k", "d"), "v");
+  EXPECT_EQ(platform::ReadProfileString(lone, "s", "k2", "d"), "changed");
+  EXPECT_EQ(platform::ReadProfileString(lone, "s", "k3", "d"), "new");
 }
 
 }  // namespace

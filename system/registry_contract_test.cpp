@@ -141,6 +141,34 @@ TEST(RegistryValues, ReadsGiveTheDefaultWithoutCreatingAnything) {
             Variant(std::string("t")));
 }
 
+TEST(RegistryValues, RawTextReadsBackWithItsTerminatingZero) {
+  TestRegistryKey test;
+  const struct {
+    const char* name;
+    uint32_t type;
+    std::string written;
+    std::string read;
+  } cases[] = {
+      {"text", platform::kRegString, "abc", std::string("abc\0", 4)},
+      {"terminated", platform::kRegString, std::string("abc\0", 4), std::string("abc\0", 4)},
+      {"zero inside", platform::kRegString, std::string("ab\0cd", 5), std::string("ab\0cd\0", 6)},
+      {"empty", platform::kRegString, "", ""},
+      {"expand", platform::kRegExpandString, "%windir%", std::string("%windir%\0", 9)},
+      {"multi", 7, std::string("a\0b", 3), std::string("a\0b\0", 4)},
+      {"binary", platform::kRegBinary, "abc", "abc"},
+  };
+  for (const auto& c : cases) WriteRaw(test.SubKey(), c.name, c.type, c.written);
+  platform::RegistryKey key;
+  ASSERT_TRUE(platform::OpenRegistryKey(kHkcu, test.SubKey(), false, key));
+  for (const auto& c : cases) {
+    platform::RegistryData data;
+    EXPECT_TRUE(platform::QueryRegistryValue(key, c.name, data)) << c.name;
+    EXPECT_EQ(data.type, c.type) << c.name;
+    EXPECT_EQ(data.bytes, c.read) << c.name;
+  }
+  platform::CloseRegistryKey(key);
+}
+
 TEST(RegistryValues, PathsThatCannotBeUsedDoNothing) {
   TestRegistryKey test;
   for (const std::string& path : {std::string("Software"), std::string("XX\\Software"),

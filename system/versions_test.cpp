@@ -35,6 +35,19 @@ TEST(ReadVersionString, ReadsTheFirstTranslationsStringTable) {
     EXPECT_EQ(ReadVersionString(Fixture(c.file), c.name), c.expected) << c.file << " " << c.name;
 }
 
+TEST(ReadVersionString, TakesTheCopyInTheLanguageWindowsPrefers) {
+  // Asked for no language in particular, Windows takes the language-neutral copy, else the one in
+  // the user interface's language (English (United States) on the machines the tests run on),
+  // else the first. Each copy names itself in its ProductName.
+  const VersionStringCase cases[] = {
+      {"languages.dll", "ProductName", "English"},
+      {"languages_neutral.dll", "ProductName", "Neutral"},
+      {"languages_no_english.dll", "ProductName", "Arabic"},
+  };
+  for (const VersionStringCase& c : cases)
+    EXPECT_EQ(ReadVersionString(Fixture(c.file), c.name), c.expected) << c.file;
+}
+
 TEST(ReadVersionString, FilesWithoutAVersionGiveEmptyText) {
   TempFolder temp;
   const std::string garbage = temp.Write("garbage.dll", std::string("MZ\x90\0garbage", 11));

@@ -10,7 +10,10 @@ void TMainForm::ListView1MouseDown() {
   int64_t total = 0;
   for (int i = 0; i < ListView1.Count(); ++i) {
     const ComponentItem& item = ListView1.Items()[i];
-    if (install && item.Sub(SubValue::Mandatory) == "1") ListView1.SetItemChecked(i, true);
+    // A mandatory component is always installed; an uninstall may leave it.
+    const bool required = install && item.Sub(SubValue::Mandatory) == "1";
+    ListView1.SetItemRequired(i, required);
+    if (required) ListView1.SetItemChecked(i, true);
     if (!item.Checked) continue;
     total += item.Bytes();
     for (const ShortcutRow& row : rows) {

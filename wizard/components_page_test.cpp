@@ -26,11 +26,13 @@ TEST_F(ComponentSummary, ShowsOnlyTheRowsTheTickedComponentsNeed) {
   EXPECT_FALSE(form.Panel9.Visible());
 }
 
-TEST_F(ComponentSummary, ReticksMandatoryComponentsOnlyWhenInstalling) {
+TEST_F(ComponentSummary, ReticksAndMarksRequiredMandatoryComponentsOnlyWhenInstalling) {
   AddComponent(true, false, "1024");
   AddComponent(false, true, "512");
   form.ListView1MouseDown();
   EXPECT_TRUE(form.ListView1.Items()[0].Checked);
+  EXPECT_TRUE(form.ListView1.ItemRequired(0));
+  EXPECT_FALSE(form.ListView1.ItemRequired(1));
   EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 1.5 KB");
 
   form.ListView1ItemToggled(0, false);
@@ -39,6 +41,7 @@ TEST_F(ComponentSummary, ReticksMandatoryComponentsOnlyWhenInstalling) {
   Script().UninstallMode = true;
   form.ListView1ItemToggled(0, false);
   EXPECT_FALSE(form.ListView1.Items()[0].Checked);
+  EXPECT_FALSE(form.ListView1.ItemRequired(0));
   EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 0.5 KB");
 }
 

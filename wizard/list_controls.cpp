@@ -19,6 +19,7 @@ TListView::TListView(std::string name, ControlParent parent, ControlPlace place)
 
 void TListView::Add(ComponentItem item) {
   items_.push_back(std::move(item));
+  required_.push_back(false);
   MarkChanged();
 }
 
@@ -30,6 +31,12 @@ ComponentItem& TListView::Edit(int index) {
 void TListView::SetItemChecked(int index, bool checked) {
   if (items_[index].Checked == checked) return;
   items_[index].Checked = checked;
+  MarkChanged();
+}
+
+void TListView::SetItemRequired(int index, bool required) {
+  if (required_[index] == required) return;
+  required_[index] = required;
   MarkChanged();
 }
 

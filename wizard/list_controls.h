@@ -33,6 +33,8 @@ struct ListColumn {
 class TListView : public TControl {
  public:
   static constexpr ListColumn kColumns[] = {{"Description", 230, false}, {"Size", 58, true}};
+  // The tooltip of a required entry.
+  static constexpr char kRequiredHint[] = "Required: this component is always installed.";
 
   TListView(std::string name, ControlParent parent, ControlPlace place);
 
@@ -42,9 +44,14 @@ class TListView : public TControl {
   // The entry to change; the list counts as changed.
   ComponentItem& Edit(int index);
   void SetItemChecked(int index, bool checked);
+  // A required entry stays ticked whatever the user does: a front end draws its check box ticked
+  // and greyed, with kRequiredHint as its tooltip, and reports no clicks on it.
+  bool ItemRequired(int index) const { return required_[index]; }
+  void SetItemRequired(int index, bool required);
 
  private:
   std::vector<ComponentItem> items_;
+  std::vector<bool> required_;  // by entry
 };
 
 class TListBox : public TControl {

@@ -1,5 +1,6 @@
 #include "wizard/main_form.h"
 
+#include "base/version.h"
 #include "script/script_module.h"
 #include "system/application.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const char kAboutText[] =
     "Orvanta Setup Wizard\r\r"
+    "Version " ORVANTA_VERSION_TEXT "\r\r"
     "Installs the product that its setup script describes, and removes it again through the "
     "uninstall entry it registers.";
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/version.h"
 #include "script/script_module.h"
 #include "tests/support/wizard_fixture.h"
 
@@ -80,12 +81,13 @@ TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
   }
 }
 
-TEST_F(MainForm, AboutBoxIsAnInformationWithOneButton) {
+TEST_F(MainForm, AboutBoxIsAnInformationWithOneButtonThatNamesTheBuildsVersion) {
   form.Image1Click();
   ASSERT_EQ(app.messages.size(), 1u);
   EXPECT_EQ(app.messages[0].kind, MessageKind::Information);
   EXPECT_EQ(app.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(app.messages[0].text.rfind("Orvanta", 0), 0u);
+  EXPECT_EQ(app.messages[0].text.rfind("Orvanta Setup Wizard\r\r", 0), 0u);
+  EXPECT_NE(app.messages[0].text.find("\rVersion " ORVANTA_VERSION_TEXT "\r\r"), std::string::npos);
 }
 
 TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {

@@ -1,5 +1,6 @@
 #include "frontends/fltk/button_widgets.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 
@@ -31,6 +32,12 @@ void ButtonWidget::Refresh() {
   copy_label(DisplayText(Control().Text()).c_str());
 }
 
+int ButtonWidget::handle(int event) {
+  // A click asks for the focus while the press is handled; a Tab asks for it during a key.
+  if (event == FL_FOCUS && Fl::event() == FL_PUSH) return 0;
+  return Fl_Button::handle(event);
+}
+
 void ButtonWidget::draw() {
   if (!IsDefault) {
     Fl_Button::draw();
@@ -50,6 +57,7 @@ SpeedButtonWidget::SpeedButtonWidget(TControl& control, Fl_Group* parent)
       ControlWidget(control, parent) {
   box(FL_THIN_UP_BOX);
   down_box(FL_THIN_DOWN_BOX);
+  clear_visible_focus();
   if (!control.Hint().empty()) copy_tooltip(DisplayText(control.Hint()).c_str());
   callback(ReportClick, static_cast<ControlWidget*>(this));
 }

@@ -29,6 +29,8 @@ class ControlWidget {
   // Whether a change must be drawn at once. A change that comes in a fast stream (a progress bar
   // stepping once per copied block) may wait a few milliseconds for the next event check.
   virtual bool DrawsAtOnce() const { return true; }
+  // Gives the widget the keyboard focus, as the wizard does when a page is entered.
+  virtual void Focus() { Widget().take_focus(); }
 
   TControl& Control() const { return control_; }
   ControlActions Actions;

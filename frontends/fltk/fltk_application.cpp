@@ -11,6 +11,7 @@
 #include "frontends/fltk/message_box.h"
 #include "frontends/fltk/toolkit_style.h"
 #include "system/platform_process.h"
+#include "wizard/keyboard_focus.h"
 #include "wizard/system_menu.h"
 
 namespace {
@@ -36,6 +37,23 @@ int64_t NowMicroseconds() {
 std::vector<TControl*> SplashControls(TPrepareForm& splash) {
   return {&splash.Image1, &splash.Label1, &splash.Label2};
 }
+
+// Gives the focus back, when a box the program opened closes, to the control that had it before,
+// as a dialog does. The box takes the focus while it shows, and its window takes the focus along
+// when it goes.
+class FocusKept {
+ public:
+  FocusKept() : widget_(Fl::focus()) {}
+  ~FocusKept() {
+    if (widget_ && Fl::focus() != widget_ && widget_->visible_r() && widget_->active_r())
+      widget_->take_focus();
+  }
+  FocusKept(const FocusKept&) = delete;
+  FocusKept& operator=(const FocusKept&) = delete;
+
+ private:
+  Fl_Widget* widget_;
+};
 
 }  // namespace
 
@@ -104,9 +122,22 @@ void FltkApplication::AddAboutMenu() {
 void FltkApplication::Repaint() {
   const bool splashNow = splashView_.RefreshChanged();
   const bool mainNow = main_.RefreshChanged();
+  FocusEnteredPage();
   // Flushing talks to the X server, so it happens only for damage that must be drawn now; a
   // progress step is drawn by the next event check, which flushes everything.
   if ((splashNow || mainNow) && Fl::damage()) Fl::flush();
+}
+
+void FltkApplication::FocusEnteredPage() {
+  WindowWidget& window = main_.Window();
+  if (!window.shown() || !window.visible()) {
+    focusedPage_ = -1;
+    return;
+  }
+  const int page = form_.Notebook1.PageIndex();
+  if (page == focusedPage_) return;
+  focusedPage_ = page;
+  if (TControl* control = PageEntryFocus(form_)) main_.Of(*control).Focus();
 }
 
 void FltkApplication::ProcessMessages() {
@@ -136,6 +167,7 @@ void FltkApplication::RunMessageLoop() {
 
 MessageAnswer FltkApplication::ShowMessage(const MessageRequest& request) {
   Repaint();
+  FocusKept focus;
   return ShowMessageBox(request);
 }
 
@@ -146,6 +178,7 @@ void FltkApplication::OpenDocument(const std::string& file, const std::string& f
 std::optional<std::string> FltkApplication::BrowseForFolder(const std::string& title,
                                                             const std::string& startFolder) {
   Repaint();
+  FocusKept focus;
   return BrowseFolderDialog(title, startFolder);
 }
 

@@ -44,10 +44,14 @@ class FltkApplication : public Application {
   // the program goes on. Then repaints what changed.
   void Forward(const std::function<void()>& handler);
   void Repaint();
+  // As a dialog does, gives a page that has just been entered (or shown with the window) its
+  // first field, or Next (PageEntryFocus).
+  void FocusEnteredPage();
 
   TMainForm& form_;
   FormView splashView_;
   FormView main_;
+  int focusedPage_ = -1;  // the page that got its focus, -1 while the window is not shown
   int64_t lastCheck_ = 0;
   int64_t lastClockReading_ = 0;
   int pumpsSinceClock_ = 0;

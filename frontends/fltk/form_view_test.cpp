@@ -1,6 +1,7 @@
 // The wizard drawn from its model: every control at its model place, only the current page's
 // controls showing, and what the user does reaching the model's handlers. Needs an X display:
 // scripts/test gives them one with xvfb-run; without one they are skipped.
+#include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/Fl_Box.H>
@@ -12,6 +13,7 @@
 #include "frontends/fltk/fltk_application.h"
 #include "frontends/fltk/toolkit_style.h"
 #include "script/script_module.h"
+#include "wizard/keyboard_focus.h"
 
 namespace {
 
@@ -91,6 +93,27 @@ class WizardWindow : public testing::Test {
     }
   }
 
+  Fl_Widget& WidgetOf(const TControl& control) { return app_->MainView().Of(control).Widget(); }
+
+  // Presses `key` (with `state`, such as FL_SHIFT) on the wizard window, as the X server reports a
+  // key press to it, and lets the window bring itself up to what the handlers changed.
+  void PressKey(int key, int state = 0) {
+    static char text[2];
+    text[0] = static_cast<char>(key & 0x7F);  // Tab and Enter type their control characters
+    Fl::e_keysym = key;
+    Fl::e_state = state;
+    Fl::e_text = text;
+    Fl::e_length = 1;
+    Fl::handle(FL_KEYBOARD, &app_->MainView().Window());
+    app_->ProcessMessages();
+  }
+
+  std::string FocusName() {
+    for (TControl* control : form_.Controls())
+      if (Fl::focus() == &WidgetOf(*control)) return control->Name();
+    return Fl::focus() ? "(another widget)" : "(none)";
+  }
+
   TMainForm form_;
   TPrepareForm splash_;
   std::unique_ptr<FltkApplication> app_;
@@ -160,6 +183,60 @@ TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
   EXPECT_FALSE(view.Of(form_.Button3).Widget().active());
   view.Of(form_.Button4).Widget().do_callback();
   EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+}
+
+// The model says where the focus goes; the toolkit's own keyboard handling must agree with it on
+// every page: pages with fields, with a list, with check boxes in panels, and with none.
+TEST_F(WizardWindow, EveryPageStartsAtTheModelsEntryFocusAndTabWalksItsTabStopsBothWays) {
+  ComponentItem item;
+  item.SubItems.fill("0");
+  item.Sub(SubValue::LinksPrograms) = item.Sub(SubValue::LinksDesktop) = "1";
+  item.Checked = true;
+  form_.ListView1.Add(item);
+  form_.ListView1MouseDown();
+  form_.Edit1.SetText("Ann");
+  form_.Window.SetVisible(true);
+  for (int page : {kWelcomePage, kLicensePage, kUserInfoPage, kDestinationPage, kComponentsPage,
+                   kShortcutsPage}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    form_.Notebook1.SetPageIndex(page);
+    form_.Button4.SetEnabled(page != kWelcomePage);
+    app_->ProcessMessages();
+    EXPECT_EQ(FocusName(), PageEntryFocus(form_)->Name());
+    const std::vector<TControl*> stops = TabStops(form_);
+    ASSERT_GE(stops.size(), 2u);
+    size_t at = 0;
+    while (stops[at] != PageEntryFocus(form_)) ++at;
+    for (size_t step = 0; step < stops.size(); ++step) {
+      PressKey(FL_Tab);
+      at = (at + 1) % stops.size();
+      EXPECT_EQ(FocusName(), stops[at]->Name()) << "Tab";
+    }
+    for (size_t step = 0; step < stops.size(); ++step) {
+      PressKey(FL_Tab, FL_SHIFT);
+      at = (at + stops.size() - 1) % stops.size();
+      EXPECT_EQ(FocusName(), stops[at]->Name()) << "Shift+Tab";
+    }
+  }
+}
+
+// Typing replaces what a field reached from outside holds, and Enter in it presses Next, as in a
+// dialog, rather than moving on to the next field.
+TEST_F(WizardWindow, AFieldEnteredHasItsTextSelectedAndEnterInItPressesNext) {
+  Script().ShowUserInfo = Script().ShowDestination = true;
+  form_.Edit1.SetText("root");
+  form_.Edit4.SetText("C:\\App");
+  form_.Window.SetVisible(true);
+  app_->ProcessMessages();
+  PressKey(FL_Enter);
+  ASSERT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  Fl_Input& name = static_cast<Fl_Input&>(WidgetOf(form_.Edit1));
+  EXPECT_EQ(Fl::focus(), &name);
+  EXPECT_EQ(name.mark(), 0);
+  EXPECT_EQ(name.position(), name.size());
+  PressKey(FL_Enter);
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kDestinationPage);
+  EXPECT_EQ(FocusName(), "Edit4");
 }
 
 TEST_F(WizardWindow, TicksAComponentThroughTheModelWhichKeepsMandatoryOnesTicked) {

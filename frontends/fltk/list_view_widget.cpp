@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -84,7 +85,22 @@ void ListViewWidget::Select(int item) {
   redraw();
 }
 
+void ListViewWidget::Toggle(int item) {
+  if (!list_.ItemRequired(item)) Run(Actions.ItemToggled, item, !list_.Items()[item].Checked);
+}
+
+void ListViewWidget::ShowRowTip() {
+  const int row = RowAt(Fl::event_y());
+  const bool required = row >= 0 && list_.ItemRequired(row);
+  // The area counts from the widget's corner.
+  const int top = kBorder + kHeaderHeight + (row - FirstRow()) * kRowHeight;
+  if (required) Fl_Tooltip::enter_area(this, 0, top, w(), kRowHeight, TListView::kRequiredHint);
+  else
+    Fl_Tooltip::enter_area(this, 0, 0, 0, 0, nullptr);
+}
+
 int ListViewWidget::handle(int event) {
+  if (event == FL_ENTER || event == FL_MOVE) ShowRowTip();
   if (Fl_Group::handle(event)) return 1;
   switch (event) {
     case FL_PUSH: {
@@ -93,11 +109,14 @@ int ListViewWidget::handle(int event) {
       if (row < 0) return 1;
       Select(row);
       const bool onCheckBox = Fl::event_x() < CheckBoxLeft() + kCheckBoxSize + 2;
-      if (onCheckBox || Fl::event_clicks() > 0)
-        Run(Actions.ItemToggled, row, !list_.Items()[row].Checked);
+      if (onCheckBox || Fl::event_clicks() > 0) Toggle(row);
       return 1;
     }
     case FL_FOCUS:
+      // As a list reached from outside shows where Space acts: on its first row at the start.
+      if (selected_ < 0 && list_.Count() > 0) Select(0);
+      redraw();
+      return 1;
     case FL_UNFOCUS:
       redraw();
       return 1;
@@ -109,7 +128,7 @@ int ListViewWidget::handle(int event) {
       else if (key == FL_Home) Select(0);
       else if (key == FL_End) Select(list_.Count() - 1);
       else if (key == ' ' && selected_ >= 0)
-        Run(Actions.ItemToggled, selected_, !list_.Items()[selected_].Checked);
+        Toggle(selected_);
       else
         return 0;
       return 1;
@@ -145,12 +164,13 @@ void ListViewWidget::DrawRow(int item, int top) {
   const int left = x() + kBorder;
   const ListColumn& description = TListView::kColumns[0];
   const ListColumn& size = TListView::kColumns[1];
-  // The check box, as a flat list box draws it.
+  // The check box, as a flat list box draws it; a required entry's is greyed like a disabled one.
+  const bool greyed = !active_r() || list_.ItemRequired(item);
   const int boxTop = top + (kRowHeight - kCheckBoxSize) / 2;
   fl_draw_box(FL_DOWN_BOX, CheckBoxLeft(), boxTop, kCheckBoxSize, kCheckBoxSize,
-              FL_BACKGROUND2_COLOR);
+              greyed ? FL_BACKGROUND_COLOR : FL_BACKGROUND2_COLOR);
   if (entry.Checked) {
-    fl_color(active_r() ? FL_FOREGROUND_COLOR : ShadowColour());
+    fl_color(greyed ? ShadowColour() : FL_FOREGROUND_COLOR);
     const int cx = CheckBoxLeft() + 3, cy = boxTop + 6;
     for (int thick = 0; thick < 3; ++thick) {
       fl_line(cx, cy + thick - 1, cx + 2, cy + 2 + thick - 1);

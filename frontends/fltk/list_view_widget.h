@@ -1,7 +1,9 @@
 #pragma once
 // The components list: a report view with a header, a check box, a small icon and the caption in
 // "Description", and the size text right-aligned in "Size". Clicking a check box or pressing the
-// space bar on the selected row reports ItemToggled with the new state; the model decides.
+// space bar on the selected row reports ItemToggled with the new state; the model decides. A
+// required entry's check box is drawn ticked and greyed, takes no clicks, and the row's tooltip
+// says why.
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Scrollbar.H>
 
@@ -30,6 +32,10 @@ class ListViewWidget : public Fl_Group, public ControlWidget {
   int VisibleRows() const;
   int FirstRow() const;
   int RowAt(int windowY) const;
+  // Reports the user's tick or untick of `item`, unless the entry is required.
+  void Toggle(int item);
+  // The tooltip of the row under the mouse.
+  void ShowRowTip();
   void UpdateScrollbar();
   void Select(int item);
   void DrawHeader();

@@ -129,6 +129,10 @@ void EditWidget::Refresh() {
   if (ModelText(value()) != Control().Text()) value(DisplayText(Control().Text()).c_str());
 }
 
+void EditWidget::Focus() {
+  if (take_focus()) position(size(), 0);
+}
+
 MemoWidget::MemoWidget(TControl& control, Fl_Group* parent)
     : Fl_Text_Display(0, 0, control.Place().Width, control.Place().Height),
       ControlWidget(control, parent) {

@@ -39,12 +39,15 @@ class LabelWidget : public Fl_Box, public ControlWidget {
   Fl_Fontsize size_;  // the font size the text is drawn at
 };
 
-// A one-line edit; each change the user makes is reported as Typed.
+// A one-line edit; each change the user makes is reported as Typed. Enter is not its own: it
+// goes on to the window, which presses the default button.
 class EditWidget : public Fl_Input, public ControlWidget {
  public:
   EditWidget(TControl& control, Fl_Group* parent);
   Fl_Widget& Widget() override { return *this; }
   void Refresh() override;
+  // With its whole text selected, as a dialog's field reached from outside is: typing replaces it.
+  void Focus() override;
 };
 
 // A read-only text with scroll bars and no line wrapping, on the button-face colour, with the

@@ -42,12 +42,9 @@ WindowWidget::WindowWidget(TControl& window, bool toolFrame)
 Fl_Group* WindowWidget::InnerGroup(int) { return toolFrame_ ? &client_ : this; }
 
 void WindowWidget::ShowCentred() {
-  const bool first = !shownOnce_;
-  if (first) position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+  if (!shownOnce_) position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
   shownOnce_ = true;
   show();
-  // As in a dialog, the default button has the focus when the window first shows.
-  if (first && DefaultButton) DefaultButton->Widget().take_focus();
 }
 
 void WindowWidget::Refresh() {
@@ -65,7 +62,9 @@ void WindowWidget::Refresh() {
 }
 
 int WindowWidget::handle(int event) {
-  if (event == FL_SHORTCUT) {
+  // A key reaches the window as a shortcut, or, when a field let it pass (Enter in a one-line
+  // edit), as the key itself, which the toolkit would otherwise take to move the focus on.
+  if (event == FL_SHORTCUT || event == FL_KEYBOARD) {
     const int key = Fl::event_key();
     if ((key == FL_Enter || key == FL_KP_Enter) && DefaultButton) {
       // Enter presses the focused push button, else the default one.

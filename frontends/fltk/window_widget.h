@@ -1,8 +1,8 @@
 #pragma once
 // A window of the model (TMainForm's or TPrepareForm's Window control): its caption, its icon, its
-// client size, fixed; centred on the screen when it first shows, with the focus on the default
-// button. Enter presses the focused push button or else the default one, and Esc the cancel
-// button, as in a dialog; the close box reports CloseRequested.
+// client size, fixed; centred on the screen when it first shows. Enter presses the focused push
+// button or else the default one, and Esc the cancel button, as in a dialog; the close box
+// reports CloseRequested.
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 

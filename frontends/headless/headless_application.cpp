@@ -65,34 +65,42 @@ bool HeadlessApplication::Holds(const Response& wait) const {
   return form_.StatLabel.Text() == wait.target;
 }
 
+bool HeadlessApplication::Waits(const Response& next) const {
+  if (next.kind == ResponseKind::Answer) return true;
+  const bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
+  return isWait && !Holds(next);
+}
+
 void HeadlessApplication::ProcessMessages() {
   ReportChanges();
   // Nobody can click a window that is not on screen yet: the actions wait until it shows.
   if (!form_.Window.Visible()) return;
-  while (!pending_.empty() && failure_.empty()) {
+  while (!pending_.empty() && failure_.empty() && !Waits(pending_.front())) {
     const Response next = pending_.front();
-    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
-    if (isWait && !Holds(next)) break;
     pending_.pop_front();
-    if (!isWait) Perform(next);
+    Perform(next);
     ReportChanges();
   }
 }
 
 void HeadlessApplication::HandleMessage() {
   ReportChanges();
-  if (!pending_.empty()) {
+  if (!pending_.empty() && !Waits(pending_.front())) {
     const Response next = pending_.front();
-    bool isWait = next.kind == ResponseKind::WaitPage || next.kind == ResponseKind::WaitStatus;
-    if (!isWait || Holds(next)) {
-      pending_.pop_front();
-      if (!isWait) Perform(next);
-      ReportChanges();
-      return;
-    }
+    pending_.pop_front();
+    Perform(next);
+  } else {
+    StepByItself();
   }
-  StepByItself();
   ReportChanges();
+}
+
+std::string HeadlessApplication::UnusedAnswer() const {
+  for (const Response& response : pending_)
+    if (response.kind == ResponseKind::Answer)
+      return "responses line " + std::to_string(response.line) +
+             ": no message box came for 'answer " + response.target + "'";
+  return "";
 }
 
 void HeadlessApplication::StepByItself() {
@@ -146,7 +154,6 @@ void HeadlessApplication::Perform(const Response& response) {
       }
       Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
       return;
-    case ResponseKind::Answer: return;  // no box is asking: the answer is not needed
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
       if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1, response);
@@ -156,6 +163,7 @@ void HeadlessApplication::Perform(const Response& response) {
     }
     case ResponseKind::Set:
     case ResponseKind::Check: break;
+    case ResponseKind::Answer:  // taken by the message box it waits for
     case ResponseKind::WaitPage:
     case ResponseKind::WaitStatus: return;
   }

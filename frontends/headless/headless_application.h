@@ -3,10 +3,11 @@
 // everything a person would see is written to a transcript, one event a line.
 //
 // Each handled message performs the next action. A wait that does not hold yet lets the wizard
-// move on by itself; so does running out of actions: Next is pressed until the Installation
-// Progress page, every message box gets its default button, and Finish is pressed on the last
-// page. The Finish options are written to the transcript, never opened: a run without a window
-// starts nothing on the desktop.
+// move on by itself, and so does an answer: it waits for the next message box, wherever that
+// comes from (a button's question, or a line that the run executes). So does running out of
+// actions: Next is pressed until the Installation Progress page, every message box gets its
+// default button, and Finish is pressed on the last page. The Finish options are written to the
+// transcript, never opened: a run without a window starts nothing on the desktop.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -39,11 +40,16 @@ class HeadlessApplication : public Application {
   // Why the run could not go on as the responses asked (the wizard could not move on by itself,
   // or a control was named that the window lacks); empty when nothing went wrong.
   const std::string& Failure() const { return failure_; }
+  // For a run that has ended: the first answer that no message box took, as a complaint naming
+  // its responses line; empty when every answer was used.
+  std::string UnusedAnswer() const;
   // Writes the last transcript line.
   void ReportExit(int code);
 
  private:
   bool Holds(const Response& wait) const;
+  // Whether `next` has to wait: a wait until it holds, an answer until a message box asks.
+  bool Waits(const Response& next) const;
   void Perform(const Response& response);
   // Clicks `button` as a person would, through the wizard's wiring; a disabled one ends the run
   // as a line the window cannot follow.

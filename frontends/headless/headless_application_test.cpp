@@ -93,6 +93,26 @@ TEST_F(Headless, CancelIsAskedAndAnswered) {
   EXPECT_TRUE(form_.Closed());
 }
 
+TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
+  // The run lets messages pass before each line; an answer must outlast that and the wizard's
+  // own steps, and answer the question that the line then asks.
+  ResponsesParse parse = ParseResponses("answer no\nanswer yes\n");
+  HeadlessApplication app(form_, parse.responses, WriteToTranscript());
+  SetApp(&app);
+  form_.Window.SetVisible(true);
+  app.HandleMessage();
+  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage) << "the wizard went on by itself";
+  app.ProcessMessages();
+  const MessageRequest question = StandardMessage(
+      MessageKind::Confirmation, "Overwrite file C:\\D\\keep.txt?", MessageButtons::YesNo);
+  EXPECT_EQ(app.ShowMessage(question), MessageAnswer::No);
+  EXPECT_EQ(app.UnusedAnswer(), "responses line 2: no message box came for 'answer yes'");
+  app.ProcessMessages();
+  EXPECT_EQ(app.ShowMessage(question), MessageAnswer::Yes);
+  EXPECT_EQ(app.UnusedAnswer(), "");
+  SetApp(nullptr);
+}
+
 TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   Script().ShowUserInfo = true;
   ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");

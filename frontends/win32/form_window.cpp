@@ -243,26 +243,18 @@ void FormWindow::ShowCentred() {
   UpdateWindow(window_);
   if (frame_ == WindowFrame::Dialog) {
     SetForegroundWindow(window_);
-    FocusFirstInput();
+    FocusEntryControl();
   }
 }
 
-// As a dialog does, each page starts with the focus on its first field, else on the default
-// button, else on the cancel button.
-void FormWindow::FocusFirstInput() {
-  if (!controls_[0].ShownVisible) return;
-  const NativeControl* target = nullptr;
-  for (size_t i = 1; i < controls_.size() && !target; ++i) {
-    const NativeControl& control = controls_[i];
-    if (TakesInput(*control.Model) && control.ShownVisible && control.ShownEnabled)
-      target = &control;
-  }
-  for (const NativeControl* button : {defaultButton_, cancelButton_})
-    if (!target && button && button->ShownVisible && button->ShownEnabled) target = button;
+void FormWindow::FocusEntryControl() {
+  if (!controls_[0].ShownVisible || !EntryFocus) return;
+  const TControl* target = EntryFocus();
   if (!target) return;
-  SetFocus(target->Handle);
+  HWND handle = Of(*target).Handle;
+  SetFocus(handle);
   // A field reached this way has its whole text selected, so typing replaces it.
-  if (target->Model->Kind() == ControlKind::Edit) SendMessageA(target->Handle, EM_SETSEL, 0, -1);
+  if (target->Kind() == ControlKind::Edit) SendMessageA(handle, EM_SETSEL, 0, -1);
 }
 
 void FormWindow::RefreshChanged() {
@@ -291,7 +283,7 @@ void FormWindow::RefreshChanged() {
   }
   if (page != refreshedPage_) {
     refreshedPage_ = page;
-    FocusFirstInput();
+    FocusEntryControl();
     // A new page is drawn at once: the run may start working right after entering it, and then
     // looks at the window's messages only now and then.
     if (controls_[0].ShownVisible)

@@ -39,6 +39,9 @@ class FormWindow {
   ControlActions& ActionsOf(const TControl& control) { return Of(control).Actions; }
   // Runs when the system menu's About command is chosen.
   std::function<void()> AboutChosen;
+  // The control that has the focus as a page is entered or the window shows; unset, or nullptr,
+  // leaves the focus alone.
+  std::function<const TControl*()> EntryFocus;
 
   // The look the layout gives some controls, set before the window is first refreshed.
   void SetDefaultButton(const TControl& button);
@@ -67,7 +70,7 @@ class FormWindow {
   void Refresh(int index);
   void RefreshWindow();
   void ShowCentred();
-  void FocusFirstInput();
+  void FocusEntryControl();
   void Click(NativeControl& control);
   void StackControls();
   HIMAGELIST Glyphs(const std::string& resourceName);

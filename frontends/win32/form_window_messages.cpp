@@ -109,7 +109,14 @@ void FormWindow::Command(int id, int code, HWND from) {
 LRESULT FormWindow::Notify(const NMHDR& header) {
   NativeControl* control = ById(static_cast<int>(header.idFrom), header.hwndFrom);
   if (!control || updating_ || control->Model->Kind() != ControlKind::ListView) return 0;
-  if (const auto toggle = ToggledItem(reinterpret_cast<const NMLISTVIEW&>(header)))
+  const auto& list = static_cast<const TListView&>(*control->Model);
+  if (header.code == LVN_GETINFOTIPA) {
+    FillItemTip(*reinterpret_cast<NMLVGETINFOTIPA*>(const_cast<NMHDR*>(&header)), list);
+    return 0;
+  }
+  const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+  if (ChangesRequiredCheckBox(change, list)) return TRUE;  // refused
+  if (const auto toggle = ToggledItem(change))
     Run(control->Actions.ItemToggled, toggle->Item, toggle->On);
   return 0;
 }

@@ -8,8 +8,38 @@ namespace {
 
 constexpr UINT kUnticked = 1;  // state images of a check box list: 1 unticked, 2 ticked
 constexpr UINT kTicked = 2;
+constexpr UINT kRequired = 3;  // ours, added to the list's own: ticked and greyed
+constexpr int kCheckBoxSize = 13;
 
 UINT StateImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
+
+// Adds the required entries' state image to the list's check boxes: a ticked check box drawn as a
+// disabled one is, on the list's own background.
+void AddRequiredStateImage(HWND list) {
+  auto states = reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  if (!states) return;
+  int width = 0, height = 0;
+  ImageList_GetIconSize(states, &width, &height);
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  HDC screen = GetDC(nullptr);
+  HDC canvas = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ before = SelectObject(canvas, picture);
+  RECT all{0, 0, width, height};
+  HBRUSH fill = CreateSolidBrush(background);
+  FillRect(canvas, &all, fill);
+  DeleteObject(fill);
+  const int size = width < kCheckBoxSize ? width : kCheckBoxSize;
+  RECT box{(width - size) / 2, (height - size) / 2, 0, 0};
+  box.right = box.left + size;
+  box.bottom = box.top + size;
+  DrawFrameControl(canvas, &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE);
+  SelectObject(canvas, before);
+  DeleteDC(canvas);
+  ImageList_AddMasked(states, picture, background);
+  DeleteObject(picture);
+}
 
 std::string ItemText(HWND list, int item, int column) {
   char text[512] = {};
@@ -39,8 +69,8 @@ void SetItemImage(HWND list, int item, int image) {
   SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
 }
 
-void SetItemTicked(HWND list, int item, bool ticked) {
-  const UINT state = INDEXTOSTATEIMAGEMASK(ticked ? kTicked : kUnticked);
+void SetItemState(HWND list, int item, UINT image) {
+  const UINT state = INDEXTOSTATEIMAGEMASK(image);
   const LRESULT shown = SendMessageA(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK);
   if ((shown & LVIS_STATEIMAGEMASK) == state) return;
   LVITEMA change{};
@@ -52,7 +82,9 @@ void SetItemTicked(HWND list, int item, bool ticked) {
 }  // namespace
 
 void SetUpListView(HWND list, HIMAGELIST icons, int dpi) {
-  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+  const DWORD styles = LVS_EX_CHECKBOXES | LVS_EX_INFOTIP;
+  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, styles, styles);
+  AddRequiredStateImage(list);
   if (icons) SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
   int index = 0;
   for (const ListColumn& column : TListView::kColumns) {
@@ -81,7 +113,8 @@ void RefreshListView(HWND list, const TListView& model) {
     SetItemText(list, item, 0, entry.Caption);
     SetItemImage(list, item, entry.ImageIndex);
     SetItemText(list, item, 1, entry.Sub(SubValue::SizeText));
-    SetItemTicked(list, item, entry.Checked);
+    SetItemState(list, item,
+                 model.ItemRequired(item) ? kRequired : entry.Checked ? kTicked : kUnticked);
   }
 }
 
@@ -89,6 +122,20 @@ std::optional<ItemToggle> ToggledItem(const NMLISTVIEW& change) {
   if (change.hdr.code != LVN_ITEMCHANGED || !(change.uChanged & LVIF_STATE) || change.iItem < 0)
     return std::nullopt;
   const UINT before = StateImage(change.uOldState), after = StateImage(change.uNewState);
-  if (before == after || before == 0 || after == 0) return std::nullopt;
+  const auto isBox = [](UINT image) { return image == kUnticked || image == kTicked; };
+  if (before == after || !isBox(before) || !isBox(after)) return std::nullopt;
   return ItemToggle{change.iItem, after == kTicked};
+}
+
+bool ChangesRequiredCheckBox(const NMLISTVIEW& change, const TListView& model) {
+  if (change.hdr.code != LVN_ITEMCHANGING || !(change.uChanged & LVIF_STATE)) return false;
+  if (change.iItem < 0 || change.iItem >= model.Count() || !model.ItemRequired(change.iItem))
+    return false;
+  return StateImage(change.uNewState) != StateImage(change.uOldState);
+}
+
+void FillItemTip(NMLVGETINFOTIPA& request, const TListView& model) {
+  if (request.iItem < 0 || request.iItem >= model.Count() || !model.ItemRequired(request.iItem))
+    return;
+  lstrcpynA(request.pszText, TListView::kRequiredHint, request.cchTextMax);
 }

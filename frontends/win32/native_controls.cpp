@@ -153,15 +153,6 @@ HWND CreateNativeControl(const TControl& control, HWND window, int id) {
   return handle;
 }
 
-bool TakesInput(const TControl& control) {
-  switch (control.Kind()) {
-    case ControlKind::Edit:
-    case ControlKind::CheckBox:
-    case ControlKind::ListView: return true;
-    default: return false;
-  }
-}
-
 SIZE SelfSize(const NativeControl& control, int dpi) {
   const ControlPlace& place = control.Model->Place();
   SIZE size{ScaledPixels(place.Width, dpi), ScaledPixels(place.Height, dpi)};

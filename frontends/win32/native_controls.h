@@ -30,8 +30,6 @@ struct NativeControl {
 std::string WindowText(HWND window);
 // Creates the (hidden) native window of `control` inside `window`, with control ID `id`.
 HWND CreateNativeControl(const TControl& control, HWND window, int id);
-// Whether the user reaches the control with Tab, as a field to fill in or a box to tick.
-bool TakesInput(const TControl& control);
 // The size in device pixels of the control's window: the model's size scaled to `dpi`, where the
 // model leaves it open (a label or check box sizing itself to its text) the text's size, and for a
 // line the height of the etched line drawn along the top of its box.

@@ -13,6 +13,7 @@
 #include "frontends/win32/window_classes.h"
 #include "system/platform_process.h"
 #include "wizard/control_wiring.h"
+#include "wizard/keyboard_focus.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void Win32Application::Wire() {
   main_.SetDefaultButton(*wiring.DefaultButton);
   main_.SetCancelButton(*wiring.CancelButton);
   main_.AboutChosen = [this] { Run(main_.ActionsOf(form_.Image1).Clicked); };
+  main_.EntryFocus = [this] { return PageEntryFocus(form_); };
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
   // title line, the components' icons.

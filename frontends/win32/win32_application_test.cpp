@@ -178,7 +178,8 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   Send(form_.Button4, BM_CLICK);
   EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
 
-  // A component's tick, and the model's answer: a mandatory one is ticked again at once.
+  // A component's tick reaches the model; a mandatory one's box is ticked and greyed (the third
+  // state image), and the list refuses to change it.
   for (const char* mandatory : {"1", "0"}) {
     ComponentItem item;
     item.SubItems.fill("0");
@@ -195,12 +196,20 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
     state.state = INDEXTOSTATEIMAGEMASK(on ? 2 : 1);
     Send(form_.ListView1, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
   };
+  const auto shown = [&](int item) {
+    return Send(form_.ListView1, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK) >> 12;
+  };
+  EXPECT_EQ(shown(0), 3);
+  EXPECT_EQ(shown(1), 1);
   tick(1, true);
   tick(0, false);
   EXPECT_TRUE(form_.ListView1.Items()[1].Checked);
   EXPECT_TRUE(form_.ListView1.Items()[0].Checked);
-  EXPECT_EQ(Send(form_.ListView1, LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK),
-            static_cast<LRESULT>(INDEXTOSTATEIMAGEMASK(2)));
+  EXPECT_EQ(shown(0), 3);
+  EXPECT_EQ(shown(1), 2);
+  HIMAGELIST states =
+      reinterpret_cast<HIMAGELIST>(Send(form_.ListView1, LVM_GETIMAGELIST, LVSIL_STATE));
+  EXPECT_GE(ImageList_GetImageCount(states), 3);
 
   // The Programs-folder box: its field follows its tick.
   form_.Notebook1.SetPageIndex(kShortcutsPage);

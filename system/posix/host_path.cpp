@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/codepage.h"
@@ -35,11 +36,41 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+// The characters Windows refuses in a name, besides the control characters.
+const char kRefusedInNames[] = "\"*:<>?|";
+
+bool RefusedName(const std::string& name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 32 || std::strchr(kRefusedInNames, c)) return true;
+  return false;
+}
+
+// The name without its trailing dots and blanks, which Windows drops ("notes. " is "notes").
+std::string WithoutTrailingDotsAndBlanks(const std::string& name) {
+  const size_t end = name.find_last_not_of(". ");
+  return end == std::string::npos ? "" : name.substr(0, end + 1);
+}
+
+WindowsDevice DeviceOf(const std::string& name) {
+  // The device's name runs to the first "." or ":", without the blanks before it.
+  std::string stem = LowerAscii(name.substr(0, name.find_first_of(".:")));
+  stem.erase(stem.find_last_not_of(' ') + 1);
+  if (stem == "nul") return WindowsDevice::Null;
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "conin$" || stem == "conout$")
+    return WindowsDevice::Other;
+  const bool numbered = stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9';
+  if (numbered && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0))
+    return WindowsDevice::Other;
+  return WindowsDevice::None;
+}
+
 // A Windows path taken apart: the host folder its components hang from (empty for the current
 // folder) and its components, "." and ".." folded.
 struct SplitPath {
-  // A network path, or the empty path, which Windows takes for no file at all.
-  bool placeless = false;
+  // Why no file or folder can have this path, as errno tells it: the empty path and a network
+  // path have no host place (ENOTDIR, Windows' "path not found"), Windows refuses the name (EINVAL, its "invalid
+  // name"), or the path names a device (ENODEV). 0 for every other path.
+  int nowhere = 0;
   std::string base;
   std::vector<std::string> components;
   // The path ends in a separator after its last component, so it names a folder.
@@ -52,7 +83,7 @@ SplitPath Split(const std::string& windowsPath) {
   for (char& c : path)
     if (c == '/') c = '\\';
   if (path.empty() || (path.size() >= 2 && path[0] == '\\' && path[1] == '\\')) {
-    split.placeless = true;
+    split.nowhere = ENOTDIR;
     return split;
   }
   bool absolute = true;
@@ -73,17 +104,27 @@ SplitPath Split(const std::string& windowsPath) {
     if (end == std::string::npos) end = path.size();
     std::string part = path.substr(pos, end - pos);
     pos = end + 1;
-    if (part.empty() || part == ".") continue;
     if (part == "..") {
       if (!components.empty() && components.back() != "..") {
         components.pop_back();
         continue;
       }
       if (absolute) continue;  // never above the root of a drive
+    } else {
+      part = WithoutTrailingDotsAndBlanks(part);
+      if (part.empty()) continue;
     }
     components.push_back(part);
   }
   split.folderOnly = !components.empty() && path.back() == '\\';
+  // A device is found by the last name alone, whatever the path holds before it ("NUL:" too).
+  if (!components.empty() && !split.folderOnly &&
+      DeviceOf(components.back()) != WindowsDevice::None) {
+    split.nowhere = ENODEV;
+    return split;
+  }
+  for (const std::string& component : components)
+    if (RefusedName(component)) split.nowhere = EINVAL;
   return split;
 }
 
@@ -108,12 +149,30 @@ void Settle(HostEntry& entry, const std::string& host) {
   entry.exists = lstat(host.c_str(), &entry.status) == 0;
 }
 
+// A device is there only in a folder that exists, as Windows finds it; elsewhere the path has a
+// missing folder.
+bool FolderOfDeviceExists(const std::string& windowsPath) {
+  const size_t separator = windowsPath.find_last_of("\\/");
+  if (separator == std::string::npos) return true;  // the current folder
+  struct stat info;
+  return FollowedStatus(LocateHostPath(windowsPath.substr(0, separator + 1)), info) &&
+         S_ISDIR(info.st_mode);
+}
+
+// The errno for a path that no file or folder can have.
+int Refusal(const std::string& windowsPath, const SplitPath& split) {
+  return split.nowhere == ENODEV && !FolderOfDeviceExists(windowsPath) ? ENOTDIR : split.nowhere;
+}
+
 }  // namespace
 
 HostEntry LocateHostPath(const std::string& windowsPath) {
   HostEntry entry;
   const SplitPath split = Split(windowsPath);
-  if (split.placeless) return entry;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return entry;
+  }
   const size_t count = split.components.size();
   const std::string written = Whole(split, OrCurrentFolder(Written(split, count)));
   // Most paths exist as written: one lstat answers them, where resolving component by component
@@ -156,6 +215,12 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
 
 std::string HostPathOf(const std::string& windowsPath) { return LocateHostPath(windowsPath).path; }
 
+WindowsDevice DeviceNamed(const std::string& windowsPath) {
+  const SplitPath split = Split(windowsPath);
+  if (split.nowhere != ENODEV || !FolderOfDeviceExists(windowsPath)) return WindowsDevice::None;
+  return DeviceOf(split.components.back());
+}
+
 bool FollowedStatus(const HostEntry& entry, struct stat& info) {
   if (!entry.exists) return false;
   if (!S_ISLNK(entry.status.st_mode)) {
@@ -192,7 +257,7 @@ bool Within(const std::string& path, const std::string& folder) {
 
 bool RemovalStaysOnMachine(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
-  if (split.placeless || split.base == "/") return true;
+  if (split.nowhere || split.base == "/") return true;
   const std::string root = RealPath(MachineRoot());
   // A relative path names the machine when the current folder lies in it.
   if (split.base.empty() && !Within(RealPath("."), root)) return true;
@@ -206,7 +271,10 @@ bool RemovalStaysOnMachine(const std::string& windowsPath) {
 
 int OpenHostFile(const std::string& windowsPath, int flags) {
   const SplitPath split = Split(windowsPath);
-  if (split.placeless) return -1;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return -1;
+  }
   const std::string written =
       Whole(split, OrCurrentFolder(Written(split, split.components.size())));
   const int fd = open(written.c_str(), flags | O_CLOEXEC);
@@ -222,7 +290,10 @@ int OpenHostFile(const std::string& windowsPath, int flags) {
 
 int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
   const SplitPath split = Split(windowsPath);
-  if (split.placeless) return -1;
+  if (split.nowhere) {
+    errno = Refusal(windowsPath, split);
+    return -1;
+  }
   flags |= O_CREAT | O_EXCL | O_CLOEXEC;
   const size_t count = split.components.size();
   // The index of the folder as written tells whether the name is taken in any letter case; the
@@ -237,10 +308,6 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
-  if (host.empty()) {
-    errno = ENOTDIR;
-    return -1;
-  }
   const int fd = open(host.c_str(), flags, mode);
   if (fd < 0) DistinguishMissingFolder(host);
   return fd;

@@ -9,13 +9,30 @@
 std::string MachineRoot();
 
 // The host path (UTF-8) for a Windows path (Windows-1252). "\" and "/" both separate; "." and
-// ".." are folded as Windows folds them, never above a drive's root; a path that starts with "\"
-// is on Z:, a relative path stays relative to the current folder. A separator after the last
-// component stays ("/"): such a path names a folder, and the system refuses it for a file, as
-// Windows does. A component that does not exist as written resolves to an existing entry that
-// differs only in A-Z letter case. A network path ("\\server\share") and the empty path have no
-// host place and give empty text; "." names the current folder.
+// ".." are folded as Windows folds them, never above a drive's root, and trailing dots and
+// blanks of a name are dropped, as Windows drops them; a path that starts with "\" is on Z:, a
+// relative path stays relative to the current folder. A separator after the last component stays
+// ("/"): such a path names a folder, and the system refuses it for a file, as Windows does. A
+// component that does not exist as written resolves to an existing entry that differs only in A-Z
+// letter case. Paths that Windows gives no file or folder have no host place and give empty
+// text, with errno saying why as Windows does: the empty path and a network path
+// ("\\server\share", ENOTDIR), a name
+// holding a control character or one of " * : < > ? | (EINVAL, Windows' invalid name), and a
+// path whose last name is a device (DeviceNamed; ENODEV). OpenHostFile and CreateHostFile refuse
+// these the same way.
 std::string HostPathOf(const std::string& windowsPath);
+
+// The devices that Windows finds in every folder under their reserved names.
+enum class WindowsDevice {
+  None,
+  Null,   // NUL: writes vanish, reads find nothing
+  Other,  // CON, PRN, AUX, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$: nothing here may open them
+};
+
+// The device that the last name of `windowsPath` is, as Windows reads it: a reserved name in any
+// A-Z letter case, also with blanks, an extension or a ":" after it ("nul.txt" is NUL). A path
+// that ends in a separator names a folder, never a device.
+WindowsDevice DeviceNamed(const std::string& windowsPath);
 
 // HostPathOf's answer with what the lookup learnt on the way, so that a caller need not ask the
 // system again: whether an entry of any kind (a symbolic link that leads nowhere too) is at the

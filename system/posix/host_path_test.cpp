@@ -56,6 +56,9 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"", ""},  // no file at all, as on Windows; "." is the current folder
       {".", "."},
       {"caf\xE9.txt", "caf\xC3\xA9.txt"},
+      {"C:\\notes. \\todo..", root_ + "/drive_c/notes/todo"},  // trailing dots and blanks go
+      {"C:\\a\\...\\b", root_ + "/drive_c/a/b"},
+      {"C:\\a\\q?m\\..\\b", root_ + "/drive_c/a/b"},  // folded before it is judged
   };
   for (const Case& c : cases) EXPECT_EQ(HostPathOf(c.windows), c.host) << c.windows;
 }
@@ -103,6 +106,46 @@ TEST_F(MachineRootTest, OpensCreatesAndLocatesWhereTheResolvedPathIs) {
   const HostEntry missing = LocateHostPath("c:\\dir\\gone.txt");
   EXPECT_FALSE(missing.exists);
   EXPECT_EQ(missing.path, root_ + "/drive_c/Dir/gone.txt");
+}
+
+TEST_F(MachineRootTest, NamesWindowsGivesNoFileHaveNoHostPlace) {
+  for (const char* path : {"C:\\T\\q?m", "C:\\T\\a*\\b", "C:\\T\\c\ncreatedir", "Z:\\tmp\\x|y",
+                           // A colon inside a name: Wine creates such a name, Windows takes it
+                           // for a stream of a file and refuses it for a folder. We follow Windows.
+                           "C:\\T\\q:m",
+                           // Devices: the ports, which the contract tests leave out.
+                           "C:\\T\\COM1", "C:\\T\\lpt9.log", "C:\\T\\AUX", "C:\\T\\prn.txt"}) {
+    EXPECT_EQ(HostPathOf(path), "") << path;
+    EXPECT_LT(OpenHostFile(path, O_RDONLY), 0) << path;
+    EXPECT_LT(CreateHostFile(path, O_WRONLY, 0644), 0) << path;
+  }
+}
+
+TEST_F(MachineRootTest, DevicesAreReservedLastNamesInFoldersThatExist) {
+  MakeDir("drive_c");
+  MakeDir("drive_c/T");
+  const struct {
+    const char* path;
+    WindowsDevice device;
+  } cases[] = {
+      {"C:\\T\\NUL", WindowsDevice::Null},
+      {"nul.tar.gz", WindowsDevice::Null},
+      {"C:\\T\\Nul  :", WindowsDevice::Null},
+      {"C:\\T\\nul\\", WindowsDevice::None},  // a folder path
+      {"C:\\NUL\\x.txt", WindowsDevice::None},
+      {"C:\\T\\nullx", WindowsDevice::None},
+      {"C:\\T\\x.nul", WindowsDevice::None},
+      {"C:\\T\\CON", WindowsDevice::Other},
+      {"C:\\T\\conout$", WindowsDevice::Other},
+      {"C:\\T\\Com1", WindowsDevice::Other},
+      {"C:\\T\\LPT9", WindowsDevice::Other},
+      {"C:\\T\\COM0", WindowsDevice::None},
+      {"C:\\T\\COM10", WindowsDevice::None},
+      {"C:\\T\\CLOCK$", WindowsDevice::None},
+      {"C:\\t\\nul", WindowsDevice::Null},  // the folder in other letter case
+      {"C:\\Missing\\NUL", WindowsDevice::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DeviceNamed(c.path), c.device) << c.path;
 }
 
 TEST_F(MachineRootTest, MapsHostPathsBack) {

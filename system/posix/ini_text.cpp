@@ -59,6 +59,20 @@ bool NameEquals(const std::string& text, size_t begin, size_t end, const std::st
   return true;
 }
 
+// A line ends at a line feed, at a carriage return, or at the pair: files written with any of
+// the three conventions read the same.
+size_t LineEndFrom(const std::string& text, size_t pos) {
+  const size_t end = text.find_first_of("\r\n", pos);
+  return end == std::string::npos ? text.size() : end;
+}
+
+// Where the line after the one ending at `end` begins.
+size_t NextLineStart(const std::string& text, size_t end) {
+  if (end >= text.size()) return end;
+  const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+  return end + (pair ? 2 : 1);
+}
+
 // Where a key stands in an INI text, found the way the profile reader looks for it.
 struct ProfileSpot {
   bool sectionFound = false;
@@ -77,10 +91,9 @@ ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::stri
   bool inSection = false;
   size_t pos = utf8 ? 3 : 0;
   while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
+    size_t end = LineEndFrom(text, pos);
     size_t begin = pos;
-    pos = end < text.size() ? end + 1 : end;
+    pos = NextLineStart(text, end);
     TrimRange(text, begin, end);
     if (begin == end) continue;
 
@@ -88,7 +101,10 @@ ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::stri
       size_t close = FindLastIn(text, ']', begin + 1, end);
       if (close != end) {
         if (inSection) return spot;
-        inSection = NameEquals(text, begin + 1, close, section, utf8);
+        // "[ General ]" names the section General: blanks inside the brackets do not count.
+        size_t nameBegin = begin + 1, nameEnd = close;
+        TrimRange(text, nameBegin, nameEnd);
+        inSection = NameEquals(text, nameBegin, nameEnd, section, utf8);
         if (inSection) {
           spot.sectionFound = true;
           spot.newKeyAt = pos;
@@ -124,9 +140,9 @@ std::string Spliced(const std::string& text, size_t from, size_t to, const std::
 
 // The line end new lines get: the one the text's first line has, CRLF when there is none.
 std::string LineEndOf(const std::string& text) {
-  size_t feed = text.find('\n');
-  if (feed == std::string::npos || (feed > 0 && text[feed - 1] == '\r')) return "\r\n";
-  return "\n";
+  const size_t end = LineEndFrom(text, 0);
+  if (end == text.size()) return "\r\n";
+  return text.substr(end, NextLineStart(text, end) - end);
 }
 
 }  // namespace
@@ -179,7 +195,8 @@ bool WithProfileValue(const std::string& iniText, const std::string& section,
     lines = "[" + encoded(wantedSection) + "]" + lineEnd + lines;
     at = iniText.size();
   }
-  const bool openLine = at > (utf8 ? 3u : 0u) && iniText[at - 1] != '\n';
+  const bool openLine =
+      at > (utf8 ? 3u : 0u) && iniText[at - 1] != '\n' && iniText[at - 1] != '\r';
   result = Spliced(iniText, at, at, (openLine ? lineEnd : "") + lines);
   return true;
 }

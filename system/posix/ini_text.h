@@ -3,9 +3,10 @@
 #include <string>
 
 // Finds the value of the first `key` inside the first section named `section`, comparing names
-// without regard to A-Z case after removing blanks around them. Lines end at a line feed; blanks
-// (and Ctrl+Z) around a line, around a name and before a value do not count. A header is a line
-// starting with "[" and its name runs to the last "]". Later sections of the same name are never
+// without regard to A-Z case after removing blanks around them. Lines end at a line feed, a
+// carriage return or the pair; blanks (and Ctrl+Z) around a line, around a name and before a
+// value do not count. A header is a line starting with "[" and its name runs to the last "]",
+// without the blanks inside the brackets. Later sections of the same name are never
 // searched. A key line without "=" has no value. Returns false when there is no value; `value`
 // then stays untouched. A text that starts with a UTF-8 byte order mark is read as UTF-8.
 bool FindProfileValue(const std::string& iniText, const std::string& section,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/codepage.h"
 #include "system/platform.h"
@@ -106,9 +107,8 @@ TEST(LnkFormat, LnkInfoReadsBackEveryField) {
   }
 }
 
-// Written by the shell's link object (Wine's, through the win32 backend) for FullRecord(). Wine
-// also stores an item ID list, which lnkinfo shows apart and this writer leaves out (LinkInfo
-// names the target).
+// Written by the shell's link object (Wine's, through the win32 backend) for FullRecord(): the
+// item-ID list of the target, LinkInfo, and the strings.
 const char kLinkObjectFile[] =
     "\x4C\x00\x00\x00\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46\xF7\x00"
     "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
@@ -158,13 +158,65 @@ TEST(LnkFormat, MatchesTheShellLinkObjectFieldByField) {
   EXPECT_EQ(ours.substr(kShowCommandAt, 6), wine.substr(kShowCommandAt, 6));
 }
 
+// The lines lnkinfo prints for the shell items of a link's item-ID list, blanks made single.
+std::vector<std::string> LnkInfoShellItems(const std::string& hostPath) {
+  std::vector<std::string> lines;
+  FILE* pipe = popen(("lnkinfo '" + hostPath + "' 2>&1").c_str(), "r");
+  if (!pipe) return lines;
+  bool inList = false;
+  char line[4096];
+  while (fgets(line, sizeof line, pipe)) {
+    std::string text = line;
+    if (text.rfind("Link target identifier", 0) == 0) inList = true;
+    if (!inList) continue;
+    std::string single;
+    for (char c : text) {
+      if (c == '\n') continue;
+      if (c == '\t') c = ' ';
+      if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+    }
+    if (!single.empty()) lines.push_back(single);
+  }
+  pclose(pipe);
+  return lines;
+}
+
+TEST(LnkFormat, TargetIdListMatchesTheShellLinkObjectItemByItem) {
+  TempFolder temp;
+  const std::string theirs = temp.Write(
+      "theirs.lnk", std::string(kLinkObjectFile, sizeof kLinkObjectFile - 1));
+  TShellLink link = FullRecord();
+  link.LinkFile = temp.PathOf("ours.lnk");
+  CreateShellLink(link);
+  std::vector<std::string> expected;
+  for (std::string line : LnkInfoShellItems(HostPathOf(theirs))) {
+    // Where this writer and the link object under Wine part: Windows' link object stores the
+    // drive as class 0x2F, as we do, where Wine's stores 0x23; and the link object records the
+    // time of each part of the path that exists on its machine, which the simple list leaves out.
+    if (line == "Class type indicator : 0x23 (Volume)")
+      line = "Class type indicator : 0x2f (Volume)";
+    if (line.rfind("Modification time", 0) == 0) line = "Modification time : Not set (0)";
+    expected.push_back(line);
+  }
+  ASSERT_GT(expected.size(), 20u) << "lnkinfo shows the shell items";
+  EXPECT_EQ(LnkInfoShellItems(HostPathOf(link.LinkFile)), expected);
+
+  // A folder as the target: its last item is a folder, as Windows writes it. (The link object
+  // under Wine writes even an existing folder as a file.)
+  link.Target = temp.Folder().substr(0, temp.Folder().size() - 1);
+  CreateShellLink(link);
+  const std::vector<std::string> folder = LnkInfoShellItems(HostPathOf(link.LinkFile));
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), "Is directory (FILE_ATTRIBUTE_DIRECTORY)");
+}
+
 TEST(LnkFormat, StringsCarryNoTerminatingNul) {
   // Wine's link object counts a trailing NUL into every string; the published format has none,
   // and readers that follow it would show the NUL as part of the text. We follow the format.
   TShellLink link;
   link.Target = "C:\\a.exe";
   link.Description = "ab";
-  const std::string bytes = ShellLinkFileBytes(link, 0);
+  const std::string bytes = ShellLinkFileBytes(link, 0, false);
   const std::string counted = std::string("\x02\x00" "a\x00" "b\x00", 6) + std::string(4, '\0');
   ASSERT_GE(bytes.size(), counted.size());
   EXPECT_EQ(bytes.substr(bytes.size() - counted.size()), counted)
@@ -178,14 +230,14 @@ TEST(LnkFormat, ReplacesAnExistingLinkButNotAReadOnlyOne) {
   CreateShellLink(link);
   std::string bytes;
   ASSERT_TRUE(platform::ReadFileContents(link.LinkFile, bytes));
-  EXPECT_EQ(bytes, ShellLinkFileBytes(link, 3));
+  EXPECT_EQ(bytes, ShellLinkFileBytes(link, 3, false));
 
   const std::string host = HostPathOf(link.LinkFile);
   ASSERT_EQ(chmod(host.c_str(), 0444), 0);
   link.Description = "changed";
   CreateShellLink(link);
   ASSERT_TRUE(platform::ReadFileContents(link.LinkFile, bytes));
-  EXPECT_EQ(bytes, ShellLinkFileBytes(FullRecord(), 3));
+  EXPECT_EQ(bytes, ShellLinkFileBytes(FullRecord(), 3, false));
   chmod(host.c_str(), 0644);
 }
 

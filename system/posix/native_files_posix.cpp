@@ -39,6 +39,8 @@ namespace {
 const char kAttributeName[] = "user.orvanta.attributes";
 constexpr uint32_t kStoredAttributes = kAttributeHidden | kAttributeSystem | kAttributeArchive;
 constexpr uint32_t kAttributeNormal = 0x80;
+// What Windows' null device is opened as: reads find nothing, writes vanish.
+const char kNullDevice[] = "/dev/null";
 
 // What a file or folder has when no attributes were ever stored: a new file on Windows carries
 // the archive bit, a new folder nothing.
@@ -72,6 +74,10 @@ uint32_t AttributesOf(const struct stat& info, uint32_t stored, bool link) {
 }  // namespace
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
+  if (DeviceNamed(path) != WindowsDevice::None) {
+    attributes = kAttributeArchive;  // as Windows answers for a device
+    return true;
+  }
   const HostEntry entry = LocateHostPath(path);
   struct stat info;
   if (!FollowedStatus(entry, info)) return false;
@@ -84,6 +90,8 @@ bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
 }
 
 bool RemovalStaysOnMachine(const std::string& path) { return ::RemovalStaysOnMachine(path); }
+
+bool NamesDevice(const std::string& path) { return DeviceNamed(path) != WindowsDevice::None; }
 
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
   char text[16];
@@ -100,6 +108,7 @@ bool OpenFileLength(const OpenFile& file, uint64_t& length) {
 }
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   const HostEntry entry = LocateHostPath(path);
   if (!entry.exists) return false;
   const std::string& host = entry.path;
@@ -120,6 +129,10 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
+  if (DeviceNamed(path) == WindowsDevice::Null) {
+    length = 0;
+    return true;
+  }
   // Whether the file could be opened for reading, asked without opening it. Our own file with its
   // owner's read bit set is readable; any other (groups, access lists, root) asks the system,
   // which costs as much again as the lookup: an installation sizes every file it copies.
@@ -158,7 +171,9 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
 }
 
 OpenFilePtr OpenForReading(const std::string& path) {
-  OpenFilePtr file = Wrap(OpenHostFile(path, O_RDONLY));
+  const bool null = DeviceNamed(path) == WindowsDevice::Null;
+  OpenFilePtr file =
+      Wrap(null ? open(kNullDevice, O_RDONLY | O_CLOEXEC) : OpenHostFile(path, O_RDONLY));
   if (file && (fstat(file->fd, &file->info) != 0 || S_ISDIR(file->info.st_mode))) return nullptr;
   return file;
 }
@@ -166,6 +181,8 @@ OpenFilePtr OpenForReading(const std::string& path) {
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
   // The model's permissions, writable by its owner until the copy's attributes are applied.
   const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+  if (DeviceNamed(path) == WindowsDevice::Null)
+    return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
 

@@ -20,6 +20,11 @@ namespace {
 constexpr uint32_t kVersionResourceType = 16;
 constexpr uint32_t kVersionResourceId = 1;
 constexpr uint32_t kLanguageNeutral = 0;
+// The user-interface language of the machine our layer stands for: English (United States), the
+// language of its folder names and of the system's own texts.
+constexpr uint32_t kUserInterfaceLanguage = 0x0409;
+// A language with its sublanguage made neutral: its primary language alone.
+constexpr uint32_t kPrimaryLanguageMask = 0x3FF;
 constexpr uint32_t kSubdirectoryFlag = 0x80000000;
 constexpr uint32_t kResourceDataDirectory = 2;
 constexpr uint16_t kPe32Magic = 0x10b;
@@ -106,6 +111,17 @@ bool FindSubdirectory(const Image& image, uint32_t offset, uint32_t id, uint32_t
       return true;
     }
   return false;
+}
+
+// The copy that Windows' resource loader takes when asked for no language in particular, as
+// GetFileVersionInfoA asks: the language-neutral one, else the user interface's language, else
+// its primary language with a neutral sublanguage, else the first (the lowest language number).
+const DirectoryEntry& PreferredLanguage(const std::vector<DirectoryEntry>& entries) {
+  for (uint32_t language : {kLanguageNeutral, kUserInterfaceLanguage,
+                            kUserInterfaceLanguage & kPrimaryLanguageMask})
+    for (const DirectoryEntry& entry : entries)
+      if (entry.name == language) return entry;
+  return entries.front();
 }
 
 // One node of a version block.
@@ -212,9 +228,7 @@ bool FindVersionResource(const ByteSource& source, std::string& block) {
     return false;
   std::vector<DirectoryEntry> entries;
   if (!ReadDirectory(image, languages, entries) || entries.empty()) return false;
-  DirectoryEntry chosen = entries.front();
-  for (const DirectoryEntry& entry : entries)
-    if (entry.name == kLanguageNeutral) chosen = entry;
+  const DirectoryEntry& chosen = PreferredLanguage(entries);
   std::string leaf;
   if ((chosen.target & kSubdirectoryFlag) || !image.ReadResources(chosen.target, 16, leaf))
     return false;

@@ -22,8 +22,10 @@ class StringByteSource : public ByteSource {
   const std::string& image_;
 };
 
-// The version-information block (the RT_VERSION resource with id 1, language neutral when the
-// image has it, else its first language) of a 32-bit or 64-bit PE image. False when there is none.
+// The version-information block of a 32-bit or 64-bit PE image: the RT_VERSION resource with
+// id 1, in the language Windows prefers among its copies (language neutral, else English (United
+// States), the user interface's language, else English, else the first). False when there is
+// none.
 bool FindVersionResource(const ByteSource& image, std::string& block);
 
 // FindVersionResource over the host file `hostPath`.

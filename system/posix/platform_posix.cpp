@@ -1,5 +1,6 @@
 // The platform routines over our own layer: the machine root for paths, our INI engine for
-// profile strings, our writer of the shell link format.
+// profile strings, our writer of the shell link format. A path ending in a device name reaches
+// no file: the null device takes every write and reads as empty, the others refuse.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@ bool StatOf(const std::string& path, struct stat& info) {
 
 bool ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   int fd = OpenHostFile(path, O_RDONLY);
   if (fd < 0) return false;
   struct stat info;
@@ -52,6 +54,7 @@ bool ReadFileContents(const std::string& path, std::string& contents) {
 }
 
 bool WriteFileContents(const std::string& path, const std::string& contents) {
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   std::string host = HostPathOf(path);
   if (host.empty()) return false;
   int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -76,6 +79,7 @@ std::string FileStamp(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
+  if (DeviceNamed(path) != WindowsDevice::None) return true;  // as Windows answers for a device
   struct stat info;
   return StatOf(path, info) && !S_ISDIR(info.st_mode);
 }
@@ -86,8 +90,9 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateFolder(const std::string& path) {
-  std::string host = HostPathOf(path);
-  if (host.empty()) errno = ENOTDIR;
+  // Windows answers success for the null device, and makes nothing.
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
+  std::string host = HostPathOf(path);  // when empty, errno says why
   if (host.empty() || mkdir(host.c_str(), 0777) == 0) return !host.empty();
   // The folder above is missing: Windows' "path not found".
   if (errno == ENOENT) errno = ENOTDIR;
@@ -137,6 +142,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
+  if (DeviceNamed(path) == WindowsDevice::Null) return true;
   // Read, changed and written back while no other process of this machine does the same, so that
   // two writers of one file at once both find their keys in it afterwards.
   const int lock = TakeRootLock("profiles.lock", -1);
@@ -151,7 +157,10 @@ bool SetProfileString(const std::string& file, const std::string& section,
 }
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
-  return ReplaceFileAtomically(HostPathOf(link.LinkFile), ShellLinkFileBytes(link, showCommand));
+  if (DeviceNamed(link.LinkFile) == WindowsDevice::Null) return true;
+  return ReplaceFileAtomically(
+      HostPathOf(link.LinkFile),
+      ShellLinkFileBytes(link, showCommand, DirectoryExists(link.Target)));
 }
 
 }  // namespace platform

@@ -11,6 +11,11 @@ namespace {
 
 constexpr uint32_t kHklm = 0x80000002u;
 const char kMachineClasses[] = "SOFTWARE\\Classes";
+constexpr uint32_t kRegMultiString = 7;
+
+bool IsTextType(uint32_t type) {
+  return type == kRegString || type == kRegExpandString || type == kRegMultiString;
+}
 
 // Says why in errno, where the engine reads it, as the Windows registry answers. Always false.
 bool Refused(int error) {
@@ -55,8 +60,11 @@ void CloseRegistryKey(RegistryKey) {
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
   RegistryStore* store = RegistryStore::Current();
+  const bool unterminated =
+      IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';
   return (store && store->InUnit() &&
-          store->SetValue(static_cast<int64_t>(key), name, data.type, data.bytes)) ||
+          store->SetValue(static_cast<int64_t>(key), name, data.type,
+                          unterminated ? data.bytes + '\0' : data.bytes)) ||
          Refused(EACCES);
 }
 

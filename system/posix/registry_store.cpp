@@ -196,14 +196,19 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path, std:
       made = store->Prepare() && store->Begin(true);
       if (made) {
         int64_t software = store->ChildKey(RootKey(0x80000002u), "SOFTWARE", true);
-        int64_t key = software;
-        for (const char* name : {"Microsoft", "Windows", "CurrentVersion"})
-          key = store->ChildKey(key, name, true);
+        int64_t microsoft = store->ChildKey(software, "Microsoft", true);
+        int64_t key =
+            store->ChildKey(store->ChildKey(microsoft, "Windows", true), "CurrentVersion", true);
+        // NT-based Windows keeps the registered owner and organisation under a key of its own.
+        int64_t ntKey =
+            store->ChildKey(store->ChildKey(microsoft, "Windows NT", true), "CurrentVersion", true);
         std::string programFiles = std::string(kProgramFilesFolder) + '\0';
         std::string owner = LoginName() + '\0';
-        made = key != 0 && store->ChildKey(software, "Classes", true) != 0 &&
+        made = key != 0 && ntKey != 0 && store->ChildKey(software, "Classes", true) != 0 &&
                store->SetValue(key, "ProgramFilesDir", kRegString, programFiles) &&
-               store->SetValue(key, "RegisteredOwner", kRegString, owner);
+               store->SetValue(key, "RegisteredOwner", kRegString, owner) &&
+               store->SetValue(ntKey, "RegisteredOwner", kRegString, owner) &&
+               store->SetValue(ntKey, "RegisteredOrganization", kRegString, std::string(1, '\0'));
         made = store->End() && made;
       }
     }

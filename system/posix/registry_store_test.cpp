@@ -118,15 +118,19 @@ bool HostFolderExists(const std::string& path) {
 }
 
 const char kCurrentVersion[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+const char kNtCurrentVersion[] = "HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 
-std::string MachineText(const char* name) {
-  return std::get<std::string>(ReadRegistryValue(kCurrentVersion, name, "absent", vkString));
+std::string MachineText(const char* name, const char* key = kCurrentVersion) {
+  return std::get<std::string>(ReadRegistryValue(key, name, "absent", vkString));
 }
 
 TEST_F(FreshMachineRoot, FirstUseLaysOutTheMachineOnce) {
   EXPECT_EQ(MachineText("ProgramFilesDir"), "C:\\Program Files");
   EXPECT_EQ(MachineText("RegisteredOwner"), LoginName());
   EXPECT_EQ(MachineText("RegisteredOrganization"), "absent");
+  // Where NT-based Windows keeps them.
+  EXPECT_EQ(MachineText("RegisteredOwner", kNtCurrentVersion), LoginName());
+  EXPECT_EQ(MachineText("RegisteredOrganization", kNtCurrentVersion), "");
   const std::string user = root_ + "/drive_c/users/" + LoginName();
   for (const std::string& folder :
        {root_ + "/drive_c/windows/system32", root_ + "/drive_c/Program Files", user + "/Desktop",

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                                          "bad_icon_index", "quit_in_initialization",
                                          "quit_in_finalization", "partial_uninstall",
                                          "overinstall_merge", "cancel_during_copy",
-                                         "failed_operations", "silent", "silent_usage"),
+                                         "failed_operations", "silent", "silent_usage",
+                                         "answers_in_run", "unticked_in_log", "windows_names"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The wizard window used as a person uses it: the demo product is installed, cancelled and
 # uninstalled in a real window on a private X server (Xvfb), with xdotool pressing keys and
-# clicking, and every page and message box is kept as a screenshot. More scripts beside this one
+# clicking, and every page and message box is kept as a screenshot. The installation and the
+# uninstall are driven by the keyboard alone (Tab, typing, Space, Enter, Esc), so their
+# screenshots show where each page puts the focus; the cancelled run uses the mouse. More scripts beside this one
 # hold a run where a person sees it only for a moment: splash.dat on the splash (its
 # [initialization] shows an error box), overwrite.dat on the progress page at a question, and
 # slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
@@ -50,14 +52,11 @@ banner=(59 137)              # Panel1 at 5,5, 108 x 264: a click shows the About
 next_button=(315 297)
 back_button=(242 297)
 cancel_button=(398 297)
-name_edit=(260 66)            # Edit1 at 84,28 on page 3
-company_edit=(260 94)         # Edit2 at 84,56 on page 3
-destination_edit=(260 74)     # Edit4 at 4,36 on page 4
 list_check_x=$((120 + 4 + 2 + 3 + 6))
 list_first_row_y=$((28 + 24 + 2 + 17 + 8))
 list_row_height=17
-desktop_check=(150 125)       # CheckBox1 under the header and the Programs-folder row of page 6
-finish_option_check=(150 72)  # CheckBox4 at 24,36 on page 8
+list_caption_x=200
+list_boxes=(129 73 13 64)     # the check boxes of the demo's four components
 page_area=(120 28 317 246)    # Notebook1
 banner_area=(5 5 108 264)     # Panel1
 cancel_label=(383 292 30 10)  # the "Cancel" on Button2, drawn grey on the last page
@@ -244,11 +243,10 @@ press() {
   xdotool key "$@"
 }
 
-# Replaces the text of the edit field at x y by $3.
-type_into() {
-  click "$1" "$2"
-  press End shift+Home BackSpace
-  xdotool type --delay 20 "$3"
+# Types $1 into the control that has the focus.
+type_text() {
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool type --delay 20 "$1"
 }
 
 # Clicks the check box of the components list's row $1 (from 0).
@@ -265,6 +263,26 @@ answer_box() {
   press "$2"
   wait_for "the message box to close" window_gone "$window"
   window=$main_window
+}
+
+# The tooltip window the program shows, other than the screen's root: it has no name.
+tooltip_window() {
+  local root id
+  root=$(xdotool search --maxdepth 0 --name '' 2>/dev/null)
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    [ "$id" != "$root" ] && return 0
+  done
+  return 1
+}
+
+# Saves the screen where the wizard is, with whatever lies over it, as the next screenshot.
+shot_screen() {
+  local geometry position
+  geometry=$(xdotool getwindowgeometry "$main_window")
+  position=$(sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p' <<<"$geometry")
+  shots=$((shots + 1))
+  last_shot=$(printf '%s/%02d-%s.png' "$artifacts" "$shots" "$1")
+  import -window root -crop "444x315$position" +repage "$last_shot"
 }
 
 # The wizard's close box, as a window manager presses it.
@@ -290,8 +308,8 @@ uninstall_entry_removed() { [ "$("$probe" reg "$uninstall_key" DisplayName)" = "
 
 # --- the runs ------------------------------------------------------------------------------------
 
-# The close box answered No, then Cancel answered Yes on the Welcome page: the window closes and
-# nothing is installed.
+# The close box answered No; Back, the About box and the components list by the mouse; then
+# Cancel answered Yes: the window closes and nothing is installed.
 cancelled_run() {
   start_setup
   wait_wizard "$demo_title"
@@ -303,6 +321,36 @@ cancelled_run() {
   wait_for "the Welcome page as it was before the question" page_shows "$welcome_page"
   catch_up
   shot_page cancel-welcome-still
+
+  # Back is disabled on the first page. The About box, opened by a click on the banner after the
+  # one on Back, shows that the click on Back has been handled.
+  click "${back_button[@]}"
+  click "${banner[@]}"
+  answer_box Information Return about
+  wait_for "the Welcome page still shown after Back" page_shows "$welcome_page"
+
+  # On to the components list: a click on a check box clears it, one on a required component's
+  # greyed box changes nothing, and pointing at that component says why.
+  local page=$welcome_page boxes
+  for _ in license readme user-information destination; do
+    click "${next_button[@]}"
+    wait_page_change "$page"
+    page=$(page_print)
+  done
+  click "${next_button[@]}"
+  wait_page_change "$page"
+  boxes=$(area_print "${list_boxes[@]}")
+  click_list_row 0  # Program files, required
+  catch_up
+  [ "$(area_print "${list_boxes[@]}")" = "$boxes" ] || fail "a click ticked off a required component"
+  click_list_row 1  # Examples, ticked by default: off
+  catch_up
+  [ "$(area_print "${list_boxes[@]}")" != "$boxes" ] || fail "a click on a component changed nothing"
+  xdotool mousemove --window "$window" "$list_caption_x" "$list_first_row_y"
+  wait_for "the required component's tooltip" tooltip_window
+  catch_up
+  shot_screen components-required-tooltip
+
   click "${cancel_button[@]}"
   answer_box Warning y cancel-question-yes
   wait_for "the window to close" window_gone "$main_window"
@@ -312,84 +360,77 @@ cancelled_run() {
   expect_no_reg "$uninstall_key" DisplayName
 }
 
-# Every page of the demo, with Back, the License page's No and Yes, typed input, components and a
-# shortcut location changed, and Finish with its option cleared.
+# Every page of the demo by the keyboard alone: each page starts with the focus on its first field,
+# or on Next; typing replaces a field's text; Enter presses Next (or Yes, or Finish), also in a
+# field; Tab, Shift+Tab and Space reach and press the rest; Esc is Cancel, and after its question
+# is answered No the focus is where it was. Components, a shortcut location and the Finish option
+# are changed as in the Windows window's test, so both leave the same outcome.
 installation() {
   start_setup
   wait_wizard "$demo_title"
-  shot_page welcome
+  shot_page welcome  # Next has the focus
   local page
   page=$(page_print)
-
-  # Back is disabled on the first page. The About box, opened by a click on the banner after the
-  # one on Back, shows that the click on Back has been handled.
-  click "${back_button[@]}"
-  click "${banner[@]}"
-  answer_box Information Return about
-  wait_for "the Welcome page still shown after Back" page_shows "$page"
-  catch_up
-  click "${next_button[@]}"
+  press Return
   wait_page_change "$page"
-  shot_page license
+  shot_page license  # "&Yes" has the focus
   local license_page
   license_page=$(page_print)
 
-  # "No" on the License page is Cancel: answered No, the page stays as it was.
-  click "${cancel_button[@]}"
+  # Esc is Cancel, here "&No": answered No, the page stays as it was and Enter goes on.
+  press Escape
   answer_box Warning n cancel-question-no
   wait_for "the License page as it was before the question" page_shows "$license_page"
-
-  # The click left the focus on "No", which Enter would press again: "&Yes" by its accelerator.
-  press alt+y
+  press Return
   wait_page_change "$license_page"
   shot_page readme
   local readme_page
   readme_page=$(page_print)
-  click "${back_button[@]}"
+  press shift+Tab space  # from Next back to Back, which Space presses
   wait_page_change "$readme_page"
   [ "$(page_print)" = "$license_page" ] || fail "Back from Readme did not show the License page"
-  click "${next_button[@]}"
+  press Return
   wait_page_change "$license_page"
   [ "$(page_print)" = "$readme_page" ] || fail "Yes on the License page did not show Readme"
 
   press Return
   wait_page_change "$readme_page"
-  type_into "${name_edit[@]}" "Ann Tester"
-  press alt+c  # the "&Company:" label's accelerator
-  press End shift+Home BackSpace
-  xdotool type --delay 20 "Tester & Co"
+  type_text "Ann Tester"  # over the login name, which the field starts with, selected
+  press Tab
+  type_text "Tester & Co"
   catch_up
   shot_page user-information
 
   page=$(page_print)
-  click "${next_button[@]}"
+  press Return  # in the Company field: Next
   wait_page_change "$page"
-  type_into "${destination_edit[@]}" "$folder"
+  type_text "$folder"  # over the default folder
   catch_up
   shot_page destination
 
   page=$(page_print)
   press Return
   wait_page_change "$page"
-  shot_page components
-  click_list_row 1  # Examples, ticked by default: off
-  click_list_row 2  # Extra tools: on
+  shot_page components  # the list has the focus on its first row, a required component
+  press space  # nothing for a required component
+  press Down space  # Examples, ticked by default: off
+  press Down space  # Extra tools: on
   catch_up
   shot_page components-changed
 
   page=$(page_print)
-  click "${next_button[@]}"
+  press Return
   wait_page_change "$page"
-  shot_page shortcuts
-  click "${desktop_check[@]}"  # no shortcut on the desktop
+  shot_page shortcuts  # the Programs folder's box has the focus
+  press Tab Tab space  # past the folder's field to the desktop's box: no shortcut there
   catch_up
   shot_page shortcuts-changed
 
-  click "${next_button[@]}"
+  press Return
   wait_for "the uninstall entry" uninstall_entry_written
   wait_last_page
-  shot_page congratulations
-  click "${finish_option_check[@]}"  # do not open the readme at the end
+  shot_page congratulations  # the Finish option has the focus
+  press space  # do not open the readme at the end
   catch_up
   shot_page congratulations-no-readme
   press Return  # Finish
@@ -411,8 +452,8 @@ installation() {
     "\"C:\\windows\\Orvanta.exe\" -uninstall \"$folder\\uninst.dat\""
 }
 
-# The uninstall from the log the installation wrote, Cancel answered No on the way, and the close
-# box on the last page, which closes without a question.
+# The uninstall from the log the installation wrote, by the keyboard alone, with Cancel answered
+# No on the way.
 uninstall() {
   start_setup -uninstall "$folder\\uninst.dat"
   wait_wizard "$demo_title"
@@ -423,14 +464,18 @@ uninstall() {
   answer_box Warning n uninstall-cancel-question-no
   wait_for "the Welcome page as it was before the question" page_shows "$page"
 
-  click "${next_button[@]}"
+  press Return
   wait_page_change "$page"
-  shot_page uninstall-components
+  shot_page uninstall-components  # the list has the focus on its first row
+  # Extra tools, installed although not ticked at first, starts unticked as its recorded line
+  # says: ticked here to be removed too.
+  press Down space
+  catch_up
   press Return
   wait_for "the uninstall entry to go" uninstall_entry_removed
   wait_last_page
   shot_page uninstall-finished
-  close_wizard
+  press Return  # Finish
   wait_for "the window to close" window_gone "$main_window"
   expect_exit 0
 
@@ -466,7 +511,9 @@ overwrite_question_run() {
 }
 
 # The splash stays while [initialization] runs, here held by the error box of a program that
-# is missing; answered, the wizard shows and the splash is gone.
+# is missing; answered, the wizard shows and the splash is gone. Cancel clicked and answered No
+# leaves the focus on Next, so Enter starts the run; the close box on the last page closes the
+# window without a question.
 splash_run() {
   start_script splash.dat
   wait_window Error
@@ -488,9 +535,14 @@ splash_run() {
   ! visible_window Orvanta >/dev/null || fail "the splash stayed after the wizard showed"
   shot_page splash-gone-welcome
   click "${cancel_button[@]}"
-  answer_box Warning y splash-cancel-question-yes
+  answer_box Warning n splash-cancel-question-no
+  press Return
+  wait_for "the run's line" test -d "$setup/after-splash"
+  wait_last_page
+  shot_page splash-finished
+  close_wizard
   wait_for "the window to close" window_gone "$main_window"
-  expect_exit 2
+  expect_exit 3  # finished, with the program that could not be started as a failure
 }
 
 # A copy that takes as long as the test wants: its source is a named pipe that a feeder fills a

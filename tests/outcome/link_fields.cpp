@@ -78,6 +78,44 @@ bool ReadStringData(const ByteReader& reader, size_t& at, bool unicode, std::str
   return true;
 }
 
+const char kMyComputer[] = "\xE0\x4F\xD0\x20\xEA\x3A\x69\x10\xA2\xD8\x08\x00\x2B\x30\x30\x9D";
+
+// The shell items of the LinkTargetIDList whose items start at `at` and end before `end`.
+bool ReadIdList(const std::string& bytes, const ByteReader& reader, size_t at, size_t end,
+                LinkFields& fields) {
+  while (reader.Has(at, 2) && at + 2 <= end) {
+    const size_t size = reader.Get(at, 2);
+    if (size == 0) return true;
+    if (size < 3 || at + size > end) return false;
+    const std::string item = bytes.substr(at, size);
+    const uint8_t type = static_cast<uint8_t>(item[2]);
+    const ByteReader itemReader(item);
+    std::string name;
+    if (type == 0x1F) {
+      fields.IdListKinds += item.compare(4, 16, kMyComputer, 16) == 0 ? 'c' : '?';
+    } else if ((type & 0x70) == 0x20 && itemReader.ZeroTerminated(3, name)) {
+      fields.IdListKinds += 'v';
+      fields.IdListPath += name;
+    } else if ((type & 0x70) == 0x30 && size > 14) {
+      if (type & 0x04) {  // the name in UTF-16
+        std::u16string units;
+        for (size_t i = 14; i + 2 <= size && itemReader.Get(i, 2) != 0; i += 2)
+          units += static_cast<char16_t>(itemReader.Get(i, 2));
+        name = AnsiFromUtf16(units);
+      } else if (!itemReader.ZeroTerminated(14, name)) {
+        return false;
+      }
+      fields.IdListKinds += (type & 0x01) ? 'd' : 'f';
+      if (!fields.IdListPath.empty() && fields.IdListPath.back() != '\\') fields.IdListPath += '\\';
+      fields.IdListPath += name;
+    } else {
+      fields.IdListKinds += '?';
+    }
+    at += size;
+  }
+  return false;
+}
+
 bool ReadLinkInfo(const ByteReader& reader, size_t& at, std::string& target) {
   if (!reader.Has(at, 28)) return false;
   const size_t size = reader.Get(at, 4);
@@ -106,7 +144,10 @@ bool ReadLinkFields(const std::string& bytes, LinkFields& fields) {
   size_t at = kHeaderSize;
   if (flags & kHasTargetIdList) {
     if (!reader.Has(at, 2)) return false;
-    at += 2 + reader.Get(at, 2);
+    const size_t size = reader.Get(at, 2);
+    if (!reader.Has(at + 2, size) || !ReadIdList(bytes, reader, at + 2, at + 2 + size, fields))
+      return false;
+    at += 2 + size;
   }
   if ((flags & kHasLinkInfo) && !ReadLinkInfo(reader, at, fields.Target)) return false;
   const bool unicode = flags & kIsUnicode;

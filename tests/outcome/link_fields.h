@@ -14,6 +14,12 @@ struct LinkFields {
   int32_t IconIndex = 0;
   uint32_t ShowCommand = 0;
   uint16_t HotKey = 0;
+  // What the item-ID list names, read the way SHGetPathFromIDList reads a file-system list: the
+  // drive of its volume item and the names of its file entries, with "\" between them. Its items
+  // one letter each: c My Computer, v a volume, d a folder, f a file, ? any other. Both empty when
+  // the link has no item-ID list.
+  std::string IdListPath;
+  std::string IdListKinds;
 };
 
 // Reads the fields from the bytes of a link file, texts in the ANSI code page. False when the bytes

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "system/platform.h"
 #include "system/shell_link.h"
 #include "tests/support/temp_folder.h"
@@ -35,6 +37,12 @@ TEST(LinkFields, ReadsBackWhatThePlatformWrote) {
   EXPECT_EQ(fields.IconIndex, 3);
   EXPECT_EQ(fields.ShowCommand, 7u);
   EXPECT_EQ(fields.HotKey, 0x0641);
+  // The item-ID list names the target too: My Computer, the drive, a folder for each name on the
+  // way, the file last. Windows' link object reads links that lack it, but cannot give their
+  // target's item IDs.
+  EXPECT_EQ(fields.IdListPath, link.Target);
+  const size_t folders = std::count(link.Target.begin(), link.Target.end(), '\\') - 1;
+  EXPECT_EQ(fields.IdListKinds, "cv" + std::string(folders, 'd') + "f");
 }
 
 TEST(LinkFields, RefusesBytesThatAreNoLinkOrEndEarly) {

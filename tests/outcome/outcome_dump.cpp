@@ -128,7 +128,8 @@ void PrintLink(const std::string& path) {
             << "\n  arguments = " << Normalized(link.Arguments)
             << "\n  working folder = " << Normalized(link.WorkingDirectory)
             << "\n  icon = " << Normalized(link.IconFile) << "," << link.IconIndex
-            << "\n  show command = " << link.ShowCommand << "\n  hot key = " << link.HotKey << "\n";
+            << "\n  show command = " << link.ShowCommand << "\n  hot key = " << link.HotKey
+            << "\n  item IDs = " << link.IdListKinds << " " << Normalized(link.IdListPath) << "\n";
 }
 
 // A text value as "text <value>", a number (REG_DWORD) as "number <value>", or "<missing>".

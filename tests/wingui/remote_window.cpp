@@ -209,8 +209,14 @@ std::string RemoteListView::ItemText(int index) const {
 }
 
 bool RemoteListView::Checked(int index) const {
-  // The check box is the item's state image: 1 clear, 2 ticked.
-  return (SendWithin(listView_, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) >> 12) == 2;
+  // The check box is the item's state image: 1 clear, 2 ticked, 3 ticked and greyed (required).
+  return StateImage(index) == 2 || Required(index);
+}
+
+bool RemoteListView::Required(int index) const { return StateImage(index) == 3; }
+
+LRESULT RemoteListView::StateImage(int index) const {
+  return SendWithin(listView_, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) >> 12;
 }
 
 void RemoteListView::SetChecked(int index, bool checked) {

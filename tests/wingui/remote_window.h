@@ -60,11 +60,16 @@ class RemoteListView {
 
   int Count() const;
   std::string ItemText(int index) const;
+  // Ticked, greyed or not.
   bool Checked(int index) const;
-  // Ticks or clears the item's check box; the list view notifies its parent (LVN_ITEMCHANGED).
+  // Ticked and greyed: a component the user cannot leave out.
+  bool Required(int index) const;
+  // Ticks or clears the item's check box; the list view asks its parent first (LVN_ITEMCHANGING)
+  // and notifies it after (LVN_ITEMCHANGED).
   void SetChecked(int index, bool checked);
 
  private:
+  LRESULT StateImage(int index) const;
   HWND listView_;
   HANDLE process_ = nullptr;
   char* block_ = nullptr;  // an address in the other process

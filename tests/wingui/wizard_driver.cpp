@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/version.h"
 #include "script/builtin_variables.h"
 #include "script/script_module.h"
 #include "system/ini_values.h"
@@ -158,7 +159,8 @@ void Installation(WizardRun& run) {
 
   ClickOn(run.Control("Image1"));  // the banner
   HWND about = run.WaitForMessageBox("Information");
-  Expect(run.MessageText(about).rfind("Orvanta Setup Wizard", 0) == 0,
+  Expect(run.MessageText(about).rfind("Orvanta Setup Wizard", 0) == 0 &&
+             run.MessageText(about).find("Version " ORVANTA_VERSION_TEXT) != std::string::npos,
          "the About box says '" + run.MessageText(about) + "'");
   run.Answer(about, IDOK, "about");
 
@@ -204,19 +206,20 @@ void Installation(WizardRun& run) {
   RemoteListView components(run.Control("ListView1"));
   const std::string names[] = {"Program files", "Examples", "Extra tools", "Uninstall support"};
   const bool ticked[] = {true, true, false, true};
+  const bool required[] = {true, false, false, true};
   Expect(components.Count() == 4,
          "the list holds " + std::to_string(components.Count()) + " components, expected 4");
   for (int i = 0; i < 4; ++i) {
     ExpectText(components.ItemText(i), names[i], "component " + std::to_string(i));
     Expect(components.Checked(i) == ticked[i], names[i] + " ticked wrongly");
+    Expect(components.Required(i) == required[i], names[i] + " greyed wrongly");
   }
   run.PictureOfWizard("components");
-  // Program files is mandatory: the wizard ticks it again at once, which shows that a tick
-  // reaches the window model and comes back. (The demo's optional components are a few bytes
-  // each, too little to change the disk space shown.) Whether the model kept the other ticks
-  // shows in what the installation leaves.
+  // Program files is mandatory: its greyed box does not change. Whether the model kept the other
+  // ticks shows in what the installation leaves. (The demo's optional components are a few bytes
+  // each, too little to change the disk space shown.)
   components.SetChecked(0, false);
-  WaitFor("the mandatory component ticked again", [&] { return components.Checked(0); });
+  Expect(components.Required(0), "the mandatory component's box changed");
   components.SetChecked(1, false);  // Examples off, on again, off
   WaitFor("Examples off", [&] { return !components.Checked(1); });
   run.PictureOfWizard("components-examples-off");
@@ -301,7 +304,16 @@ void Uninstall(WizardRun& run) {
 
   Press(run.Control("Button3"));
   run.WaitForPage(kComponentsPage);
+  // The log records each component's line as the setup script has it: Extra tools, installed
+  // although not ticked at first, starts unticked and is ticked here to be removed too.
+  RemoteListView components(run.Control("ListView1"));
+  Expect(components.Count() == 3,
+         "the list holds " + std::to_string(components.Count()) + " components, expected 3");
+  Expect(components.Checked(0) && !components.Checked(1) && components.Checked(2),
+         "the recorded components start ticked wrongly");
   run.PictureOfWizard("uninstall-components");
+  components.SetChecked(1, true);
+  WaitFor("Extra tools ticked", [&] { return components.Checked(1); });
   Press(run.Control("Button3"));
   run.WaitForPage(kFinishPage);
   WaitFor("the uninstall entry to go",

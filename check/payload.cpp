@@ -1,0 +1,36 @@
+#include "check/payload.h"
+
+#include "base/text.h"
+#include "system/platform.h"
+
+std::string PayloadPath(const ScriptUnderCheck& script, const std::string& field) {
+  const std::string setupdir = ScriptUnderCheck::StandIn("$setupdir$");
+  if (field.compare(0, setupdir.size(), setupdir) != 0) return "";
+  const std::string rest = field.substr(setupdir.size());
+  if (ScriptUnderCheck::HasVariable(rest)) return "";
+  return script.Options().SetupFolder + rest;
+}
+
+void CheckPayload(const ScriptUnderCheck& script, Diagnostics& out) {
+  bool noted = script.Options().SetupFolderGiven;
+  for (const NumberedLine& line : script.File().ReaderLines()) {
+    if (noted) break;
+    if (LowerAscii(line.Text).find("$setupdir$") == std::string::npos) continue;
+    const std::string folder = script.Options().SetupFolder;
+    out.Note(line.Number, "$setupdir$ is taken as the script's folder (" +
+                              (folder.empty() ? std::string(".") : folder) +
+                              "); in a run it is the folder of the Orvanta executable, so the "
+                              "payload must lie beside that (--setupdir checks another folder)");
+    noted = true;
+  }
+  for (const CommandSection& section : script.CommandSections()) {
+    if (!section.Section) continue;
+    for (const NumberedLine& line : section.Section->Lines) {
+      const ScriptLine& parsed = script.Parsed(line);
+      if (parsed.Word != Command::CopyFile) continue;
+      const std::string source = PayloadPath(script, parsed.Field(1));
+      if (!source.empty() && !platform::FileExists(source))
+        out.Error(line.Number, "the source " + source + " does not exist: the line copies nothing");
+    }
+  }
+}

@@ -1,0 +1,86 @@
+// Windows' own link object reading the links our posix writer makes, as Windows would read a
+// link made on Linux: every field, and the target's item-ID list, which the shell uses to show
+// and resolve the link. Runs under Wine only; the writer itself is portable code.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "system/platform.h"
+#include "system/posix/lnk_format.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// Calls `read` with the link object loaded from `file`; false when it cannot be loaded.
+template <typename Read>
+bool WithLoadedLink(const std::string& file, Read read) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool loaded = false;
+  IShellLinkA* link = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&link)))) {
+    IPersistFile* persist = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+      wchar_t wide[MAX_PATH];
+      loaded = MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, wide, MAX_PATH) > 0 &&
+               SUCCEEDED(persist->Load(wide, STGM_READ));
+      if (loaded) read(*link);
+      persist->Release();
+    }
+    link->Release();
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return loaded;
+}
+
+TEST(LinkObject, ReadsTheLinksOurPosixWriterMakes) {
+  TempFolder temp;
+  ASSERT_TRUE(platform::CreateFolder(temp.PathOf("Tools")));
+  TShellLink link;
+  link.Target = temp.Write("app.exe", "MZ");
+  link.Description = "An app for G\xE9rard";
+  link.Arguments = "-quiet \"two words\"";
+  link.WorkingDirectory = temp.PathOf("Tools");
+  link.IconFile = link.Target;
+  link.IconIndex = 3;
+  link.HotKey = 0x0641;
+  for (const bool folderTarget : {false, true}) {
+    SCOPED_TRACE(folderTarget ? "a folder as the target" : "a file as the target");
+    if (folderTarget) link.Target = temp.PathOf("Tools");
+    const std::string file = temp.PathOf("ours.lnk");
+    ASSERT_TRUE(platform::WriteFileContents(file, ShellLinkFileBytes(link, 7, folderTarget)));
+    const bool loaded = WithLoadedLink(file, [&](IShellLinkA& object) {
+      char text[MAX_PATH] = "";
+      EXPECT_EQ(object.GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH), S_OK);
+      EXPECT_EQ(std::string(text), link.Target);
+      LPITEMIDLIST items = nullptr;
+      ASSERT_EQ(object.GetIDList(&items), S_OK) << "the link names no item IDs";
+      char named[MAX_PATH] = "";
+      EXPECT_TRUE(SHGetPathFromIDListA(items, named));
+      EXPECT_EQ(std::string(named), link.Target);
+      CoTaskMemFree(items);
+      EXPECT_EQ(object.GetDescription(text, MAX_PATH), S_OK);
+      EXPECT_EQ(std::string(text), link.Description);
+      EXPECT_EQ(object.GetArguments(text, MAX_PATH), S_OK);
+      EXPECT_EQ(std::string(text), link.Arguments);
+      EXPECT_EQ(object.GetWorkingDirectory(text, MAX_PATH), S_OK);
+      EXPECT_EQ(std::string(text), link.WorkingDirectory);
+      int icon = 0;
+      EXPECT_EQ(object.GetIconLocation(text, MAX_PATH, &icon), S_OK);
+      EXPECT_EQ(std::string(text), link.IconFile);
+      EXPECT_EQ(icon, 3);
+      // (The show command is left out: Wine's link object answers 1 whatever a file holds, its
+      // own files too. The field readers check it in the header.)
+      WORD hotKey = 0;
+      EXPECT_EQ(object.GetHotkey(&hotKey), S_OK);
+      EXPECT_EQ(hotKey, 0x0641);
+    });
+    EXPECT_TRUE(loaded);
+  }
+}
+
+}  // namespace

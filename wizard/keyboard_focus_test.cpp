@@ -1,0 +1,127 @@
+#include "wizard/keyboard_focus.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/script_module.h"
+#include "tests/support/fake_application.h"
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<TControl*>& controls) {
+  std::vector<std::string> names;
+  for (const TControl* control : controls) names.push_back(control->Name());
+  return names;
+}
+
+// A ticked component whose install section links into the folders of `links`.
+void AddComponent(TMainForm& form, std::initializer_list<SubValue> links) {
+  ComponentItem item;
+  item.SubItems.fill("0");
+  for (SubValue link : links) item.Sub(link) = "1";
+  item.Checked = true;
+  form.ListView1.Add(item);
+}
+
+void Next(TMainForm& form) { form.Button3Click(NavigationSender::Next); }
+
+TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTheirFirstInput) {
+  FakeApplication app;
+  // Each case starts on the Welcome page of a fresh window and goes where it names.
+  const struct {
+    const char* what;
+    std::function<void(TMainForm&, ScriptModule&)> go;
+    std::vector<std::string> tabStops;
+    const char* entryFocus;
+  } cases[] = {
+      {"Welcome: Back is disabled, Next takes the focus",
+       [](TMainForm&, ScriptModule&) {},
+       {"Button3", "Button2"},
+       "Button3"},
+      {"Welcome with an empty destination: Next is disabled",
+       [](TMainForm& form, ScriptModule&) { form.Edit4Change(); },
+       {"Button2"},
+       "Button2"},
+      {"License: the memo is read, not filled in",
+       [](TMainForm& form, ScriptModule& script) {
+         script.ShowLicense = true;
+         Next(form);
+       },
+       {"Memo1", "Button4", "Button3", "Button2"},
+       "Button3"},
+      {"User Information with the name still empty: Next is disabled",
+       [](TMainForm& form, ScriptModule& script) {
+         script.ShowUserInfo = true;
+         Next(form);
+       },
+       {"Edit1", "Edit2", "Button4", "Button2"},
+       "Edit1"},
+      {"Destination Directory: the picture button is no tab stop",
+       [](TMainForm& form, ScriptModule& script) {
+         script.ShowDestination = true;
+         form.Edit4.SetText("C:\\App");
+         Next(form);
+       },
+       {"Edit4", "Button4", "Button3", "Button2"},
+       "Edit4"},
+      {"Components",
+       [](TMainForm& form, ScriptModule& script) {
+         script.ShowComponents = true;
+         AddComponent(form, {});
+         Next(form);
+       },
+       {"ListView1", "Button4", "Button3", "Button2"},
+       "ListView1"},
+      {"Shortcuts: hidden rows and a greyed field are passed over",
+       [](TMainForm& form, ScriptModule& script) {
+         script.ShowShortcuts = true;
+         AddComponent(form, {SubValue::LinksPrograms, SubValue::LinksSendTo});
+         form.CheckBox7.SetChecked(false);
+         form.ListView1MouseDown();
+         Next(form);
+       },
+       {"CheckBox7", "CheckBox3", "Button4", "Button3", "Button2"},
+       "CheckBox7"},
+      {"Installation Progress: only Cancel is left",
+       [](TMainForm& form, ScriptModule&) { Next(form); },
+       {"Button2"},
+       "Button2"},
+      {"Congratulations with the second Finish option only",
+       [](TMainForm& form, ScriptModule&) {
+         form.Notebook1.SetPageIndex(kFinishPage);
+         form.CheckBox4.SetVisible(false);
+         form.CheckBox6.SetVisible(false);
+         form.Button2.SetEnabled(false);
+         form.Button4.SetEnabled(false);
+       },
+       {"CheckBox5", "Button3"},
+       "CheckBox5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScriptModule();
+    auto form = std::make_unique<TMainForm>();
+    form->FormCreate();
+    form->Button3Click(NavigationSender::Application);
+    c.go(*form, Script());
+
+    EXPECT_EQ(Names(TabStops(*form)), c.tabStops);
+    const TControl* entry = PageEntryFocus(*form);
+    EXPECT_EQ(entry ? entry->Name() : "(none)", c.entryFocus);
+  }
+  ResetScriptModule();
+}
+
+TEST(KeyboardFocus, NothingTakesTheFocusWhenEveryButtonIsDisabled) {
+  TMainForm form;
+  form.Notebook1.SetPageIndex(kProgressPage);
+  for (TControl* button : {&form.Button2, &form.Button3, &form.Button4}) button->SetEnabled(false);
+  EXPECT_TRUE(TabStops(form).empty());
+  EXPECT_EQ(PageEntryFocus(form), nullptr);
+}
+
+}  // namespace
