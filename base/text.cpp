@@ -69,6 +69,12 @@ int32_t TextToIntDef(const std::string& text, int32_t fallback) {
   return TextToInt(text, value) ? value : fallback;
 }
 
+bool IniTextToInt(const std::string& text, int32_t& value) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    return TextToInt("$" + text.substr(2), value);
+  return TextToInt(text, value);
+}
+
 std::string AddTrailingBackslash(const std::string& path) {
   if (path.empty() || path.back() == '\\') return path;
   return path + '\\';

@@ -14,6 +14,10 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 bool TextToInt(const std::string& text, int32_t& value);
 int32_t TextToIntDef(const std::string& text, int32_t fallback);
 
+// The number that an INI value holds: more than two characters beginning with "0x" or "0X" are
+// hexadecimal digits after them, anything else goes through TextToInt.
+bool IniTextToInt(const std::string& text, int32_t& value);
+
 // Appends one "\" unless the text already ends with one; empty text stays empty.
 std::string AddTrailingBackslash(const std::string& path);
 

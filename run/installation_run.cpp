@@ -4,13 +4,17 @@
 
 #include "script/builtin_variables.h"
 #include "script/command_interpreter.h"
+#include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
+#include "run/held_text.h"
+#include "run/machine_turn.h"
 #include "run/run_outcome.h"
 #include "run/uninstall_log.h"
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
 #include "system/application.h"
+#include "system/platform_registry.h"
 
 namespace {
 
@@ -95,6 +99,14 @@ void ShowFinishPage(TMainForm& form) {
   Script().SetupFinished = true;
 }
 
+// The registry holds the machine's folders and what the run records. A run that could not read and
+// write it would take those folders for missing (and install beside the current folder) and
+// record nothing, so it ends before anything is installed.
+void RequireRegistry() {
+  const std::string reason = platform::RegistryUnusableReason();
+  if (!reason.empty()) throw FatalScriptError("The registry cannot be used: " + reason + ".");
+}
+
 }  // namespace
 
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash) {
@@ -103,6 +115,9 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   TProgressBar& bar = form.ProgressBar1;
   RunContext run{Script().StopRequested, Script().Failures,
                  [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  const MachineTurn turn(splash);
+  RequireRegistry();
+  Script().VariableTable.LimitTotalSize(HeldTextLimit(script));
   InitBuiltinVariables();
   std::vector<std::string> buffer;
   ConfigureWizard(script, form);

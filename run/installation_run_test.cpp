@@ -122,6 +122,46 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
   EXPECT_FALSE(form.CheckBox5.Visible());
 }
 
+// Lines that double a variable reach any size from a few lines of script. Held in the variables,
+// or in the lines to run once those variables are put in, such text ends the run before it takes
+// more than its bound; in the second case before any line has run.
+TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
+  const struct {
+    const char* what;
+    std::vector<std::string> before;  // then the line, 40 times with "#" made its number
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"variables", {}, "$c#$=$v$", "The script's variables would hold more than "},
+      {"lines to run",
+       {"", "[install]", "0,1,0,0,Files,files,unfiles", "", "[files]", "createdir,@App"},
+       "regwrite,str,HKCU\\Software\\Orvanta Test,V#,$v$",
+       "The lines to run would hold more than "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScriptModule();
+    std::vector<std::string> script = {"[general]", "version=1", "name=Demo", "definstdir=@App\\",
+                                       "", "[initialization]", "$v$=" + std::string(1024, 'x')};
+    for (int i = 0; i < 9; ++i) script.push_back("$v$=$v$$v$");  // 512 KiB
+    script.insert(script.end(), c.before.begin(), c.before.end());
+    // 20 MiB in all: past 16 MiB and four times the script.
+    for (int copy = 0; copy < 40; ++copy) {
+      std::string line = c.line;
+      line.replace(line.find('#'), 1, std::to_string(copy));
+      script.push_back(line);
+    }
+    std::string message;
+    try {
+      Run(script);
+    } catch (const FatalScriptError& failure) {
+      message = failure.what();
+    }
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App")));
+  }
+}
+
 TEST_F(InstallationRun, NoTickedComponentRunsNothing) {
   Run({"[general]", "version=1", "definstdir=@App\\", "", "[install]",
        "0,0,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\Data"});

@@ -1,6 +1,9 @@
 #include "run/uninstall_log_text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "script/command_fields.h"
@@ -13,23 +16,33 @@ constexpr int kUninstallSectionField = 6;
 // one of spaces only, which ends a block.
 std::string KeyForm(const std::string& line) { return LowerAscii(StripChar(line, ' ')); }
 
-bool IsRecorded(const std::vector<RecordedComponent>& components, const std::string& name) {
-  return std::any_of(components.begin(), components.end(), [&](const RecordedComponent& c) {
-    return EqualsIgnoreCase(c.SectionName, name);
-  });
-}
+// The earlier log with what the merge asks of it found once: every line's key form, and where each
+// section header first stands, so that the merge stays linear in the size of the log.
+struct IndexedLog {
+  explicit IndexedLog(const std::vector<std::string>& lines) : lines(lines) {
+    keyForms.reserve(lines.size());
+    for (size_t at = 0; at < lines.size(); ++at) {
+      keyForms.push_back(KeyForm(lines[at]));
+      const std::string& key = keyForms.back();
+      if (!key.empty() && key.front() == '[') firstHeader.emplace(key, at);
+    }
+  }
 
-// The lines after the first line whose key form is `header`, up to the next line whose key form
-// is empty. `keyForms` holds the key form of each of `lines`.
-std::vector<std::string> BlockAfter(const std::vector<std::string>& lines,
-                                    const std::vector<std::string>& keyForms,
-                                    const std::string& header) {
-  auto found = std::find(keyForms.begin(), keyForms.end(), header);
-  if (found == keyForms.end()) return {};
-  auto end = std::find(found + 1, keyForms.end(), std::string());
-  return std::vector<std::string>(lines.begin() + (found - keyForms.begin()) + 1,
-                                  lines.begin() + (end - keyForms.begin()));
-}
+  // The lines after the first line whose key form is `header`, up to the next line whose key form
+  // is empty.
+  std::vector<std::string> BlockAfter(const std::string& header) const {
+    const auto found = firstHeader.find(header);
+    if (found == firstHeader.end()) return {};
+    const auto begin = keyForms.begin() + static_cast<std::ptrdiff_t>(found->second) + 1;
+    const auto end = std::find(begin, keyForms.end(), std::string());
+    return std::vector<std::string>(lines.begin() + (begin - keyForms.begin()),
+                                    lines.begin() + (end - keyForms.begin()));
+  }
+
+  const std::vector<std::string>& lines;
+  std::vector<std::string> keyForms;
+  std::unordered_map<std::string, size_t> firstHeader;
+};
 
 // The value as a [general] line must hold it so the profile reader gives it back unchanged: that
 // reader drops one pair of matching quotes around a value, so a value that itself begins and ends
@@ -60,13 +73,15 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
 void MergeEarlierComponents(std::vector<RecordedComponent>& components,
                             const std::vector<std::string>& earlierLines,
                             const TVariableTable& variables) {
-  std::vector<std::string> keyForms;
-  for (const std::string& line : earlierLines) keyForms.push_back(KeyForm(line));
-  for (const std::string& line : BlockAfter(earlierLines, keyForms, "[install]")) {
+  const IndexedLog earlier(earlierLines);
+  std::unordered_set<std::string> recorded;
+  for (const RecordedComponent& component : components)
+    recorded.insert(LowerAscii(component.SectionName));
+  for (const std::string& line : earlier.BlockAfter("[install]")) {
     const TCommandFields fields = SplitLine(variables, line);
     const std::string name = LowerAscii(fields.Fields[kUninstallSectionField]);
-    if (IsRecorded(components, name)) continue;
-    components.push_back({line, name, BlockAfter(earlierLines, keyForms, "[" + name + "]")});
+    if (!recorded.insert(name).second) continue;
+    components.push_back({line, name, earlier.BlockAfter("[" + name + "]")});
   }
 }
 

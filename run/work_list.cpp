@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "base/text.h"
+#include "run/held_text.h"
 #include "run/source_sizes.h"
+#include "script/script_error.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
 
@@ -29,6 +31,8 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
   CollectedWork work;
   SourceSizes sizes;
   std::vector<std::string> lines;
+  const size_t limit = HeldTextLimit(script);
+  size_t held = 0;
   for (const ComponentItem& item : form.ListView1.Items()) {
     if (!item.Checked) continue;
     script.ReadSection(item.Sub(sectionOf), lines);
@@ -36,6 +40,11 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
       ScriptLine line = SplitScriptLine(std::move(text));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
+      held += line.Text.size();
+      for (const std::string& field : line.Fields) held += field.size();
+      if (held > limit)
+        throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
+                               " bytes.");
       if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
       form.ListBox1.Add(line.Text);
       work.Lines.push_back(std::move(line));

@@ -22,7 +22,8 @@ struct CollectedWork {
 // Refills ListBox1 with the raw lines of the ticked components' install sections (uninstall
 // sections in UninstallMode), in list order. In an installation, a link line that mentions the
 // folder variable of a shortcut location whose check box is clear (in any letter case, anywhere
-// in the line) is left out.
+// in the line) is left out. Lines that hold more than HeldTextLimit once their variables are put
+// in end the run (FatalScriptError).
 CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form);
 
 // The progress bar's maximum for `lines` lines and `blocks` copied blocks, kept within what the

@@ -29,10 +29,8 @@ std::string ScriptIni::ReadString(const std::string& key, const std::string& fal
 }
 
 int32_t ScriptIni::ReadInteger(const std::string& key, int32_t fallback) const {
-  std::string text = ReadString(key, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-    text = "$" + text.substr(2);
-  return TextToIntDef(text, fallback);
+  int32_t value = fallback;
+  return IniTextToInt(ReadString(key, ""), value) ? value : fallback;
 }
 
 void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::string>& lines) const {

@@ -1,10 +1,18 @@
 #include "script/variables.h"
 
 #include "base/text.h"
+#include "script/script_error.h"
 
 void TVariableTable::Set(const std::string& name, const std::string& value) {
   std::string lowered = LowerAscii(name);
   auto found = index_.find(lowered);
+  const size_t replaced = found == index_.end() ? 0 : slots_[found->second].second.size();
+  // Values that double one another reach any size from a few lines; past the limit the run ends
+  // rather than take the machine's memory.
+  if (total_ - replaced + value.size() > limit_)
+    throw FatalScriptError("The script's variables would hold more than " +
+                           std::to_string(limit_) + " bytes.");
+  total_ = total_ - replaced + value.size();
   if (found != index_.end()) {
     slots_[found->second].second = value;
     return;
@@ -26,6 +34,7 @@ std::string TVariableTable::Get(const std::string& name) const {
 void TVariableTable::Clear() {
   slots_.clear();
   index_.clear();
+  total_ = 0;
 }
 
 // The text is handled as `done` (scanned, holds no "$") followed by `pending` (still to scan).

@@ -1,6 +1,7 @@
 #pragma once
 // The named text variables of a setup script and the expansion of '$name$' references.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,10 +17,13 @@ struct VariableRead {
 // Names are stored lower-cased (A-Z only) with whatever else the setter passed, dollar signs
 // included; values are stored unchanged. Slots keep the order in which names were first set and
 // are never freed. The table grows as needed: a script with more names than a fixed table would
-// hold loses none of them.
+// hold loses none of them, up to the limit of the text its values hold together.
 class TVariableTable {
  public:
+  // A value that would bring the values together past the limit ends the run (FatalScriptError).
   void Set(const std::string& name, const std::string& value);
+  // The most that the values may hold together, in bytes; none until it is set.
+  void LimitTotalSize(size_t bytes) { limit_ = bytes; }
   // The value, or empty text when the name was never set.
   std::string Get(const std::string& name) const;
   size_t Count() const { return slots_.size(); }
@@ -45,4 +49,6 @@ class TVariableTable {
 
   std::vector<std::pair<std::string, std::string>> slots_;
   std::unordered_map<std::string, size_t> index_;
+  size_t total_ = 0;  // the bytes of every value
+  size_t limit_ = SIZE_MAX;
 };

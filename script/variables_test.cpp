@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "script/script_error.h"
+
 namespace {
 
 TEST(VariableTable, NamesIgnoreAsciiCaseAndKeepTheirSlot) {
@@ -27,6 +29,25 @@ TEST(VariableTable, GrowsPastFiftyWithoutLosingOrOverwriting) {
   for (int i = 0; i < 500; ++i) table.Set("$v" + std::to_string(i) + "$", std::to_string(i));
   EXPECT_EQ(table.Count(), 500u);
   for (int i = 0; i < 500; ++i) EXPECT_EQ(table.Get("$V" + std::to_string(i) + "$"), std::to_string(i));
+}
+
+// Values counted together: a replaced value counts as its new size, and the value that would go
+// past the limit ends the run without being set.
+TEST(VariableTable, HoldsNoMoreThanItsLimitTogether) {
+  TVariableTable table;
+  table.LimitTotalSize(10);
+  table.Set("$a$", "12345");
+  table.Set("$b$", "12345");
+  table.Set("$a$", "1234");  // replaced: 9 bytes together
+  EXPECT_THROW(table.Set("$c$", "xx"), FatalScriptError);
+  EXPECT_THROW(table.Set("$a$", "123456"), FatalScriptError);
+  EXPECT_EQ(table.Get("$a$"), "1234");
+  EXPECT_EQ(table.Get("$c$"), "");
+  table.Set("$b$", "");
+  table.Set("$c$", "123456");
+  table.Clear();
+  table.Set("$d$", "1234567890");
+  EXPECT_EQ(table.Get("$d$"), "1234567890");
 }
 
 struct ExpandCase {

@@ -48,16 +48,41 @@ bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform
   return true;
 }
 
-// Creates a new file beside `destination` to copy into, and names it in `temporary`. When none
-// can be made, `why` says why.
+// The name of the `attempt`th file that a copy to `destination` writes beside it.
+std::string CopyInProgressName(const std::string& destination, int attempt) {
+  return destination + ".~" + std::to_string(attempt);
+}
+
+// Clears the attributes of a file and deletes it.
+bool DeleteWhateverTheAttributes(const std::string& path) {
+  SetFileAttributeFlags(path, false, true, false, false);
+  return platform::RemoveFile(path);
+}
+
+// Deletes what copies to `destination` that died on the way left beside it.
+void RemoveCopyLeftovers(const std::string& destination) {
+  // One that will not go ends the sweep: a device's name (NUL.~0 is NUL) is never a leftover.
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    const std::string leftover = CopyInProgressName(destination, attempt);
+    if (!platform::FileExists(leftover) || !DeleteWhateverTheAttributes(leftover)) break;
+  }
+}
+
+// Creates a new file beside `destination` to copy into, and names it in `temporary`. A file of
+// that name is what a copy that died left (runs do not overlap), and goes; another name is tried
+// only when it cannot. When no file can be made, `why` says why.
 platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
                                    std::string& temporary, Outcome& why) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    temporary = destination + ".~" + std::to_string(attempt);
+    temporary = CopyInProgressName(destination, attempt);
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
+    if (!file) why = FailedNow();
+    if (!file && platform::FileExists(temporary) && DeleteWhateverTheAttributes(temporary)) {
+      file = platform::CreateNewFile(temporary, model);
+      if (!file) why = FailedNow();
+    }
     if (file) return file;
-    why = FailedNow();
-    // Another name only when this one is taken (a copy that died); any other failure is final.
+    // Any failure but a name that is taken is final.
     if (!platform::FileExists(temporary) && !platform::DirectoryExists(temporary)) break;
   }
   return nullptr;
@@ -127,10 +152,22 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
 }
 
 Outcome ForceDeleteFile(const std::string& path) {
-  SetFileAttributeFlags(path, false, true, false, false);
-  if (platform::RemoveFile(path)) return Done();
-  const Outcome why = FailedNow();
-  return platform::FileExists(path) ? why : Done();
+  if (path.empty()) return Done();  // a path made of a variable nobody set names no file
+  uint32_t attributes = 0;
+  const bool found = platform::FileAttributesOf(path, attributes);
+  // A folder is no file: clearing its read-only bit on the way to a delete that must fail would
+  // change it all the same. Nor is anything reached through a link off the machine ours to delete.
+  if ((found && (attributes & platform::kAttributeDirectory)) || IsSeparator(path.back()) ||
+      !platform::RemovalStaysOnMachine(path))
+    return found ? Failed(SystemError::AccessDenied) : Done();
+  Outcome outcome = Done();
+  if (found) {
+    SetFileAttributeFlags(path, false, true, false, false);
+    if (!platform::RemoveFile(path)) outcome = FailedNow();
+    if (!outcome && !platform::FileExists(path)) outcome = Done();
+  }
+  RemoveCopyLeftovers(path);
+  return outcome;
 }
 
 namespace {
@@ -175,11 +212,17 @@ Outcome RemoveFolder(const std::string& path, bool onlyThisFolder) {
   const std::string named = WithoutTrailingSeparator(folder);
   if (onlyThisFolder) {
     // A folder that still holds something stays by this rule; that is no failure.
-    platform::RemoveEmptyFolder(named);
+    if (platform::RemovalStaysOnMachine(named)) platform::RemoveEmptyFolder(named);
     return Done();
   }
   if (!platform::DirectoryExists(named)) return Done();
-  if (RefusesTreeRemoval(folder)) return Failed(SystemError::AccessDenied);
+  if (RefusesTreeRemoval(folder) || !platform::RemovalStaysOnMachine(named))
+    return Failed(SystemError::AccessDenied);
+  // A folder that is a link goes as a link: the tree it leads to is not ours.
+  uint32_t attributes = 0;
+  if (platform::FileAttributesOf(named, attributes) &&
+      (attributes & platform::kAttributeReparsePoint))
+    return platform::RemoveEmptyFolder(named) ? Done() : FailedNow();
   FirstFailure failure;
   std::vector<std::string> folders{folder};
   DeleteFolderFiles(folder, failure);
@@ -216,34 +259,47 @@ Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& so
   if (!from) return FailedNow();
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
-  // Where no file of that name stands the copy goes straight to it, and a failed copy removes the
-  // file it began. Otherwise it goes beside the existing file and replaces it only when complete;
-  // a read-only file is not replaced at all, as Windows would not open it for writing.
-  platform::OpenFilePtr to = platform::CreateNewFile(destination, *from);
-  const bool direct = to != nullptr;
-  Outcome why = direct ? Done() : FailedNow();
+  // The copy takes the destination's name only when complete, so that a copy that fails or dies
+  // never leaves a part of a file under that name: a new name is given to a file written without
+  // one where the system has such files, else the copy is written beside the destination and
+  // renamed. A read-only file is not replaced at all, as Windows would not open it for writing.
+  platform::OpenFilePtr to = platform::CreateUnnamedFile(destination, *from);
+  const bool unnamed = to != nullptr;
+  bool device = false;
+  Outcome why = Done();
   std::string temporary;
-  if (!direct) {
+  if (!unnamed) {
     uint32_t existing = 0;
     const bool exists = platform::FileAttributesOf(destination, existing);
-    if (exists && (existing & platform::kAttributeReadOnly)) return Failed(SystemError::AccessDenied);
-    // No file stands there and none could be made: the folder is missing or refuses new files.
-    if (!exists) return why;
-    to = CreateBeside(destination, *from, temporary, why);
+    if (exists && (existing & platform::kAttributeReadOnly))
+      return Failed(SystemError::AccessDenied);
+    // A device (NUL) takes the copy as it comes: it has no name to give.
+    device = exists && platform::NamesDevice(destination);
+    to = device ? platform::CreateNewFile(destination, *from)
+                : CreateBeside(destination, *from, temporary, why);
+    if (!to) return device ? FailedNow() : why;
   }
-  if (!to) return why;
   bool copied = CopyBlocks(progress, *from, *to);
   if (!copied) why = FailedNow();
   from.reset();
-  to.reset();
-  if (copied && !direct && !platform::MoveFileOver(temporary, destination)) {
-    why = FailedNow();
-    copied = false;
+  if (unnamed) {
+    if (copied && !platform::NameNewFile(*to)) {
+      why = FailedNow();
+      copied = false;
+    }
+    to.reset();
+  } else if (device) {
+    to.reset();
+  } else {
+    to.reset();
+    if (copied && !platform::MoveFileOver(temporary, destination)) {
+      why = FailedNow();
+      copied = false;
+    }
+    if (!copied) platform::RemoveFile(temporary);
   }
-  if (!copied) {
-    platform::RemoveFile(direct ? destination : temporary);
-    return why;
-  }
+  if (!copied) return why;
+  RemoveCopyLeftovers(destination);
   // A new file carries the archive bit alone already: most copies need not touch it again.
   if (haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);

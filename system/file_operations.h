@@ -21,15 +21,18 @@ bool SetFileAttributeFlags(const std::string& path, bool readOnly, bool archive,
 
 // Clears the file's read-only, hidden and system attributes and deletes it; a file that cannot be
 // deleted (in use, access denied) stays. Done also when there was no such file: what is gone need
-// not go again.
+// not go again. A folder is left as it is, attributes included: access denied, as Windows answers.
+// What copies to this name that died on the way left beside it goes too.
 Outcome ForceDeleteFile(const std::string& path);
 
 // With `onlyThisFolder`, removes the folder when it is empty. Otherwise removes the whole tree:
 // every file (hidden, system and read-only ones included) and every folder below, then the folder
 // itself; whatever cannot be removed stays with the folders above it, the other branches still go.
-// The tree removal refuses the paths that RefusesTreeRemoval names. Done when the folder is gone
-// afterwards or was never there, and with `onlyThisFolder` also when it stays because it holds
-// something: keeping it is then the rule, not a failure.
+// The tree removal refuses the paths that RefusesTreeRemoval names. A folder that is a link is
+// removed as a link, its target untouched; links inside the tree are never entered. Nothing that
+// platform::RemovalStaysOnMachine refuses is touched, by this or by ForceDeleteFile. Done when the
+// folder is gone afterwards or was never there, and with `onlyThisFolder` also when it stays
+// because it holds something: keeping it is then the rule, not a failure.
 Outcome RemoveFolder(const std::string& path, bool onlyThisFolder);
 
 // True for the paths whose tree removal would empty the current folder, a whole drive or a
@@ -58,10 +61,13 @@ using ProgressStep = std::function<void()>;
 // Copies `source` to `destination` in 4096-byte blocks, as many as the source holds when it is
 // opened: `progress` (when given) steps once per block, the last partial block included, and the
 // application's message pump runs once per block.
-// On success the source's attributes are applied to the destination. Over an existing file the
-// copy is written beside it and replaces it only when complete, so a failed copy leaves an
-// existing destination as it was and a copy onto itself leaves the file intact; a failed copy to
-// a new name leaves no file. A missing source, or a read-only destination, leaves the destination
-// untouched. Done when the destination holds the copy.
+// On success the source's attributes are applied to the destination. The copy takes the
+// destination's name only when complete, so a copy that fails or dies on the way leaves an
+// existing destination as it was, and a new name free; a copy onto itself leaves the file intact.
+// It is written into a file without a name where the system has such files, else beside the
+// destination as "<destination>.~0" (or a later number when that cannot be had), which a copy
+// that dies leaves behind: the next copy to that destination clears it. A missing source, or a
+// read-only destination, leaves the destination untouched. Done when the destination holds the
+// copy.
 Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
-                          const std::string& destination);
+                             const std::string& destination);

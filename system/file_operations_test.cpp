@@ -104,6 +104,52 @@ TEST(ForceDeleteFile, DeletesWhateverTheAttributes) {
   ForceDeleteFile(temp.PathOf("missing.txt"));
 }
 
+// The leftovers of copies killed on the way to "data.bin", with or without the file itself: an
+// uninstall that deletes the file must leave its folder empty enough to be removed.
+TEST(ForceDeleteFile, TakesWhatDeadCopiesLeftBesideIt) {
+  TempFolder temp;
+  const std::string file = temp.PathOf("data.bin");
+  for (const bool present : {true, false}) {
+    if (present) temp.Write("data.bin", "whole");
+    temp.Write("data.bin.~0", "part");
+    temp.Write("data.bin.~1", "part");
+    temp.Write("other.bin.~0", "part");
+    ForceDeleteFile(file);
+    EXPECT_EQ(NamesIn(temp.Folder()), std::vector<std::string>{"other.bin.~0"}) << present;
+  }
+}
+
+TEST(ForceDeleteFile, LeavesAFolderAsItIs) {
+  TempFolder temp;
+  const std::string folder = temp.PathOf("folder");
+  CreateFolderPath(folder);
+  // Wine keeps no read-only bit on a folder (where Wine is not Windows); the hidden bit it keeps.
+  SetFileAttributeFlags(folder, true, false, true, false);
+  const uint32_t flags = FlagsOf(folder);
+  ASSERT_TRUE(flags & platform::kAttributeHidden);
+  for (const std::string& path : {folder, folder + "\\"}) ForceDeleteFile(path);
+  EXPECT_EQ(FlagsOf(folder), flags);
+  SetFileAttributeFlags(folder, false, false, false, false);
+}
+
+// What a variable nobody set leaves of a path: Windows takes it for no file at all, never for the
+// current folder.
+TEST(EmptyPath, NamesNothing) {
+  uint32_t attributes = 0;
+  uint64_t length = 0;
+  std::vector<platform::FolderEntry> entries;
+  EXPECT_FALSE(platform::FileAttributesOf("", attributes));
+  EXPECT_FALSE(platform::ListFolder("", entries));
+  EXPECT_FALSE(platform::ApplyFileAttributes("", platform::kAttributeArchive));
+  EXPECT_FALSE(platform::FileExists(""));
+  EXPECT_FALSE(platform::DirectoryExists(""));
+  EXPECT_FALSE(platform::FileLength("", length));
+  EXPECT_FALSE(platform::OpenForReading(""));
+  EXPECT_FALSE(platform::CreateFolder(""));
+  EXPECT_FALSE(platform::RemoveEmptyFolder(""));
+  EXPECT_TRUE(platform::DirectoryExists("."));
+}
+
 // What failed says why, the same on every backend; what there was nothing left to do for is done.
 TEST(FileOperations, SayWhyTheyFailedOrThatNothingWasLeftToDo) {
   TempFolder temp;
@@ -121,6 +167,8 @@ TEST(FileOperations, SayWhyTheyFailedOrThatNothingWasLeftToDo) {
       {"a file already gone", ForceDeleteFile(temp.PathOf("gone.txt")), SystemError::None},
       {"a tree already gone", RemoveFolder(temp.PathOf("gone"), false), SystemError::None},
       {"a folder kept because it is not empty", RemoveFolder(full, true), SystemError::None},
+      {"a folder deleted as a file", ForceDeleteFile(full), SystemError::AccessDenied},
+      {"the empty path deleted as a file", ForceDeleteFile(""), SystemError::None},
   };
   for (const auto& c : cases) EXPECT_EQ(c.outcome.Error, c.expected) << c.what;
   EXPECT_TRUE(platform::FileExists(full + "keep.txt"));
@@ -269,6 +317,40 @@ TEST(CopyFileWithProgress, FailuresLeaveTheDestinationAsItWas) {
   EXPECT_EQ(NamesIn(temp.Folder()),
             (std::vector<std::string>{"dest.txt", "readonly.txt", "source.txt"}));
   SetFileAttributeFlags(readOnly, false, true, false, false);
+}
+
+// Killed at any moment, a copy leaves the destination as it was before: missing, or the old file.
+TEST(CopyFileWithProgress, TheDestinationTakesItsNameOnlyWhenComplete) {
+  TempFolder temp;
+  const std::string source = temp.Write("source.bin", Payload(3 * kCopyBlockSize));
+  for (const char* before : {"", "old"}) {
+    const std::string destination = temp.PathOf(*before ? "old.bin" : "new.bin");
+    if (*before) temp.Write("old.bin", before);
+    std::vector<std::string> seen;
+    const auto look = [&] {
+      std::string contents;
+      seen.push_back(platform::ReadFileContents(destination, contents) ? contents : "");
+    };
+    EXPECT_TRUE(CopyFileWithProgress(look, source, destination));
+    EXPECT_EQ(seen, std::vector<std::string>(3, before)) << destination;
+    EXPECT_EQ(Contents(destination), Payload(3 * kCopyBlockSize));
+  }
+}
+
+// What a copy that died left beside its destination is cleared by the next copy there.
+TEST(CopyFileWithProgress, ClearsWhatADeadCopyLeft) {
+  TempFolder temp;
+  const std::string source = temp.Write("source.txt", "new");
+  const std::string destination = temp.PathOf("dest.txt");
+  for (const bool present : {false, true}) {
+    if (present) temp.Write("dest.txt", "old");
+    temp.Write("dest.txt.~0", "part of a dead copy");
+    EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination));
+    EXPECT_EQ(Contents(destination), "new");
+    EXPECT_EQ(NamesIn(temp.Folder()), (std::vector<std::string>{"dest.txt", "source.txt"}))
+        << present;
+    platform::RemoveFile(destination);
+  }
 }
 
 TEST(CopyFileWithProgress, CopyingAFileOntoItselfKeepsIt) {

@@ -14,14 +14,6 @@ bool IsStorableKey(const std::string& key) {
   return key.find('=') == std::string::npos && (first == std::string::npos || key[first] != '[');
 }
 
-// The number an INI text holds: "0x" followed by hexadecimal digits, or what the text-to-integer
-// conversion accepts.
-bool IniTextToInt(const std::string& text, int32_t& number) {
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-    return TextToInt("$" + text.substr(2), number);
-  return TextToInt(text, number);
-}
-
 }  // namespace
 
 Outcome WriteIniValue(const std::string& file, const std::string& section, const std::string& key,

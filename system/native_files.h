@@ -15,9 +15,12 @@ constexpr uint32_t kAttributeHidden = 0x2;
 constexpr uint32_t kAttributeSystem = 0x4;
 constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeArchive = 0x20;
+// A link (a symbolic link or junction), which names its target without being it.
+constexpr uint32_t kAttributeReparsePoint = 0x400;
 
-// The attributes of a file or folder as GetFileAttributesA gives them. False when it does not
-// exist or cannot be reached.
+// The attributes of a file or folder as GetFileAttributesA gives them; a link carries
+// kAttributeReparsePoint, and kAttributeDirectory when it leads to a folder. False when it does
+// not exist or cannot be reached.
 bool FileAttributesOf(const std::string& path, uint32_t& attributes);
 
 // Replaces the read-only, hidden, system and archive bits of a file or folder, as
@@ -39,8 +42,19 @@ struct FolderEntry {
 };
 
 // Every entry of the folder (with or without a trailing "\"), hidden and system ones included, in
-// the order the system gives them. False when the folder cannot be searched.
+// the order the system gives them. False when the folder cannot be searched; the empty path names
+// no folder.
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
+// False when removing what `path` names would reach, through a link, beyond the machine the path
+// names: on posix, a path on one of the machine root's drives whose folder lies, links followed,
+// outside the root. Windows resolves links as the path resolves, and its drives are all the
+// machine's: always true there.
+bool RemovalStaysOnMachine(const std::string& path);
+
+// True when `path` names one of the devices that Windows finds in every folder under a reserved
+// name (NUL, CON, ...), not a file: a copy goes straight into it, with no name to take.
+bool NamesDevice(const std::string& path);
 
 // An open file of the copy. Closing it is the deleter's work; errors on closing are ignored.
 struct OpenFile;
@@ -65,6 +79,16 @@ bool OpenFileLength(const OpenFile& file, uint64_t& length);
 // program still runs. Its attributes are the archive bit alone, as a new file's on Windows.
 // Empty when the file exists or cannot be created.
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
+
+// Creates a file for writing that has no name yet, in the folder that `destination` names, for
+// NameNewFile to give it that name once it is complete: a process that dies before leaves nothing
+// behind. Otherwise as CreateNewFile. Empty when an entry of that name exists in any letter case,
+// and where the system makes no unnamed files (Windows, some file systems).
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model);
+
+// Gives a file that CreateUnnamedFile made the name it was made for. False when it cannot (the
+// name was taken meanwhile).
+bool NameNewFile(OpenFile& file);
 
 // Moves up to `limit` bytes from the current position of `from` to that of `to`. The number of
 // bytes moved, 0 at the end of `from`, -1 when reading or writing failed.

@@ -35,7 +35,8 @@ bool CreateFolder(const std::string& path);
 // Deletes one file. False when it could not be deleted.
 bool RemoveFile(const std::string& path);
 
-// Removes one empty folder. False when it could not be removed.
+// Removes one empty folder, or a link to a folder as a link, whatever its target holds. False
+// when it could not be removed.
 bool RemoveEmptyFolder(const std::string& path);
 
 // The full path of the running executable.

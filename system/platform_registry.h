@@ -29,10 +29,16 @@ using RegistryKey = uint64_t;
 // itself) under the predefined root `root` with full access rights. `create` makes the key and
 // every missing key above it. False, with nothing open, for any other root, for a missing key
 // without `create`, and when access is refused. One key is open at a time: close it before
-// opening the next. Everything done through a key until it is closed is one unit: another process
-// sees all of it or none of it.
+// opening the next. Everything done through a key opened with `create` until it is closed is one
+// unit: no other process writes the registry through such a unit meanwhile, so a value read and
+// written back in one unit loses no other writer's change.
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key);
 void CloseRegistryKey(RegistryKey key);
+
+// Why the registry cannot be read and written now, in words for a person that name the cause;
+// empty when it can. A registry that another program holds is waited for a while first, and the
+// wait is said on standard error.
+std::string RegistryUnusableReason();
 
 // Creates or replaces the value `name` ("" is the key's default value), whatever its old type.
 // Text (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) that does not end with a zero is stored with one, as

@@ -117,19 +117,33 @@ RegistryAccessor& SharedRegistry() {
   return accessor;
 }
 
+namespace {
+
+platform::RegistryData DwordData(int32_t number) {
+  platform::RegistryData data;
+  const uint32_t bits = static_cast<uint32_t>(number);
+  data.type = platform::kRegDword;
+  for (int i = 0; i < 4; ++i) data.bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+  return data;
+}
+
+}  // namespace
+
 Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
                            const Variant& value, ValueKind kind) {
   platform::RegistryData data;
   if (kind == vkInteger) {
     int32_t number;
     if (!VariantToInt(value, number)) return Failed(SystemError::InvalidName);
-    uint32_t bits = static_cast<uint32_t>(number);
-    data.type = platform::kRegDword;
-    for (int i = 0; i < 4; ++i) data.bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    data = DwordData(number);
   } else {
     data.type = platform::kRegString;
-    data.bytes = VariantToText(value);
-    data.bytes.push_back('\0');
+    // Made to size at once: a text of many megabytes is not copied more than once on its way.
+    const std::string* text = std::get_if<std::string>(&value);
+    const std::string number = text ? std::string() : VariantToText(value);
+    const std::string& written = text ? *text : number;
+    data.bytes.reserve(written.size() + 1);
+    data.bytes.append(written).push_back('\0');
   }
   KeyFrame frame(path, true);
   if (!frame.IsOpen()) return frame.Why();
@@ -151,6 +165,32 @@ Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
   if (data.type != platform::kRegString && data.type != platform::kRegExpandString)
     return fallback;
   return data.bytes.substr(0, data.bytes.find('\0'));
+}
+
+Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueName,
+                             const std::function<NumberChange(int32_t)>& decide) {
+  KeyFrame frame(path, true);
+  if (!frame.IsOpen()) return frame.Why();
+  platform::RegistryData data;
+  int32_t number = 0;
+  if (platform::QueryRegistryValue(frame.Key(), valueName, data) &&
+      data.type == platform::kRegDword && data.bytes.size() == 4)
+    number = static_cast<int32_t>(ReadU32(data.bytes, 0));
+  const NumberChange change = decide(number);
+  switch (change.kind) {
+    case NumberChange::Kind::Keep: return Done();
+    case NumberChange::Kind::Store:
+      return platform::SetRegistryValue(frame.Key(), valueName, DwordData(change.value))
+                 ? Done()
+                 : FailedNow();
+    case NumberChange::Kind::Delete:
+      // A value that is not there any more is gone as asked.
+      if (platform::RemoveRegistryValue(frame.Key(), valueName) ||
+          !platform::QueryRegistryValue(frame.Key(), valueName, data))
+        return Done();
+      return Failed(SystemError::AccessDenied);
+  }
+  return Done();
 }
 
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {

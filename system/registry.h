@@ -4,6 +4,7 @@
 // No operation throws: a failed write says why in its Outcome, a failed delete simply does not
 // happen, a failed read gives the caller's default.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "system/platform_registry.h"
@@ -25,6 +26,24 @@ Outcome WriteRegistryValue(const std::string& path, const std::string& valueName
 // type, or the key cannot be opened with full access. Never creates a key.
 Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
                           const Variant& fallback, ValueKind kind);
+
+// What to do with a number kept in the registry, decided from the number it holds now.
+struct NumberChange {
+  enum class Kind { Keep, Store, Delete };
+  Kind kind = Kind::Keep;
+  int32_t value = 0;  // what Store stores
+
+  static NumberChange Keep() { return {}; }
+  static NumberChange Store(int32_t number) { return {Kind::Store, number}; }
+  static NumberChange Delete() { return {Kind::Delete, 0}; }
+};
+
+// Reads the REG_DWORD `valueName` (0 when it is missing or of another type) and makes the change
+// that `decide` asks for, in one unit of the registry: no other process changes the value between
+// the read and the write, so two installations that count one shared file at once count twice.
+// Missing keys along the path are created. Done when the change was made, or none was asked for.
+Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueName,
+                             const std::function<NumberChange(int32_t)>& decide);
 
 // With a value name, deletes that value; the key (and any missing key above it) is created if
 // missing and stays. With an empty value name, deletes the key with all its sub-keys and values;

@@ -7,33 +7,36 @@ namespace {
 
 const char kSharedDlls[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
-int32_t UseCount(const std::string& path) {
-  return std::get<int32_t>(ReadRegistryValue(kSharedDlls, path, int32_t{0}, vkInteger));
-}
-
 }  // namespace
 
+// Each count is read and written back in one unit of the registry, so that installations counting
+// one file at the same moment all count.
 void AddSharedFile(const std::string& path) {
-  int32_t count = UseCount(path);
-  // A count at the top of the range stays there rather than wrapping to a negative "unused".
-  if (count < INT32_MAX) ++count;
-  WriteRegistryValue(kSharedDlls, path, count, vkInteger);
+  ChangeRegistryNumber(kSharedDlls, path, [](int32_t count) {
+    // A count at the top of the range stays there rather than wrapping to a negative "unused".
+    return NumberChange::Store(count < INT32_MAX ? count + 1 : count);
+  });
 }
 
 bool ReleaseSharedFile(const std::string& path) {
-  int32_t count = UseCount(path);
-  if (count > 1) {
-    WriteRegistryValue(kSharedDlls, path, count - 1, vkInteger);
-    return false;
-  }
-  if (count != 1) return false;
+  bool last = false;
+  ChangeRegistryNumber(kSharedDlls, path, [&last](int32_t count) {
+    last = count == 1;
+    return count > 1 ? NumberChange::Store(count - 1) : NumberChange::Keep();
+  });
+  if (!last) return false;
   const std::string question = path + "\r\rThis is a shared file. Delete it?";
-  if (App().ShowMessage(StandardMessage(MessageKind::Confirmation, question,
-                                        MessageButtons::YesNo)) == MessageAnswer::Yes) {
-    // The file may go only once its count is gone; a count that stays would outlive the file.
-    DeleteRegistryEntry(kSharedDlls, path);
-    return ReadRegistryValue(kSharedDlls, path, int32_t{0}, vkInteger) == Variant(int32_t{0});
-  }
-  WriteRegistryValue(kSharedDlls, path, int32_t{0}, vkInteger);
-  return false;
+  const bool yes = App().ShowMessage(StandardMessage(MessageKind::Confirmation, question,
+                                                     MessageButtons::YesNo)) == MessageAnswer::Yes;
+  // The answer holds for the count as it is now: a use that another installation added while the
+  // question was open keeps the file, and this use alone goes.
+  bool deleting = false;
+  const Outcome changed = ChangeRegistryNumber(kSharedDlls, path, [&](int32_t count) {
+    if (count > 1) return NumberChange::Store(count - 1);
+    if (count != 1) return NumberChange::Keep();
+    deleting = yes;
+    return yes ? NumberChange::Delete() : NumberChange::Store(0);
+  });
+  // The file may go only once its count is gone; a count that stays would outlive the file.
+  return deleting && changed;
 }

@@ -75,6 +75,29 @@ TEST_F(SharedFiles, ReleaseOfTheLastUseAsks) {
   }
 }
 
+// Another installation counts the file while the question of the last use is open: the answer
+// holds for the count as it is then, so this use goes and the other's keeps the file.
+TEST_F(SharedFiles, AUseAddedWhileTheQuestionIsOpenKeepsTheFile) {
+  for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    class CountingMeanwhile : public FakeApplication {
+     public:
+      explicit CountingMeanwhile(const std::string& file) : file_(file) {}
+      MessageAnswer ShowMessage(const MessageRequest& request) override {
+        AddSharedFile(file_);
+        return FakeApplication::ShowMessage(request);
+      }
+
+     private:
+      std::string file_;
+    } app(file_);
+    app.answers = {answer};
+    SetCount(1);
+    EXPECT_FALSE(ReleaseSharedFile(file_));
+    EXPECT_EQ(Count(), Variant(int32_t{1}));
+    EXPECT_EQ(app.messages.size(), 1u);
+  }
+}
+
 TEST_F(SharedFiles, ReleaseWithoutAUseChangesNothing) {
   FakeApplication app;
   app.answers = {MessageAnswer::Yes};

@@ -125,26 +125,39 @@ void HeadlessApplication::Fail(const std::string& reason) {
   form_.Close();
 }
 
-void HeadlessApplication::Press(const TControl& button) {
+void HeadlessApplication::Press(const TControl& button, const Response& response) {
+  // A disabled button takes no click in a window; pressed here, it would pass the checks that
+  // disabled it (a missing name) or move past the last page.
+  if (!button.Enabled()) {
+    Fail("responses line " + std::to_string(response.line) + ": " + button.Name() + " (" +
+         StripChar(button.Text(), '&') + ") is disabled");
+    return;
+  }
   if (const ControlActions* actions = wiring_.Of(button)) Run(actions->Clicked);
 }
 
 void HeadlessApplication::Perform(const Response& response) {
   switch (response.kind) {
-    case ResponseKind::Next: Press(form_.Button3); return;
-    case ResponseKind::Back: Press(form_.Button4); return;
-    case ResponseKind::Cancel: Press(*wiring_.CancelButton); return;
+    case ResponseKind::Next: Press(form_.Button3, response); return;
+    case ResponseKind::Back: Press(form_.Button4, response); return;
+    case ResponseKind::Cancel: Press(*wiring_.CancelButton, response); return;
     case ResponseKind::Close: Run(wiring_.Of(form_.Window)->CloseRequested); return;
     case ResponseKind::Finish:
-      if (Script().SetupFinished) Press(*wiring_.DefaultButton);
+      if (Script().SetupFinished) Press(*wiring_.DefaultButton, response);
       return;
     case ResponseKind::Item:
+      // The index is only known to be a number: the list it must fit is the script's.
+      if (response.number >= form_.ListView1.Count()) {
+        Fail("responses line " + std::to_string(response.line) + ": no component " +
+             std::to_string(response.number));
+        return;
+      }
       Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
       return;
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
-      if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1);
-      if (form_.Notebook1.PageIndex() == kShortcutsPage) Press(form_.SpeedButton2);
+      if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1, response);
+      if (form_.Notebook1.PageIndex() == kShortcutsPage) Press(form_.SpeedButton2, response);
       browseAnswer_.reset();
       return;
     }

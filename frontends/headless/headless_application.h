@@ -51,8 +51,9 @@ class HeadlessApplication : public Application {
   // Whether `next` has to wait: a wait until it holds, an answer until a message box asks.
   bool Waits(const Response& next) const;
   void Perform(const Response& response);
-  // Clicks `button` as a person would, through the wizard's wiring.
-  void Press(const TControl& button);
+  // Clicks `button` as a person would, through the wizard's wiring; a disabled one ends the run
+  // as a line the window cannot follow.
+  void Press(const TControl& button, const Response& response);
   void StepByItself();
   void Fail(const std::string& reason);
   // The names of the controls on `page` that a set or check response can act on.

@@ -137,7 +137,12 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
       {"set Edit4 C:\\App\n",
        "responses line 2: Edit4 is not on the page showing, page 3 (User Information), whose "
        "controls are: Edit1, Edit2"},
+      {"item 1 on\n", "responses line 2: no component 1"},
+      {"item 1000000 off\n", "responses line 2: no component 1000000"},
+      // The name is still empty, so Next is disabled: pressed, it would skip the check.
+      {"next\n", "responses line 2: Button3 (Next >) is disabled"},
   };
+  form_.ListView1.Add(ComponentItem{});  // one component: index 0 is the last
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();

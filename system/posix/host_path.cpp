@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -64,8 +67,8 @@ WindowsDevice DeviceOf(const std::string& name) {
 // A Windows path taken apart: the host folder its components hang from (empty for the current
 // folder) and its components, "." and ".." folded.
 struct SplitPath {
-  // Why no file or folder can have this path, as errno tells it: a network path has no host
-  // place (ENOTDIR, Windows' "path not found"), Windows refuses the name (EINVAL, its "invalid
+  // Why no file or folder can have this path, as errno tells it: the empty path and a network
+  // path have no host place (ENOTDIR, Windows' "path not found"), Windows refuses the name (EINVAL, its "invalid
   // name"), or the path names a device (ENODEV). 0 for every other path.
   int nowhere = 0;
   std::string base;
@@ -79,7 +82,7 @@ SplitPath Split(const std::string& windowsPath) {
   std::string path = windowsPath;
   for (char& c : path)
     if (c == '/') c = '\\';
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
+  if (path.empty() || (path.size() >= 2 && path[0] == '\\' && path[1] == '\\')) {
     split.nowhere = ENOTDIR;
     return split;
   }
@@ -235,6 +238,35 @@ void DistinguishMissingFolder(const std::string& hostPath) {
                            (stat(hostPath.substr(0, slash + 1).c_str(), &info) == 0 &&
                             S_ISDIR(info.st_mode));
   errno = folderThere ? ENOENT : ENOTDIR;
+}
+
+namespace {
+
+// The host path with every link followed; empty when it cannot be found.
+std::string RealPath(const std::string& host) {
+  char real[PATH_MAX];
+  return realpath(host.c_str(), real) ? real : "";
+}
+
+bool Within(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/' || folder == "/");
+}
+
+}  // namespace
+
+bool RemovalStaysOnMachine(const std::string& windowsPath) {
+  const SplitPath split = Split(windowsPath);
+  if (split.nowhere || split.base == "/") return true;
+  const std::string root = RealPath(MachineRoot());
+  // A relative path names the machine when the current folder lies in it.
+  if (split.base.empty() && !Within(RealPath("."), root)) return true;
+  std::string host = LocateHostPath(windowsPath).path;
+  if (host.size() > 1 && host.back() == '/') host.pop_back();
+  const size_t slash = host.rfind('/');
+  const std::string folder =
+      RealPath(slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash));
+  return Within(folder, root) || (!split.base.empty() && Within(folder, RealPath(split.base)));
 }
 
 int OpenHostFile(const std::string& windowsPath, int flags) {

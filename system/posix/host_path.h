@@ -15,7 +15,8 @@ std::string MachineRoot();
 // ("/"): such a path names a folder, and the system refuses it for a file, as Windows does. A
 // component that does not exist as written resolves to an existing entry that differs only in A-Z
 // letter case. Paths that Windows gives no file or folder have no host place and give empty
-// text, with errno saying why as Windows does: a network path ("\\server\share", ENOTDIR), a name
+// text, with errno saying why as Windows does: the empty path and a network path
+// ("\\server\share", ENOTDIR), a name
 // holding a control character or one of " * : < > ? | (EINVAL, Windows' invalid name), and a
 // path whose last name is a device (DeviceNamed; ENODEV). OpenHostFile and CreateHostFile refuse
 // these the same way.
@@ -45,6 +46,13 @@ HostEntry LocateHostPath(const std::string& windowsPath);
 
 // The status of what is at `entry`, through a final symbolic link; false when nothing is there.
 bool FollowedStatus(const HostEntry& entry, struct stat& info);
+
+// False when a removal at `windowsPath` would leave the machine through a link: the path names a
+// place on one of the machine's drives (or, relative, in a current folder inside the machine
+// root), but the folder that place lies in is, links followed, outside both the machine root and
+// that drive's own folder, or cannot be found. A path on Z: names the host itself and always
+// stays.
+bool RemovalStaysOnMachine(const std::string& windowsPath);
 
 // Opens the file that `windowsPath` names with open(2)'s `flags` (never O_CREAT): the path as
 // written first, since it is usually right, and only when nothing is there the path that

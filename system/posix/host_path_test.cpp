@@ -53,6 +53,8 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"sub\\file.txt", "sub/file.txt"},
       {"..\\up.txt", "../up.txt"},
       {"\\\\server\\share\\x", ""},
+      {"", ""},  // no file at all, as on Windows; "." is the current folder
+      {".", "."},
       {"caf\xE9.txt", "caf\xC3\xA9.txt"},
       {"C:\\notes. \\todo..", root_ + "/drive_c/notes/todo"},  // trailing dots and blanks go
       {"C:\\a\\...\\b", root_ + "/drive_c/a/b"},

@@ -25,6 +25,8 @@ struct OpenFile {
   // Set once the kernel's in-place copy is refused between these two files.
   bool plainCopy = false;
   std::vector<char> buffer;
+  // The host path that an unnamed file is to take.
+  std::string intendedName;
 };
 
 void OpenFileCloser::operator()(OpenFile* file) const {
@@ -62,8 +64,8 @@ OpenFilePtr Wrap(int fd) {
 
 // The Windows attributes of a file or folder with this status and these stored bits; a file with
 // none at all is "normal", as GetFileAttributesA reports it.
-uint32_t AttributesOf(const struct stat& info, uint32_t stored) {
-  uint32_t attributes = stored;
+uint32_t AttributesOf(const struct stat& info, uint32_t stored, bool link) {
+  uint32_t attributes = stored | (link ? kAttributeReparsePoint : 0);
   if (S_ISDIR(info.st_mode)) attributes |= kAttributeDirectory;
   if (!(info.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
   return attributes == 0 ? kAttributeNormal : attributes;
@@ -82,15 +84,21 @@ bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
   char text[16];
   attributes = AttributesOf(
       info, StoredAttributes(getxattr(entry.path.c_str(), kAttributeName, text, sizeof text - 1),
-                             text, info));
+                             text, info),
+      S_ISLNK(entry.status.st_mode));
   return true;
 }
+
+bool RemovalStaysOnMachine(const std::string& path) { return ::RemovalStaysOnMachine(path); }
+
+bool NamesDevice(const std::string& path) { return DeviceNamed(path) != WindowsDevice::None; }
 
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
   char text[16];
   attributes = AttributesOf(
       file.info,
-      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info));
+      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info),
+      false);
   return true;
 }
 
@@ -176,6 +184,24 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
   if (DeviceNamed(path) == WindowsDevice::Null)
     return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
+}
+
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model) {
+  const HostEntry entry = LocateHostPath(destination);
+  const size_t slash = entry.path.rfind('/');
+  if (entry.exists || entry.path.empty() || entry.path.back() == '/') return nullptr;
+  const std::string folder = slash == std::string::npos ? "." : entry.path.substr(0, slash + 1);
+  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+  OpenFilePtr file = Wrap(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (file) file->intendedName = entry.path;
+  return file;
+}
+
+bool NameNewFile(OpenFile& file) {
+  // Naming a descriptor needs no privilege through its /proc link.
+  const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.intendedName.c_str(),
+                AT_SYMLINK_FOLLOW) == 0;
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {

@@ -1,5 +1,5 @@
 // What our posix layer promises beyond the Windows contract: a tree removal never follows a
-// symbolic link out of the tree, a copy keeps a program runnable, measuring a file that is no
+// symbolic link out of the tree, a removal never follows one off the machine, a copy keeps a program runnable, measuring a file that is no
 // regular one never waits, and a file is measured exactly when it could be opened for reading.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "system/file_operations.h"
 #include "system/platform.h"
 #include "system/posix/host_path.h"
+#include "system/posix/machine_layout.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -43,6 +44,37 @@ TEST(PosixFileOperations, TreeRemovalLeavesTheTargetsOfLinksAlone) {
   EXPECT_EQ(ModeOf(temp.PathOf("outside")), folderMode);
   ForceDeleteFile(precious);
   RemoveFolder(temp.PathOf("outside"), true);
+}
+
+// C:\...\link and C:\...\via lead to a folder on the host, outside the machine root;
+// C:\...\inner to a folder on the machine.
+TEST(PosixFileOperations, RemovalsFollowNoLinkOffTheMachine) {
+  ASSERT_TRUE(EnsureMachineLayout());
+  TempFolder outside;
+  const std::string machine = "C:\\links-test-" + std::to_string(getpid()) + "\\";
+  CreateFolderPath(machine + "data\\sub");
+  CreateFolderPath(outside.PathOf("sub"));
+  const std::string kept[] = {outside.Write("keep.txt", "x"), outside.Write("sub\\keep.txt", "x")};
+  for (const char* link : {"link", "via"})
+    ASSERT_EQ(symlink(HostPathOf(outside.Folder()).c_str(), HostPathOf(machine + link).c_str()), 0);
+  ASSERT_EQ(symlink(HostPathOf(machine + "data").c_str(), HostPathOf(machine + "inner").c_str()),
+            0);
+
+  RemoveFolder(machine + "via\\sub", false);
+  RemoveFolder(machine + "via\\sub\\", false);
+  ForceDeleteFile(machine + "via\\keep.txt");
+  RemoveFolder(machine + "link", false);  // the link goes, what it leads to stays
+  RemoveFolder(machine + "inner\\sub", false);  // on the machine: resolved as Windows resolves it
+
+  for (const std::string& file : kept) EXPECT_TRUE(platform::FileExists(file)) << file;
+  EXPECT_FALSE(platform::DirectoryExists(machine + "link"));
+  EXPECT_TRUE(platform::DirectoryExists(machine + "via"));
+  EXPECT_FALSE(platform::DirectoryExists(machine + "data\\sub"));
+  RemoveFolder(machine + "via", true);  // only this folder: the link goes
+  EXPECT_FALSE(platform::DirectoryExists(machine + "via"));
+  EXPECT_TRUE(platform::FileExists(kept[0]));
+  RemoveFolder(machine, false);
+  EXPECT_FALSE(platform::DirectoryExists(machine));
 }
 
 TEST(PosixFileOperations, CopyKeepsExecutePermissions) {

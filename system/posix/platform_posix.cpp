@@ -14,6 +14,7 @@
 #include "system/posix/ini_text.h"
 #include "system/posix/lnk_format.h"
 #include "system/posix/machine_layout.h"
+#include "system/posix/root_lock.h"
 
 namespace platform {
 
@@ -105,6 +106,10 @@ bool RemoveFile(const std::string& path) {
 
 bool RemoveEmptyFolder(const std::string& path) {
   std::string host = HostPathOf(path);
+  if (host.size() > 1 && host.back() == '/') host.pop_back();  // else the name means the target
+  struct stat link, target;
+  if (lstat(host.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    return stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) && unlink(host.c_str()) == 0;
   return !host.empty() && rmdir(host.c_str()) == 0;
 }
 
@@ -138,10 +143,17 @@ bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
   const std::string path = ProfileFilePath(file);
   if (DeviceNamed(path) == WindowsDevice::Null) return true;
+  // Read, changed and written back while no other process of this machine does the same, so that
+  // two writers of one file at once both find their keys in it afterwards.
+  const int lock = TakeRootLock("profiles.lock", -1);
   std::string contents, updated;
-  if (!ReadFileContents(path, contents) && FileExists(path)) return false;
-  return WithProfileValue(contents, section, key, value, updated) &&
-         ReplaceFileAtomically(HostPathOf(path), updated);
+  const bool written = (ReadFileContents(path, contents) || !FileExists(path)) &&
+                       WithProfileValue(contents, section, key, value, updated) &&
+                       ReplaceFileAtomically(HostPathOf(path), updated);
+  const int error = errno;
+  if (lock >= 0) close(lock);
+  errno = error;
+  return written;
 }
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {

@@ -25,6 +25,8 @@ bool Refused(int error) {
 
 }  // namespace
 
+std::string RegistryUnusableReason() { return RegistryStore::UnusableReason(); }
+
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   RegistryStore* store = RegistryStore::Current();
   std::string path = subKey;

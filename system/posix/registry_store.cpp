@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -16,7 +17,12 @@ namespace {
 // Marks a database as a registry store of ours ("ORVN"), and the layout of its tables.
 constexpr int32_t kApplicationId = 0x4F52564E;
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 10000;
+// How long a request waits for a store that another program holds, and how often it looks again.
+// A wait is said once it has lasted a moment: another run closing its connection holds the store
+// for a few milliseconds, which is not worth a word.
+constexpr auto kBusyWait = std::chrono::seconds(10);
+constexpr auto kBusyWaitSaid = std::chrono::milliseconds(100);
+constexpr int kBusyLookMs = 20;
 constexpr uint32_t kRegString = 1, kRegExpandString = 2, kRegDword = 4;
 
 const char kSchema[] =
@@ -88,11 +94,41 @@ bool PragmaValue(sqlite3* db, const char* sql, std::string& value) {
   return ok;
 }
 
-void Report(const std::string& path, std::string problem) {
-  for (char& c : problem)
+// The store at `path` as a person reads of it: "the registry store <path> <what>".
+std::string StoreProblem(const std::string& path, std::string what) {
+  for (char& c : what)
     if (c == '\n') c = ' ';
-  std::fprintf(stderr, "orvanta: the registry store %s %s; it is left as it is.\n", path.c_str(),
-               problem.c_str());
+  return "the registry store " + path + " " + what;
+}
+
+// A store found damaged or foreign: said once on stderr, and left alone for good.
+std::string Report(const std::string& path, const std::string& what, bool& lasting) {
+  const std::string problem = StoreProblem(path, what);
+  std::fprintf(stderr, "orvanta: %s; it is left as it is.\n", problem.c_str());
+  lasting = true;
+  return problem;
+}
+
+bool IsHeldElsewhere(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+// What the store answered when a request failed: held by another program, or something else.
+std::string Refusal(sqlite3* db, const char* otherwise) {
+  return std::string(IsHeldElsewhere(sqlite3_errcode(db)) ? "is in use by another program ("
+                                                          : otherwise) +
+         sqlite3_errmsg(db) + ")";
+}
+
+// The store of the current machine root, or why there is none.
+struct CurrentStore {
+  std::unique_ptr<RegistryStore> store;
+  std::string path;     // of the store, or of the one that could not be used
+  std::string problem;  // why the store at `path` cannot be used; empty when it can
+  bool lasting = false;  // the problem stays: the store is not tried again
+};
+
+CurrentStore& Kept() {
+  static CurrentStore kept;
+  return kept;
 }
 
 bool FileExists(const std::string& path) {
@@ -102,13 +138,35 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
+RegistryStore::RegistryStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+  sqlite3_busy_handler(db_, WaitWhileBusy, this);
+}
+
+int RegistryStore::WaitWhileBusy(void* context, int attempts) {
+  auto* store = static_cast<RegistryStore*>(context);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) {
+    store->busySince_ = now;
+    store->busySaid_ = false;
+  }
+  if (!store->busySaid_ && now - store->busySince_ >= kBusyWaitSaid) {
+    store->busySaid_ = true;
+    std::fprintf(stderr,
+                 "orvanta: the registry store %s is in use by another program; waiting up to %d s "
+                 "for it.\n",
+                 store->path_.c_str(), static_cast<int>(kBusyWait.count()));
+  }
+  if (now - store->busySince_ >= kBusyWait) return 0;
+  sqlite3_sleep(kBusyLookMs);
+  return 1;
+}
+
 RegistryStore::~RegistryStore() {
   for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
 
 bool RegistryStore::Prepare() {
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // A kill loses nothing committed in WAL mode at this level; only a power loss may cost the
   // last units, never the database's consistency.
   sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -121,7 +179,8 @@ bool RegistryStore::Prepare() {
 
 sqlite3_stmt* RegistryStore::Statement(int which) { return statements_[which]; }
 
-std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path) {
+std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path, std::string& problem,
+                                                   bool& lasting) {
   if (!FileExists(path)) {
     // Built whole under a name of its own and then linked into place, so no process ever sees a
     // half-made store, and one made by another process at the same moment is never replaced.
@@ -132,7 +191,7 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path) {
                                 nullptr) == SQLITE_OK &&
                 sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (made) {
-      std::unique_ptr<RegistryStore> store(new RegistryStore(db));
+      std::unique_ptr<RegistryStore> store(new RegistryStore(db, fresh));
       db = nullptr;
       made = store->Prepare() && store->Begin(true);
       if (made) {
@@ -157,55 +216,78 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::string& path) {
     if (made && link(fresh.c_str(), path.c_str()) != 0 && errno != EEXIST) made = false;
     unlink(fresh.c_str());
     if (!made && !FileExists(path)) {
-      std::fprintf(stderr, "orvanta: cannot create the registry store %s.\n", path.c_str());
+      problem = StoreProblem(path, "cannot be created");
+      std::fprintf(stderr, "orvanta: %s.\n", problem.c_str());
+      lasting = true;
       return nullptr;
     }
   }
 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    Report(path, std::string("cannot be opened (") + sqlite3_errmsg(db) + ")");
+    problem = Report(path, std::string("cannot be opened (") + sqlite3_errmsg(db) + ")", lasting);
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<RegistryStore> store(new RegistryStore(db));
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::unique_ptr<RegistryStore> store(new RegistryStore(db, path));
   std::string id, version, check;
   if (!PragmaValue(db, "PRAGMA application_id", id) ||
       !PragmaValue(db, "PRAGMA user_version", version)) {
-    Report(path, std::string("is damaged or no database (") + sqlite3_errmsg(db) + ")");
+    // Held by another program all the while, the store says nothing of itself yet.
+    if (IsHeldElsewhere(sqlite3_errcode(db))) {
+      problem = StoreProblem(path, Refusal(db, ""));
+      return nullptr;
+    }
+    problem = Report(path, std::string("is damaged or no database (") + sqlite3_errmsg(db) + ")",
+                     lasting);
     return nullptr;
   }
   if (id != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion)) {
-    Report(path, "is not a registry store of this system");
+    problem = Report(path, "is not a registry store of this system", lasting);
     return nullptr;
   }
   if (!PragmaValue(db, "PRAGMA quick_check", check) || check != "ok") {
-    Report(path, "is damaged (" + (check.empty() ? std::string(sqlite3_errmsg(db)) : check) + ")");
+    if (check.empty() && IsHeldElsewhere(sqlite3_errcode(db))) {
+      problem = StoreProblem(path, Refusal(db, ""));
+      return nullptr;
+    }
+    problem = Report(
+        path, "is damaged (" + (check.empty() ? std::string(sqlite3_errmsg(db)) : check) + ")",
+        lasting);
     return nullptr;
   }
   if (!store->Prepare()) {
-    Report(path, std::string("is damaged (") + sqlite3_errmsg(db) + ")");
+    problem = Report(path, std::string("is damaged (") + sqlite3_errmsg(db) + ")", lasting);
     return nullptr;
   }
   return store;
 }
 
 RegistryStore* RegistryStore::Current() {
-  static std::unique_ptr<RegistryStore> store;
-  static std::string storePath, failedPath;
-  std::string path = MachineRoot() + "/registry.db";
-  if (path == storePath && store) return store.get();
-  if (path == failedPath) return nullptr;  // reported once already
-  store.reset();
-  storePath.clear();
-  if (EnsureMachineLayout()) {
-    store = Open(path);
-  } else {
-    std::fprintf(stderr, "orvanta: cannot lay out the machine root %s.\n", MachineRoot().c_str());
+  CurrentStore& kept = Kept();
+  const std::string path = MachineRoot() + "/registry.db";
+  if (path == kept.path && (kept.store || kept.lasting)) return kept.store.get();
+  kept = CurrentStore();
+  kept.path = path;
+  if (!EnsureMachineLayout()) {
+    kept.problem = "the machine root " + MachineRoot() + " cannot be laid out";
+    std::fprintf(stderr, "orvanta: %s.\n", kept.problem.c_str());
+    kept.lasting = true;
+    return nullptr;
   }
-  if (store) storePath = path; else failedPath = path;
-  return store.get();
+  kept.store = Open(path, kept.problem, kept.lasting);
+  return kept.store.get();
+}
+
+std::string RegistryStore::UnusableReason() {
+  RegistryStore* store = Current();
+  if (!store) return Kept().problem;
+  if (store->inUnit_) return "";
+  // A write unit that changes nothing: it waits for another program's as every write does.
+  if (RunToEnd(store->Statement(kBeginWrite)) && RunToEnd(store->Statement(kCommit))) return "";
+  const std::string refusal = Refusal(store->db_, "cannot be written (");
+  RunToEnd(store->Statement(kRollback));
+  return StoreProblem(store->path_, refusal);
 }
 
 bool RegistryStore::Begin(bool write) {
@@ -247,8 +329,15 @@ bool RegistryStore::SetValue(int64_t key, const std::string& name, uint32_t type
   sqlite3_bind_int64(set, 1, key);
   BindName(set, 2, name);
   sqlite3_bind_int64(set, 3, type);
+  // A text is stored as UTF-8 without its terminating zero, bound where it lies while the
+  // statement runs: a value of many megabytes is copied once at most, and plain ASCII not at all.
+  std::string converted;
   if ((type == kRegString || type == kRegExpandString) && !bytes.empty() && bytes.back() == '\0') {
-    BindName(set, 4, bytes.substr(0, bytes.size() - 1));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) converted = Utf8FromAnsi(bytes);
+    const std::string& text = ascii ? bytes : converted;
+    sqlite3_bind_text64(set, 4, text.data(), text.size() - 1, SQLITE_STATIC, SQLITE_UTF8);
   } else if (type == kRegDword && bytes.size() == 4) {
     sqlite3_bind_int64(set, 4, ReadU32(bytes, 0));
   } else {

@@ -6,9 +6,12 @@
 // killed process loses nothing that was committed and several processes can work at once.
 //
 // A registry.db that is damaged or belongs to something else is reported once on stderr and
-// left exactly as it is; the registry then fails every request.
+// left exactly as it is; the registry then fails every request. A store that another program
+// holds is waited for a while at every request that finds it held, saying so on stderr once a wait
+// lasts; one that is still held then fails that request and is tried again at the next.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +21,10 @@ class RegistryStore {
   // The store of the current machine root, created with the machine's first values when there is
   // none yet. nullptr when it cannot be used.
   static RegistryStore* Current();
+  // Why the current machine root's store cannot be read and written now, for a person: "the
+  // registry store <path> is in use by another program (database is locked)", "... is damaged
+  // (...)". Empty when it can.
+  static std::string UnusableReason();
 
   ~RegistryStore();
   RegistryStore(const RegistryStore&) = delete;
@@ -42,12 +49,20 @@ class RegistryStore {
   bool DeleteTree(int64_t key);
 
  private:
-  explicit RegistryStore(sqlite3* db) : db_(db) {}
-  static std::unique_ptr<RegistryStore> Open(const std::string& path);
+  RegistryStore(sqlite3* db, std::string path);
+  // The store at `path`; else nullptr, with `problem` saying why and `lasting` whether that stays
+  // so (a damaged or foreign file) rather than passing (a store held by another program).
+  static std::unique_ptr<RegistryStore> Open(const std::string& path, std::string& problem,
+                                             bool& lasting);
   bool Prepare();
   sqlite3_stmt* Statement(int which);
+  // SQLite's busy handler: waits a while for a store that another program holds.
+  static int WaitWhileBusy(void* store, int attempts);
 
   sqlite3* db_;
+  std::string path_;
+  std::chrono::steady_clock::time_point busySince_;
+  bool busySaid_ = false;
   sqlite3_stmt* statements_[12] = {};
   bool inUnit_ = false;
 };

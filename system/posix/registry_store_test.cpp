@@ -1,5 +1,6 @@
 // Our registry store beyond what the Windows registry promises: first-use layout and values,
-// damaged and foreign files, a writer killed mid-burst, and two writers at once.
+// damaged and foreign files, a store another program holds, a writer killed mid-burst, and two
+// writers at once.
 #include "system/posix/registry_store.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,16 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "system/platform_folders.h"
+#include "system/platform_registry.h"
 #include "system/posix/machine_layout.h"
 #include "system/registry.h"
 
@@ -201,6 +205,70 @@ TEST_F(FreshMachineRoot, DamagedOrForeignStoreIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(said.find('\n'), said.size() - 1) << c.what << ": " << said;
     EXPECT_EQ(ReadHostFile(root + "/registry.db"), c.contents) << c.what;
   }
+}
+
+// Another program's connection to the store of `root`, holding it by `sql` until it goes.
+class StoreHolder {
+ public:
+  StoreHolder(const std::string& root, const char* sql) {
+    sqlite3_open((root + "/registry.db").c_str(), &db_);
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  ~StoreHolder() { sqlite3_close(db_); }
+  void Release() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A store that another program writes in is waited for, and the wait is said; here it is let go
+// while the check waits.
+TEST_F(FreshMachineRoot, AStoreHeldForAWhileIsWaitedForAndSaidSo) {
+  EXPECT_EQ(platform::RegistryUnusableReason(), "");
+  StoreHolder holder(root_, "BEGIN IMMEDIATE");
+  std::thread letGo([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.Release();
+  });
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::RegistryUnusableReason(), "");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  letGo.join();
+  EXPECT_EQ(said, "orvanta: the registry store " + Store() +
+                      " is in use by another program; waiting up to 10 s for it.\n");
+}
+
+// A store that another program holds whole all the while (its file locked even against readers)
+// ends an installation before anything is installed, with an error that names the cause. Read as
+// missing, the Programs folder would have put the product beside the current folder.
+TEST_F(FreshMachineRoot, AStoreHeldAllTheWhileEndsTheRunFirst) {
+  const std::string work = MakeRoot();
+  std::ofstream(work + "/setup.dat", std::ios::binary)
+      << "[general]\r\nversion=1\r\nname=Held\r\ndefinstdir=$programs$App\r\n\r\n"
+         "[install]\r\n0,1,0,0,Files,files,unfiles\r\n\r\n[files]\r\n"
+         "regwrite,str,HKCU\\Software\\Held,Value,written\r\n";
+  ReadRegistryValue(kCurrentVersion, "ProgramFilesDir", "", vkString);  // makes the store
+  // Using another root closes this process's connection, which would keep the holder out.
+  setenv("ORVANTA_ROOT", MakeRoot().c_str(), 1);
+  ReadRegistryValue(kCurrentVersion, "ProgramFilesDir", "", vkString);
+  setenv("ORVANTA_ROOT", root_.c_str(), 1);
+  {
+    StoreHolder holder(root_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+    const std::string command = "cd '" + work + "' && " + ORVANTA_EXECUTABLE +
+                                " -install setup.dat -silent >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  }
+  const std::string cause =
+      "the registry store " + Store() + " is in use by another program (database is locked)";
+  EXPECT_EQ(ReadHostFile(work + "/out.txt"),
+            "message\terror\tError\tThe registry cannot be used: " + cause + ".\tok\nexit\t1\n");
+  EXPECT_NE(ReadHostFile(work + "/err.txt").find("waiting up to 10 s"), std::string::npos);
+  EXPECT_FALSE(HostFolderExists(work + "/App"));
+  EXPECT_FALSE(HostFolderExists(root_ + "/drive_c/Program Files/App"));
+  EXPECT_EQ(ReadRegistryValue("HKCU\\Software\\Held", "Value", "none", vkString),
+            Variant(std::string("none")));
+  EXPECT_EQ(platform::RegistryUnusableReason(), "");
 }
 
 TEST_F(FreshMachineRoot, KilledWriterLosesNothingThatReturned) {

@@ -74,6 +74,17 @@ bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
   return SetFileAttributesA(path.c_str(), attributes) != 0;
 }
 
+bool RemovalStaysOnMachine(const std::string&) { return true; }
+
+bool NamesDevice(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const bool device = GetFileType(handle) == FILE_TYPE_CHAR;
+  CloseHandle(handle);
+  return device;
+}
+
 bool FileLength(const std::string& path, uint64_t& length) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -87,8 +98,10 @@ bool FileLength(const std::string& path, uint64_t& length) {
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   entries.clear();
+  // The empty path names no folder; "*.*" alone would search the current one.
+  if (folder.empty()) return false;
   std::string pattern = folder;
-  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  if (pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((pattern + "*.*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
@@ -128,6 +141,10 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
   return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }
+
+OpenFilePtr CreateUnnamedFile(const std::string&, const OpenFile&) { return nullptr; }
+
+bool NameNewFile(OpenFile&) { return false; }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
   from.buffer.resize(static_cast<size_t>(limit));

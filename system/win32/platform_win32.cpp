@@ -101,7 +101,19 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
-  return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
+  // The profile functions read the whole file, change it and write it back with nothing that keeps
+  // another process out meanwhile; among our processes this mutex does.
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, "Global\\Orvanta.ProfileWrites");
+  if (mutex) WaitForSingleObject(mutex, INFINITE);
+  const bool written =
+      WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
+  const DWORD error = GetLastError();
+  if (mutex) {
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  }
+  SetLastError(error);
+  return written;
 }
 
 }  // namespace platform

@@ -37,6 +37,17 @@ bool DeleteTree(HKEY parent, const std::string& name) {
   return RegDeleteKeyA(parent, name.c_str()) == ERROR_SUCCESS && ok;
 }
 
+// The unit of the key open for writing: while it is open no other process of ours writes the
+// registry, as the registry itself has no such units. None while no such key is open.
+HANDLE writeUnit = nullptr;
+
+void EndWriteUnit() {
+  if (!writeUnit) return;
+  ReleaseMutex(writeUnit);
+  CloseHandle(writeUnit);
+  writeUnit = nullptr;
+}
+
 // The registry functions return their error instead of setting the thread's last error; this
 // passes it on there, where the engine reads why an operation failed. Always false.
 bool Refused(LONG result) {
@@ -46,20 +57,33 @@ bool Refused(LONG result) {
 
 }  // namespace
 
+// The system's registry is there whenever the system runs.
+std::string RegistryUnusableReason() { return ""; }
+
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   if (root < kFirstRootKey || root > kLastRootKey) return false;
+  if (create) {
+    writeUnit = CreateMutexA(nullptr, FALSE, "Global\\Orvanta.RegistryWrites");
+    if (writeUnit) WaitForSingleObject(writeUnit, INFINITE);
+  }
   HKEY opened;
   LONG result = create ? RegCreateKeyExA(RootHandle(root), subKey.c_str(), 0, nullptr,
                                          REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                                          &opened, nullptr)
                        : RegOpenKeyExA(RootHandle(root), subKey.c_str(), 0, KEY_ALL_ACCESS,
                                        &opened);
-  if (result != ERROR_SUCCESS) return Refused(result);
+  if (result != ERROR_SUCCESS) {
+    EndWriteUnit();
+    return Refused(result);
+  }
   key = static_cast<RegistryKey>(reinterpret_cast<ULONG_PTR>(opened));
   return true;
 }
 
-void CloseRegistryKey(RegistryKey key) { RegCloseKey(HandleOf(key)); }
+void CloseRegistryKey(RegistryKey key) {
+  RegCloseKey(HandleOf(key));
+  EndWriteUnit();
+}
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
   const LONG result = RegSetValueExA(HandleOf(key), name.c_str(), 0, data.type,

@@ -566,16 +566,17 @@ cancel_during_copy_run() {
   start_script slow_copy.dat
   wait_wizard "Orvanta Slow Copy Setup"
   click "${next_button[@]}"
-  wait_for "the copy to begin" test -s "$setup/copied.bin"
+  # The copy's file takes its name only when complete; that it reads shows in the feeder, which
+  # can put no more into the pipe than the pipe holds until the copy takes it out.
+  wait_for "the copy to begin" copy_read_beyond 0
 
   # The question covers the banner, which never changes: the window must draw it again while
   # the copy runs on.
-  local banner_print size
+  local banner_print
   banner_print=$(area_print "${banner_area[@]}")
   click "${cancel_button[@]}"
   answer_box Warning n copy-cancel-question-no
-  size=$(stat -c %s "$setup/copied.bin")
-  wait_for "the copy to go on after No" copy_grew_beyond "$size"
+  wait_for "the copy to go on after No" copy_read_beyond "$(cat "$fed")"
   wait_for "the banner to be drawn again" banner_shows "$banner_print"
   shot_page copy-in-progress
 
@@ -590,7 +591,8 @@ cancel_during_copy_run() {
     fail "the copy ended before its source did"
   [ ! -e "$setup/after-copy" ] || fail "the line after the cancelled copy ran"
 }
-copy_grew_beyond() { [ "$(stat -c %s "$setup/copied.bin")" -gt "$1" ]; }
+# More blocks fed than $1 and what a pipe holds (64 KiB, 16 blocks): the copy has read past $1.
+copy_read_beyond() { [ "$(cat "$work/blocks-fed")" -gt $(($1 + 16)) ]; }
 banner_shows() { [ "$(area_print "${banner_area[@]}")" = "$1" ]; }
 
 rm -rf "$work" "$artifacts" "$outcome"

@@ -59,12 +59,9 @@ wine_setting() {
   "$wine_run" reg add "HKCU\\Software\\Wine\\$1" /v "$2" "${@:3}" /f >/dev/null
 }
 
-# The clean prefix, made once: Wine's own set-up, then a virtual desktop (so Wine draws window
-# frames itself), no crash dialog (a crash must end the run, not wait for a person), and a machine
-# closed off from the host's home: Wine links the user's Desktop, Documents and the like to the
-# home folder, and mirrors every shortcut made into the host's menus (winemenubuilder), so an
-# installation would leave files in the home folder and its checks would see what other runs left
-# there. The user's folders become folders of the prefix, and the mirroring is switched off.
+# The clean prefix, made once: Wine's own set-up through wine-run (which keeps the user's folders
+# inside the prefix and mirrors no shortcut into the host's menus), then a virtual desktop (so Wine
+# draws window frames itself) and no crash dialog (a crash must end the run, not wait for a person).
 make_clean_prefix() {
   [ -f "$clean_prefix/orvanta-ready" ] && return
   rm -rf "$clean_prefix"
@@ -72,12 +69,7 @@ make_clean_prefix() {
   wine_setting Explorer Desktop /d Default
   wine_setting 'Explorer\Desktops' Default /d 1024x768
   wine_setting WineDbg ShowCrashDialog /t REG_DWORD /d 0
-  wine_setting DllOverrides winemenubuilder.exe /d ''
   WINEPREFIX=$clean_prefix wineserver -w
-  local folder
-  for folder in "$clean_prefix"/drive_c/users/*/*; do
-    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
-  done
   touch "$clean_prefix/orvanta-ready"
 }
 
