@@ -1,8 +1,10 @@
 // Maps arbitrary Windows paths to host paths in a machine root of the target's own: a path on a
-// drive never leaves that drive's folder, no path keeps a "." or ".." it could fold away, and
-// only the empty path and network paths have no host place.
+// drive never leaves that drive's folder, no path keeps a "." or ".." it could fold away, the
+// empty path and network paths have no host place, and any other path without one says why as
+// Windows would (a path not found, an invalid name, a device).
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,13 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return made;
   }();
   const std::string path(reinterpret_cast<const char*>(data), size);
+  errno = 0;
   const std::string host = HostPathOf(path);
   std::string slashed = path;
   for (char& c : slashed)
     if (c == '/') c = '\\';
   const bool placeless = path.empty() || StartsWith(slashed, "\\\\");
-  if (host.empty() != placeless) __builtin_trap();
-  if (placeless) return 0;
+  if (placeless && !host.empty()) __builtin_trap();
+  if (host.empty()) {
+    if (errno != ENOTDIR && errno != EINVAL && errno != ENODEV) __builtin_trap();
+    return 0;
+  }
   const char drive = path.size() >= 2 && path[1] == ':' ? static_cast<char>(path[0] | 0x20) : 0;
   if (drive >= 'a' && drive < 'z' && !StartsWith(host, root + "/drive_" + drive))
     __builtin_trap();
