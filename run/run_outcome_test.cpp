@@ -39,8 +39,9 @@ TEST(RunOutcome, TheLastPageSaysWhatHappened) {
     EXPECT_EQ(form.Label19.Text(), c.text);
     EXPECT_EQ(form.FailureList.Visible(), c.failures > 0);
     ASSERT_EQ(form.FailureList.Items().size(), c.failures);
-    if (c.failures > 0)
+    if (c.failures > 0) {
       EXPECT_EQ(form.FailureList.Items()[0], "copyfile: C:\\Setup\\file0.txt (file not found)");
+    }
   }
 }
 
