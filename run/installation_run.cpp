@@ -147,8 +147,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   bar.SetPosition(bar.Max());
   App().ProcessMessages();
   const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier);
-  if (!logged)
-    run.Failures.push_back({"uninstaller", Script().UninstallLogPath, SystemErrorText(logged.Error)});
+  RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
   if (uninstall)

@@ -113,7 +113,7 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   const std::string key = UninstallEntryKey(entryName);
   if (key.empty()) return;
   const auto record = [&failures](const std::string& what, Outcome outcome) {
-    if (!outcome) failures.push_back({"uninstaller", what, SystemErrorText(outcome.Error)});
+    RecordFailure(failures, "uninstaller", what, outcome);
   };
 
   const std::string uninstaller = GetVariable("$windows$") + "Orvanta.exe";

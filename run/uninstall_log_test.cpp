@@ -207,7 +207,9 @@ TEST_F(UninstallLogTest, ALogThatMovesPutsBackWhatStoodWhereItWasWrittenInAdvanc
     SetVariable("$instdir$", installFolder);
     CreateFolderPath(installFolder);
     ForceDeleteFile(LogPath());
-    if (earlierExisted) ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
+    if (earlierExisted) {
+      ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
+    }
     const EarlierLog earlier = TakeEarlierLog();
     ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
 
@@ -217,7 +219,9 @@ TEST_F(UninstallLogTest, ALogThatMovesPutsBackWhatStoodWhereItWasWrittenInAdvanc
     EXPECT_TRUE(platform::FileExists(moved + "uninst.dat"));
     std::string left;
     EXPECT_EQ(platform::ReadFileContents(LogPath(), left), earlierExisted);
-    if (earlierExisted) EXPECT_EQ(left, "earlier");
+    if (earlierExisted) {
+      EXPECT_EQ(left, "earlier");
+    }
   }
 }
 

@@ -41,8 +41,7 @@ TypeWord TypeOf(const std::string& word) {
 // Adds the operation of `line` on `what` to the run's failures when it did not happen. A value is
 // named by its fields as the line gives them, comma-separated ("HKCU\Software\Tool,Path").
 void Record(RunContext& run, const ScriptLine& line, const std::string& what, Outcome outcome) {
-  if (!outcome)
-    run.Failures.push_back({CommandWord(line.Word), what, SystemErrorText(outcome.Error)});
+  RecordFailure(run.Failures, CommandWord(line.Word), what, outcome);
 }
 
 // Writes `text` through `write` as the type word asks; an unknown type word writes nothing, which
