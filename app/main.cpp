@@ -1,6 +1,8 @@
 // The process entry: module start, the front end the environment asks for, and the exit code.
 // A failure that ends the run travels up as an exception and is caught only by RunProcessUnder:
 // the application object shows it in an error box and the process ends with exit code 1.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/front_end_choice.h"
 #include "app/process_entry.h"
 #include "app/window_front_end.h"
+#include "base/text.h"
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
 #include "script/script_module.h"
@@ -25,20 +28,34 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-// One line on standard error, for whoever started the process.
-void Complain(const std::string& text) { platform::WriteStandardError("orvanta: " + text + "\n"); }
+// One line on standard error, for whoever started the process. Its text may quote what came from
+// outside (a responses line, a path), so it is made safe for a terminal and kept short.
+void Complain(const std::string& text) {
+  platform::WriteStandardError("orvanta: " + PrintableExcerpt(text, 1000) + "\n");
+}
 
-// The whole file at `path`, as the host names it. False when it cannot be opened or read; a folder
-// may open, and then fails on reading.
-bool ReadHostFile(const std::string& path, std::string& text) {
+// A responses file is a few lines a person wrote; anything larger is not one.
+constexpr size_t kResponsesFileLimit = 1 << 20;
+
+// The whole responses file at `path`, as the host names it; the reason when it cannot be taken.
+// Only a regular file is opened, so a pipe with no writer or a device cannot hold the run.
+std::string ReadResponsesFile(const std::string& path, std::string& text) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return "cannot read the responses file " + path;
+  if (!S_ISREG(status.st_mode)) return "the responses file " + path + " is not a regular file";
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
+  if (!file) return "cannot read the responses file " + path;
   char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+  for (size_t got; text.size() <= kResponsesFileLimit &&
+                   (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
     text.append(buffer, got);
   const bool read = !std::ferror(file);
   std::fclose(file);
-  return read;
+  if (!read) return "cannot read the responses file " + path;
+  if (text.size() > kResponsesFileLimit)
+    return "the responses file " + path + " is larger than " + std::to_string(kResponsesFileLimit) +
+           " bytes";
+  return "";
 }
 
 // The responses of ORVANTA_RESPONSES (none when it is unset); false, with the reason on stderr,
@@ -47,8 +64,8 @@ bool LoadResponses(std::vector<Response>& responses) {
   const std::string path = Environment("ORVANTA_RESPONSES");
   if (path.empty()) return true;
   std::string text;
-  if (!ReadHostFile(path, text)) {
-    Complain("cannot read the responses file " + path);
+  if (const std::string why = ReadResponsesFile(path, text); !why.empty()) {
+    Complain(why);
     return false;
   }
   ResponsesParse parse = ParseResponses(text);
@@ -82,6 +99,7 @@ int RunHeadless(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
+  platform::ReportOversizeWritesAsFailures();
   ResetScriptModule();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool silent = TakeSilentSwitch(arguments);

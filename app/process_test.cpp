@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "system/platform.h"
 #include "tests/support/temp_folder.h"
@@ -14,12 +15,17 @@ struct ProcessResult {
   std::string transcript;
 };
 
+// The command interpreter's words that give the started program one more environment variable.
+std::string WithEnvironment(const std::string& name, const std::string& value) {
+  return ORVANTA_POSIX_SHELL ? name + "='" + value + "' " : "set " + name + "=" + value + "&& ";
+}
+
 // Runs the executable headless (ORVANTA_EXECUTABLE, as the platform's command interpreter names
 // it) with `arguments`; its standard output goes to `outputName` in the current folder. Headless
 // is asked for explicitly, as a test may run on a desktop where the window would be chosen.
-ProcessResult RunOrvanta(const std::string& arguments, const std::string& outputName) {
-  const std::string headless =
-      ORVANTA_POSIX_SHELL ? "ORVANTA_UI=headless " : "set ORVANTA_UI=headless&& ";
+ProcessResult RunOrvanta(const std::string& arguments, const std::string& outputName,
+                         const std::string& environment = "") {
+  const std::string headless = environment + WithEnvironment("ORVANTA_UI", "headless");
   const std::string command =
       headless + std::string(ORVANTA_EXECUTABLE) + " " + arguments + " >" + outputName;
   const int status = std::system(command.c_str());
@@ -87,6 +93,97 @@ TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Made")));
   EXPECT_NE(uninstall.transcript.find("page\t8\tUninstall " + name + "\n"), std::string::npos)
       << uninstall.transcript;
+}
+
+// Whatever ORVANTA_RESPONSES names, the run neither hangs nor takes memory without bound: only a
+// regular file of a bounded size is read, and anything else ends the run before it starts.
+TEST(OrvantaProcess, TakesOnlyARegularResponsesFileOfBoundedSize) {
+  TempFolder temp;
+  const std::string script = temp.Write(
+      "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
+                       "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
+  // The variable names a file as the host does: on posix the temporary folder lies on drive Z:,
+  // which is the host's "/".
+  auto hostForm = [](std::string path) {
+    if (!ORVANTA_POSIX_SHELL) return path;
+    for (char& c : path)
+      if (c == '\\') c = '/';
+    return path.substr(2);
+  };
+  std::vector<std::string> responses = {
+      hostForm(temp.Folder()), hostForm(temp.Write("big.responses", std::string(2 << 20, '#')))};
+  if (ORVANTA_POSIX_SHELL) {
+    const std::string fifo = hostForm(temp.Folder()) + "no-writer.fifo";
+    ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+    responses.push_back("/dev/zero");
+    responses.push_back(fifo);
+  }
+  for (const std::string& path : responses) {
+    ProcessResult run = RunOrvanta("-install \"" + script + "\"", "orvanta_responses.out",
+                                   WithEnvironment("ORVANTA_RESPONSES", path));
+    EXPECT_EQ(run.exitCode, 2) << path;
+    EXPECT_EQ(run.transcript, "") << path;
+    EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Made"))) << path;
+  }
+}
+
+// A file size limit (ulimit -f) on posix: the copy past it is a failed line, and the run goes on to
+// its end and says so, rather than being ended by the system's signal.
+TEST(OrvantaProcess, AWritePastTheFileSizeLimitIsAFailedLine) {
+  if (!ORVANTA_POSIX_SHELL) GTEST_SKIP() << "Windows has no file size limit of a process";
+  TempFolder temp;
+  temp.Write("big.bin", std::string(4 << 20, 'b'));
+  const std::string script = temp.Write(
+      "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
+                       "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\n"
+                       "createdir,$instdir$\r\ncopyfile," + temp.PathOf("big.bin") + ",$instdir$big.bin\r\n"
+                       "createdir,$instdir$After\r\n");
+  // A machine of its own, small enough to stay under the limit as the run writes it.
+  std::string root = temp.Folder() + "machine";
+  for (char& c : root)
+    if (c == '\\') c = '/';
+  ProcessResult run = RunOrvanta("-install \"" + script + "\"", "orvanta_limit.out",
+                                 "ulimit -f 2048; " + WithEnvironment("ORVANTA_ROOT", root.substr(2)));
+  EXPECT_EQ(run.exitCode, 3) << run.transcript;
+  EXPECT_NE(run.transcript.find("failed\tcopyfile\t" + temp.Folder() + "App\\big.bin\tdisk full"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\After")));
+  EXPECT_FALSE(platform::FileExists(temp.PathOf("App\\big.bin")));
+}
+
+// A lock file of runs that is a folder or a link keeps no other run out; the run refuses to start
+// and says why, rather than go on unguarded (or create a file wherever the link points).
+TEST(OrvantaProcess, RefusesALockOfRunsThatIsNoFile) {
+  if (!ORVANTA_POSIX_SHELL) GTEST_SKIP() << "the lock of runs is a file in the machine root on posix";
+  const struct {
+    const char* what;
+    const char* make;
+  } cases[] = {
+      {"is a folder", "mkdir \"$ROOT/runs.lock\""},
+      {"is a link", "ln -s \"$ROOT/elsewhere/runs\" \"$ROOT/runs.lock\""},
+  };
+  for (const auto& c : cases) {
+    TempFolder temp;
+    const std::string script = temp.Write(
+        "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
+                         "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
+    std::string root = temp.Folder() + "machine";
+    for (char& ch : root)
+      if (ch == '\\') ch = '/';
+    root = root.substr(2);
+    const std::string make = "ROOT='" + root + "'; mkdir -p \"$ROOT\" && " + c.make;
+    ASSERT_EQ(std::system(make.c_str()), 0) << c.make;
+    ProcessResult run = RunOrvanta("-install \"" + script + "\"", "orvanta_lock.out",
+                                   WithEnvironment("ORVANTA_ROOT", root));
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.transcript.find("Another setup cannot be kept from running at the same time: the "
+                                  "lock file " + root + "/runs.lock " + c.what + "."),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Made"))) << c.what;
+    EXPECT_FALSE(platform::FileExists(temp.PathOf("machine\\elsewhere\\runs"))) << c.what;
+  }
 }
 
 }  // namespace

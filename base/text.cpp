@@ -92,3 +92,20 @@ std::string FolderPart(const std::string& path) {
 }
 
 std::string FileNamePart(const std::string& path) { return path.substr(FolderPart(path).size()); }
+
+std::string PrintableExcerpt(const std::string& text, size_t limit) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (unsigned char c : text) {
+    const size_t width = (c < 0x20 || c == 0x7F) ? 4 : 1;
+    if (shown.size() + width > limit) return shown + "...";
+    if (width == 1) {
+      shown.push_back(static_cast<char>(c));
+    } else {
+      shown += "\\x";
+      shown.push_back(kHex[c >> 4]);
+      shown.push_back(kHex[c & 15]);
+    }
+  }
+  return shown;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by every layer. All text is 8-bit text in the ANSI code page; case folding
 // touches only the letters A to Z, so every other byte compares exactly.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,3 +30,8 @@ std::string FileNamePart(const std::string& path);
 
 // The text with every occurrence of `ch` removed.
 std::string StripChar(const std::string& text, char ch);
+
+// The text as one line a terminal shows safely: control bytes (and DEL) written as "\xNN", and
+// everything past `limit` bytes of the result cut off with "..." in its place. For text from
+// outside that goes into a message.
+std::string PrintableExcerpt(const std::string& text, size_t limit);

@@ -84,3 +84,20 @@ TEST(PathParts, SplitAtTheLastBackslashOrColon) {
     EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
   }
 }
+
+TEST(PrintableExcerpt, EscapesControlBytesAndCutsAtTheLimit) {
+  struct Case {
+    std::string text;
+    size_t limit;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain words", 80, "plain words"},
+      {std::string("a\0b\x1b[2Jc\x7f\r\n", 11), 80, "a\\x00b\\x1B[2Jc\\x7F\\x0D\\x0A"},
+      {"caf\xE9", 80, "caf\xE9"},  // ANSI letters stay as they are
+      {std::string(100, 'w'), 10, "wwwwwwwwww..."},
+      {"ab\x01", 4, "ab..."},  // an escape that would not fit is cut whole
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintableExcerpt(c.text, c.limit), c.shown) << c.shown;
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "script/script_error.h"
 #include "system/application.h"
 #include "system/platform_machine.h"
 #include "system/standard_streams.h"
@@ -14,19 +15,26 @@ constexpr int kLookMilliseconds = 200;
 }  // namespace
 
 MachineTurn::MachineTurn(TPrepareForm& splash) {
-  // A system that gives no lock at all leaves nothing to wait for.
-  if (platform::TakeMachineLock(0) != platform::MachineLock::Busy) return;
-  const std::string first = splash.Label1.Text();
-  const std::string second = splash.Label2.Text();
-  splash.Label1.SetText("Waiting for another");
-  splash.Label2.SetText("setup to finish...");
-  platform::WriteStandardError(
-      "orvanta: another installation or uninstall is running on this machine; waiting for it to "
-      "finish.\n");
-  do App().ProcessMessages();
-  while (platform::TakeMachineLock(kLookMilliseconds) == platform::MachineLock::Busy);
-  splash.Label1.SetText(first);
-  splash.Label2.SetText(second);
+  platform::MachineLock lock = platform::TakeMachineLock(0);
+  if (lock == platform::MachineLock::Busy) {
+    const std::string first = splash.Label1.Text();
+    const std::string second = splash.Label2.Text();
+    splash.Label1.SetText("Waiting for another");
+    splash.Label2.SetText("setup to finish...");
+    platform::WriteStandardError(
+        "orvanta: another installation or uninstall is running on this machine; waiting for it "
+        "to finish.\n");
+    do {
+      App().ProcessMessages();
+      lock = platform::TakeMachineLock(kLookMilliseconds);
+    } while (lock == platform::MachineLock::Busy);
+    splash.Label1.SetText(first);
+    splash.Label2.SetText(second);
+  }
+  // Without the lock another run could work on the same files and values at the same time.
+  if (lock == platform::MachineLock::Unusable)
+    throw FatalScriptError("Another setup cannot be kept from running at the same time: " +
+                           platform::MachineLockUnusableReason() + ".");
 }
 
 MachineTurn::~MachineTurn() { platform::ReleaseMachineLock(); }

@@ -1,5 +1,7 @@
 #include "script/variables.h"
 
+#include <unordered_set>
+
 #include "base/text.h"
 #include "script/script_error.h"
 
@@ -48,6 +50,7 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
   size_t cleanBelow = 0;
   size_t spent = 0;
   const std::string unset;
+  std::unordered_set<std::string> recorded;
 
   auto lastDollar = [&](size_t end) -> size_t {  // highest index below `end` holding "$"
     for (size_t i = end; i > cleanBelow; --i)
@@ -69,8 +72,11 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
     const std::string name = LowerAscii(key);
     const std::string* found = Find(name);
     const std::string& value = found ? *found : unset;
-    if (reads) reads->push_back({name, value});
-    if (spent + value.size() > kExpansionBudget) break;
+    if (reads && recorded.insert(name).second) reads->push_back({name, value});
+    if (spent + value.size() > kExpansionBudget)
+      throw FatalScriptError("Putting the variables into a line would make it longer than " +
+                             std::to_string(kExpansionBudget) + " bytes (at " + name.substr(0, 80) +
+                             ": does its value name itself?).");
     spent += value.size();
 
     done.append(pending.rbegin(), pending.rbegin() + (pending.size() - 1 - open));

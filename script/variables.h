@@ -34,12 +34,14 @@ class TVariableTable {
   // brought in by a value opens a reference of its own. An unpaired "$" becomes a space with the
   // value of the variable "$" put before it.
   //
-  // A value that refers to itself would make that endless. Expansion therefore stops once the
-  // values it has put in add up to more than kExpansionBudget bytes: the reference being expanded
-  // and everything after it are then kept as they stand (so '$a$' holding '$a$' stays '$a$').
+  // A value that refers to itself would make that endless. The values one expansion puts in may
+  // therefore add up to kExpansionBudget bytes; past that the run ends (FatalScriptError), as it
+  // does for a value that would hold more than that on its own. So one expansion costs time and
+  // memory in proportion to the text and the budget, and it leaves nothing behind.
   //
-  // With `reads`, every lookup is appended to it in order: the expansion depends on nothing else,
-  // so while those names keep those values it gives the same text again.
+  // With `reads`, each name looked up is appended to it once, in the order first looked up, with
+  // its value: the expansion depends on nothing else, so while those names keep those values it
+  // gives the same text again.
   void Expand(std::string& text, std::vector<VariableRead>* reads = nullptr) const;
 
   static constexpr size_t kExpansionBudget = 1 << 20;

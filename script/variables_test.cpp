@@ -92,24 +92,38 @@ TEST(ExpandVariables, UnpairedDollarGetsTheDollarVariableBeforeItsSpace) {
   EXPECT_EQ(text, "5[d]  left");
 }
 
-TEST(ExpandVariables, SelfReferenceEndsAndKeepsTheReference) {
+// A value that names itself, directly, through another or through the unpaired-dollar rule, or a
+// value too large to put in at all: the expansion ends the run instead of growing without end.
+TEST(ExpandVariables, EndlessOrOversizedExpansionEndsTheRun) {
+  struct Case {
+    const char* name;
+    std::string value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"$username$", "$username$", "Hello $username$!"},
+      {"$grow$", "ab$grow$", "[$grow$]"},  // grows by two bytes every round
+      {"$", "$", "x$"},
+      {"$huge$", std::string(TVariableTable::kExpansionBudget + 1, 'h'), "$huge$"},
+  };
+  for (const Case& c : cases) {
+    TVariableTable table;
+    table.Set(c.name, c.value);
+    table.Set("$a$", "$b$");
+    table.Set("$b$", "$a$");
+    std::string text = c.text;
+    std::vector<VariableRead> reads;
+    EXPECT_THROW(table.Expand(text, &reads), FatalScriptError) << c.name;
+    EXPECT_EQ(text, c.text) << "the text is left as it was";
+    EXPECT_EQ(reads.size(), 1u) << "each name is recorded once";
+    text = "$a$";
+    EXPECT_THROW(table.Expand(text), FatalScriptError);
+  }
   TVariableTable table;
-  table.Set("$username$", "$username$");
-  std::string text = "Hello $username$!";
+  table.Set("$full$", std::string(TVariableTable::kExpansionBudget, 'f'));
+  std::string text = "$full$";
   table.Expand(text);
-  EXPECT_EQ(text, "Hello $username$!");
-
-  table.Set("$grow$", "ab$grow$");  // grows by two bytes every round
-  text = "[$grow$]";
-  table.Expand(text);
-  EXPECT_LE(text.size(), TVariableTable::kExpansionBudget + 16);
-  EXPECT_EQ(text.substr(0, 5), "[abab");
-  EXPECT_EQ(text.substr(text.size() - 7), "$grow$]");
-
-  table.Set("$", "$");  // the unpaired-dollar rule feeding itself
-  text = "x$";
-  table.Expand(text);
-  EXPECT_LE(text.size(), TVariableTable::kExpansionBudget + 16);
+  EXPECT_EQ(text.size(), TVariableTable::kExpansionBudget) << "up to the budget is fine";
 }
 
 TEST(ExpandVariables, LongLinesStayLinear) {

@@ -1,6 +1,7 @@
 #pragma once
 // Sharing the machine with other runs, as every backend must: one installation or uninstall at a
 // time per machine, as Windows' installer service allows one. Nothing here throws.
+#include <string>
 
 namespace platform {
 
@@ -16,5 +17,8 @@ enum class MachineLock {
 // other waiting), and the programs it starts do not inherit it.
 MachineLock TakeMachineLock(int milliseconds);
 void ReleaseMachineLock();
+
+// Why TakeMachineLock answered Unusable just now, for a person.
+std::string MachineLockUnusableReason();
 
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // anything else can load a library. A system too old to restrict the search is left as it is.
 void LoadLibrariesFromSystemFolderOnly();
 
+// From now on a write past the largest file the system lets this process make fails as a write
+// does on a full disk, instead of ending the process: the run reports it and goes on.
+void ReportOversizeWritesAsFailures();
+
 }  // namespace platform

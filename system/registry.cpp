@@ -195,10 +195,10 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
 
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {
   if (!valueName.empty()) {
-    KeyFrame frame(path, true);
+    KeyFrame frame(path, false);
     if (frame.IsOpen()) platform::RemoveRegistryValue(frame.Key(), valueName);
     return;
   }
-  KeyFrame parent(path, true, true);
+  KeyFrame parent(path, false, true);
   if (parent.IsOpen()) platform::RemoveRegistryTree(parent.Key(), parent.Leaf());
 }

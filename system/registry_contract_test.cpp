@@ -201,14 +201,15 @@ TEST(RegistryDelete, ValueAndWholeKey) {
   EXPECT_EQ(ReadNumber(test.Path() + "\\KeyNext", "v"), 4);
 }
 
-TEST(RegistryDelete, BelowAMissingKeyLeavesTheParentsCreated) {
+// Deleting what is not there changes nothing: no key on the way is made, as RegDeleteValueA and
+// RegDeleteKeyA make none (an uninstall would otherwise leave empty keys behind).
+TEST(RegistryDelete, BelowAMissingKeyCreatesNothing) {
   TestRegistryKey test;
   DeleteRegistryEntry(test.Path() + "\\A\\B", "value");
-  EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\A\\B"));
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\A"));
 
   DeleteRegistryEntry(test.Path() + "\\C\\D", "");
-  EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C"));
-  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C\\D"));
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C"));
 }
 
 TEST(RegistryDelete, NeverDeletesARootKey) {

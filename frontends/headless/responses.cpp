@@ -101,6 +101,12 @@ ResponsesParse ParseResponses(const std::string& text) {
     pos = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kResponseLineLimit) {
+      parse.error = "line " + std::to_string(lineNumber) + ": longer than " +
+                    std::to_string(kResponseLineLimit) + " characters";
+      parse.responses.clear();
+      return parse;
+    }
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     Response response{};

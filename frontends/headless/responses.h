@@ -31,4 +31,7 @@ struct ResponsesParse {
   std::string error;  // empty when every line was understood; else "line N: ..."
 };
 
+// The longest line understood: more than any text a person types into a wizard's field.
+constexpr size_t kResponseLineLimit = 65536;
+
 ResponsesParse ParseResponses(const std::string& text);

@@ -56,6 +56,8 @@ TEST(Responses, NamesTheFirstBadLine) {
     EXPECT_EQ(parse.error, c.error) << c.text;
     EXPECT_TRUE(parse.responses.empty()) << c.text;
   }
+  const std::string endless = "next\nset Edit1 " + std::string(kResponseLineLimit, 'n');
+  EXPECT_EQ(ParseResponses(endless).error, "line 2: longer than 65536 characters");
 }
 
 }  // namespace

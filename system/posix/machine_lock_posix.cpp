@@ -22,6 +22,11 @@ MachineLock TakeMachineLock(int milliseconds) {
   return errno == EWOULDBLOCK ? MachineLock::Busy : MachineLock::Unusable;
 }
 
+std::string MachineLockUnusableReason() {
+  const std::string problem = RootLockProblem("runs.lock");
+  return problem.empty() ? "the lock file of runs cannot be used" : problem;
+}
+
 void ReleaseMachineLock() {
   if (heldLock >= 0) close(heldLock);
   heldLock = -1;

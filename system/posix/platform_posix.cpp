@@ -146,12 +146,13 @@ bool SetProfileString(const std::string& file, const std::string& section,
   // Read, changed and written back while no other process of this machine does the same, so that
   // two writers of one file at once both find their keys in it afterwards.
   const int lock = TakeRootLock("profiles.lock", -1);
+  if (lock < 0) return false;
   std::string contents, updated;
   const bool written = (ReadFileContents(path, contents) || !FileExists(path)) &&
                        WithProfileValue(contents, section, key, value, updated) &&
                        ReplaceFileAtomically(HostPathOf(path), updated);
   const int error = errno;
-  if (lock >= 0) close(lock);
+  close(lock);
   errno = error;
   return written;
 }

@@ -6,5 +6,11 @@
 
 // Opens <root>/<name> and locks it, waiting up to `milliseconds` (a negative number: as long as it
 // takes) while another process holds it. The open descriptor, to be closed to release the lock;
-// -1 when the lock was not had in time (errno EWOULDBLOCK) or the file could not be opened.
+// -1 when the lock was not had in time (errno EWOULDBLOCK) or the file could not be opened. A link
+// or a folder in the lock file's place is no lock (errno ELOOP or EISDIR): a link would lead the
+// lock, and the file it creates, anywhere on the host.
 int TakeRootLock(const std::string& name, int milliseconds);
+
+// Why <root>/<name> cannot serve as a lock file, for a person; empty when nothing is known to be
+// wrong with it.
+std::string RootLockProblem(const std::string& name);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "system/platform_machine.h"
+#include "system/system_error.h"
 
 namespace platform {
 
@@ -24,6 +25,11 @@ MachineLock TakeMachineLock(int milliseconds) {
   }
   CloseHandle(mutex);
   return waited == WAIT_TIMEOUT ? MachineLock::Busy : MachineLock::Unusable;
+}
+
+std::string MachineLockUnusableReason() {
+  return "the mutex Global\\Orvanta.MachineRuns cannot be used (" +
+         SystemErrorText(LastSystemError()) + ")";
 }
 
 void ReleaseMachineLock() {

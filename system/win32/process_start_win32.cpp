@@ -15,4 +15,7 @@ void LoadLibrariesFromSystemFolderOnly() {
   if (setDefaultDllDirectories) setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
+// Windows has no file size limit of a process: a write fails only as the disk or quota does.
+void ReportOversizeWritesAsFailures() {}
+
 }  // namespace platform

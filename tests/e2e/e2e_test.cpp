@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                                          "quit_in_finalization", "partial_uninstall",
                                          "overinstall_merge", "cancel_during_copy",
                                          "failed_operations", "silent", "silent_usage",
-                                         "answers_in_run", "unticked_in_log", "windows_names"),
+                                         "answers_in_run", "unticked_in_log", "windows_names",
+                                         "endless_value"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
