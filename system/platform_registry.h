@@ -4,6 +4,7 @@
 // posix through our own store. None of these throws.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -51,5 +52,8 @@ bool RemoveRegistryValue(RegistryKey key, const std::string& name);
 // Deletes the sub-key `name` (one level below `key`) with all its sub-keys and values. False when
 // there was none or it could not all be deleted.
 bool RemoveRegistryTree(RegistryKey key, const std::string& name);
+// The names of the keys one level below `key`, in the letter case they were made with, in no
+// particular order. False when they cannot all be listed.
+bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names);
 
 }  // namespace platform

@@ -193,6 +193,13 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
   return Done();
 }
 
+std::vector<std::string> RegistrySubKeyNames(const std::string& path) {
+  std::vector<std::string> names;
+  KeyFrame frame(path, false);
+  if (frame.IsOpen() && !platform::ListRegistrySubKeys(frame.Key(), names)) names.clear();
+  return names;
+}
+
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {
   if (!valueName.empty()) {
     KeyFrame frame(path, false);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "system/platform_registry.h"
 #include "system/system_error.h"
@@ -45,10 +46,14 @@ struct NumberChange {
 Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueName,
                              const std::function<NumberChange(int32_t)>& decide);
 
-// With a value name, deletes that value; the key (and any missing key above it) is created if
-// missing and stays. With an empty value name, deletes the key with all its sub-keys and values;
-// missing keys above it are created and stay. A root key itself is never deleted.
+// With a value name, deletes that value; with an empty value name, deletes the key with all its
+// sub-keys and values. A missing key or value is left missing, and no key is created on the way.
+// A root key itself is never deleted.
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName);
+
+// The names of the keys one level below the key at `path`, in no particular order; none when it
+// is missing or cannot be read.
+std::vector<std::string> RegistrySubKeyNames(const std::string& path);
 
 // The one registry accessor of the process: every registry operation opens its key through it
 // and closes it again before returning, so no key stays open between operations.

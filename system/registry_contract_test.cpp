@@ -2,7 +2,9 @@
 // registry; both must give the same answers. Every case works below a key of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "system/platform_registry.h"
 #include "system/registry.h"
@@ -199,6 +201,18 @@ TEST(RegistryDelete, ValueAndWholeKey) {
   EXPECT_EQ(ReadNumber(key + "\\Sub\\Deeper", "v"), -7);
   // A key whose name merely begins the same stays.
   EXPECT_EQ(ReadNumber(test.Path() + "\\KeyNext", "v"), 4);
+}
+
+TEST(RegistrySubKeys, ListsTheKeysOneLevelDownInTheirOwnCase) {
+  TestRegistryKey test;
+  WriteRegistryValue(test.Path() + "\\Alpha", "v", int32_t{1}, vkInteger);
+  WriteRegistryValue(test.Path() + "\\beta\\Deeper", "v", int32_t{2}, vkInteger);
+  WriteRegistryValue(test.Path() + "\\Gamma Delta", "", std::string("x"), vkString);
+  std::vector<std::string> names = RegistrySubKeyNames(test.Path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Gamma Delta", "beta"}));
+  EXPECT_TRUE(RegistrySubKeyNames(test.Path() + "\\Alpha").empty());
+  EXPECT_TRUE(RegistrySubKeyNames(test.Path() + "\\Missing").empty());
 }
 
 // Deleting what is not there changes nothing: no key on the way is made, as RegDeleteValueA and

@@ -86,4 +86,9 @@ bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   return child != 0 && store->DeleteTree(child);
 }
 
+bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names) {
+  RegistryStore* store = RegistryStore::Current();
+  return store && store->InUnit() && store->ChildKeyNames(static_cast<int64_t>(key), names);
+}
+
 }  // namespace platform

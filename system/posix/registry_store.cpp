@@ -42,7 +42,7 @@ static_assert(kApplicationId == 1330796110, "the schema text writes the same id"
 
 enum StatementId {
   kBeginRead, kBeginWrite, kCommit, kRollback, kFindKey, kInsertKey, kSetValue, kGetValue,
-  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kStatementCount
+  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kListKeys, kStatementCount
 };
 
 const char* const kStatementText[] = {
@@ -60,6 +60,7 @@ const char* const kStatementText[] = {
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_values WHERE key IN tree",
     "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM registry_keys k"
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_keys WHERE id IN tree",
+    "SELECT name FROM registry_keys WHERE parent=?1",
 };
 
 static_assert(sizeof kStatementText / sizeof *kStatementText == kStatementCount,
@@ -385,4 +386,17 @@ bool RegistryStore::DeleteTree(int64_t key) {
   sqlite3_stmt* keys = Statement(kDeleteTreeKeys);
   sqlite3_bind_int64(keys, 1, key);
   return RunToEnd(keys);
+}
+
+bool RegistryStore::ChildKeyNames(int64_t key, std::vector<std::string>& names) {
+  sqlite3_stmt* list = Statement(kListKeys);
+  sqlite3_bind_int64(list, 1, key);
+  int rc;
+  while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
+    const unsigned char* name = sqlite3_column_text(list, 0);
+    names.push_back(AnsiFromUtf8(name ? reinterpret_cast<const char*>(name) : ""));
+  }
+  sqlite3_reset(list);
+  sqlite3_clear_bindings(list);
+  return rc == SQLITE_DONE;
 }

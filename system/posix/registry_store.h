@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RegistryStore {
  public:
@@ -47,6 +48,8 @@ class RegistryStore {
   bool DeleteValue(int64_t key, const std::string& name);
   // Deletes the key with every key and value below it.
   bool DeleteTree(int64_t key);
+  // Appends the names of the keys one level below `key`.
+  bool ChildKeyNames(int64_t key, std::vector<std::string>& names);
 
  private:
   RegistryStore(sqlite3* db, std::string path);

@@ -122,4 +122,16 @@ bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   return !name.empty() && DeleteTree(HandleOf(key), name);
 }
 
+bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names) {
+  for (DWORD index = 0;; ++index) {
+    char name[256];  // a key name holds at most 255 characters
+    DWORD size = sizeof name;
+    const LONG result =
+        RegEnumKeyExA(HandleOf(key), index, name, &size, nullptr, nullptr, nullptr, nullptr);
+    if (result == ERROR_NO_MORE_ITEMS) return true;
+    if (result != ERROR_SUCCESS) return false;
+    names.emplace_back(name, size);
+  }
+}
+
 }  // namespace platform
