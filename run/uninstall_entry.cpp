@@ -4,6 +4,8 @@
 
 #include "script/script_module.h"
 
+const char kUninstallListKey[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
 std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TListView& components,
                                              const std::string& entryName,
                                              const std::string& uninstaller,

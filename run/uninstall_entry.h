@@ -11,6 +11,9 @@
 #include "system/value_kind.h"
 #include "wizard/list_controls.h"
 
+// The system's list of uninstallable programs: one key per product below it.
+extern const char kUninstallListKey[];
+
 struct EntryValue {
   std::string Name;
   Variant Value;

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char kUninstallList[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-
 // The registry key of the product's entry, or empty text when the name can name none: an empty
 // name would address the uninstall list itself. A backslash inside the name would address a key
 // further down (and a name of "\" the list again), so each one is written as "/" in the key name;
@@ -25,7 +23,7 @@ std::string UninstallEntryKey(const std::string& entryName) {
   std::string keyName = entryName;
   for (char& ch : keyName)
     if (ch == '\\') ch = '/';
-  return kUninstallList + keyName;
+  return kUninstallListKey + ("\\" + keyName);
 }
 
 // Writes the text beside the file and puts it in the file's place in one step, so a failed or
