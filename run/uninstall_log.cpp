@@ -7,6 +7,7 @@
 #include "script/script_module.h"
 #include "run/uninstall_entry.h"
 #include "run/uninstall_log_text.h"
+#include "script/section_reader.h"
 #include "system/file_operations.h"
 #include "system/native_files.h"
 #include "system/platform.h"
@@ -56,8 +57,10 @@ void PutBack(const EarlierLog& earlier) {
 // The log text of this run: the script's header and ticked components, then the components of
 // `earlierText` not installed again.
 std::string LogText(const ScriptIni& script, const TListView& components,
-                    const std::string& installFolder, const std::string& earlierText) {
+                    const std::string& installFolder, const std::string& earlierText,
+                    const InstalledPaths& made) {
   UninstallLogHeader header;
+  header.Installed = made.Lines();
   header.EntryName = ReadGeneralKey(script, "deinstallname");
   header.UserDefined = ReadGeneralKey(script, "deinstalluserdefined");
   header.InstallFolder = installFolder;
@@ -86,7 +89,7 @@ EarlierLog TakeEarlierLog() {
 }
 
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
-                          const EarlierLog& earlier) {
+                          const EarlierLog& earlier, const InstalledPaths& made) {
   const std::string installFolder = InstallFolder();
   const std::string logPath = LogPathIn(installFolder);
   Script().UninstallLogPath = logPath;
@@ -94,11 +97,14 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
 
   // Without the script's leave to merge, a new log replaces whatever log stood there.
   const bool samePlace = logPath == earlier.Path;
-  std::string earlierText;
-  if (Script().OverInstall) earlierText = samePlace ? earlier.Text : TakeEarlierLog().Text;
+  const std::string earlierHere = samePlace ? earlier.Text : TakeEarlierLog().Text;
+  const std::string earlierText = Script().OverInstall ? earlierHere : std::string();
+  InstalledPaths allMade =
+      InstalledPaths::FromLines(SectionLinesFromText(earlierHere, kInstalledPathsSection));
+  allMade.Merge(made);
   CreateFolderPath(installFolder);
   const Outcome written =
-      ReplaceFileText(logPath, LogText(script, components, installFolder, earlierText));
+      ReplaceFileText(logPath, LogText(script, components, installFolder, earlierText, allMade));
   if (written && !samePlace && !earlier.Path.empty()) PutBack(earlier);
   return written;
 }
@@ -125,6 +131,12 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   for (const EntryValue& value :
        UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd()))
     record(key + "," + value.Name, WriteRegistryValue(key, value.Name, value.Value, value.Kind));
+}
+
+InstalledPaths InstalledPathsOf(const ScriptIni& script) {
+  std::vector<std::string> lines;
+  script.ReadSection(kInstalledPathsSection, lines);
+  return InstalledPaths::FromLines(lines);
 }
 
 void RemoveUninstallEntry() {

@@ -1,5 +1,6 @@
 #pragma once
 // Carrying out one script line.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "script/operation_failure.h"
 #include "script/script_line.h"
 #include "system/file_operations.h"
+#include "system/installed_paths.h"
 
 // What the run that executes its lines hands to each command, and what the commands learn for the
 // ones after them.
@@ -24,6 +26,14 @@ struct RunContext {
   // The folder the latest copy put its file into: a copy into the same folder need not ask for it
   // again. Should it have gone meanwhile, the copy that fails for want of it makes it after all.
   std::string FolderCopiedInto;
+  // In an installation: where the lines add the folders they created and the files they wrote,
+  // for the uninstall log. Null where nothing is recorded.
+  InstalledPaths* Made = nullptr;
+  // In an uninstall: what the installation made, as its log records it; a tree removal takes that
+  // alone. Null when the log records nothing (one written before logs kept the record).
+  const InstalledPaths* Installed = nullptr;
+  // Shows a text in the status line; empty where no page follows the run.
+  std::function<void(const std::string&)> Tell;
 };
 
 // Carries out the command of `line` and returns the result text, which is also stored under the
