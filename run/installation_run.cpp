@@ -150,6 +150,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   InstalledPaths made;
   const InstalledPaths installed = uninstall ? InstalledPathsOf(script) : InstalledPaths();
   if (uninstall && !installed.Empty()) run.Installed = &installed;
+  if (uninstall) run.RunningLog = scriptPath;
   if (!uninstall) {
     run.Made = &made;
     RegisterInAdvance(script, form.ListView1, earlier, made);
@@ -163,9 +164,11 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
-  if (uninstall)
+  if (uninstall) {
     RemoveUninstallEntry();
-  else if (Script().MakeUninstaller && logged)
+    FinishRunningLog(run);
+  } else if (Script().MakeUninstaller && logged) {
     RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
+  }
   ShowFinishPage(form);
 }

@@ -9,6 +9,7 @@
 #include "run/uninstall_log_text.h"
 #include "script/section_reader.h"
 #include "system/file_operations.h"
+#include "system/known_folders.h"
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -128,15 +129,50 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   // running file could not replace it anyway.
   if (!EqualsIgnoreCase(running, uninstaller))
     record(uninstaller, CopyFileWithProgress(nullptr, running, uninstaller));
-  for (const EntryValue& value :
-       UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd()))
-    record(key + "," + value.Name, WriteRegistryValue(key, value.Name, value.Value, value.Kind));
+  // An entry whose command starts no program would be a product nobody can remove.
+  if (!platform::FileExists(uninstaller)) return;
+  const std::vector<EntryValue> values =
+      UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd());
+  const std::vector<Outcome> written = WriteRegistryValues(key, values);
+  for (size_t i = 0; i < values.size(); ++i) record(key + "," + values[i].Name, written[i]);
 }
 
 InstalledPaths InstalledPathsOf(const ScriptIni& script) {
   std::vector<std::string> lines;
   script.ReadSection(kInstalledPathsSection, lines);
   return InstalledPaths::FromLines(lines);
+}
+
+namespace {
+
+// The log an entry's command runs: the quoted text after "-uninstall ", as RegisterUninstaller
+// writes it; empty for any other command.
+std::string LogOfCommand(const std::string& command) {
+  const std::string marker = "-uninstall \"";
+  const size_t at = LowerAscii(command).find(marker);
+  if (at == std::string::npos) return "";
+  const size_t begin = at + marker.size();
+  const size_t end = command.find('"', begin);
+  return end == std::string::npos ? "" : command.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath) {
+  std::vector<std::string> names;
+  const std::string list(kUninstallList, sizeof kUninstallList - 2);  // without its "\"
+  for (const std::string& keyName : RegistrySubkeys(list)) {
+    const std::string key = kUninstallList + keyName;
+    const std::string command =
+        std::get<std::string>(ReadRegistryValue(key, "UninstallString", "", vkString));
+    const std::string log = LogOfCommand(command);
+    if (log.empty() || PathKey(log) != PathKey(logPath)) continue;
+    const std::string shown =
+        std::get<std::string>(ReadRegistryValue(key, "DisplayName", keyName, vkString));
+    DeleteRegistryEntry(key, "");
+    names.push_back(shown.empty() ? keyName : shown);
+  }
+  return names;
 }
 
 void RemoveUninstallEntry() {

@@ -51,5 +51,10 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
 // nothing.
 InstalledPaths InstalledPathsOf(const ScriptIni& script);
 
+// Removes every entry of the uninstall list whose command runs the log at `logPath` (the same
+// place, however spelled), and gives the names they showed in the list. For an uninstall whose
+// log is gone: its entry could only fail again.
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath);
+
 // Removes the uninstall entry of the product whose log this uninstall runs.
 void RemoveUninstallEntry();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "run/uninstall_entry.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
@@ -299,6 +300,31 @@ TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
   EXPECT_EQ(entry.Value("DisplayName"), entry.name);
   EXPECT_EQ(entry.Value("UninstallString"),
             "\"" + copy + "\" -uninstall \"" + installFolder + "uninst.dat\"");
+}
+
+// The list shows an entry by its name: written last, after the command, a registration cut short
+// never lists a product without the means to remove it.
+TEST_F(UninstallerTest, TheEntrysCommandComesFirstAndItsNameLast) {
+  const std::vector<EntryValue> values = UninstallEntryValues(
+      ScriptIni(WriteScript("name=Demo App")), list, "Demo App", "C:\\W\\Orvanta.exe",
+      "C:\\App\\uninst.dat", "20260101");
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values.front().Name, "UninstallString");
+  EXPECT_EQ(values.back().Name, "DisplayName");
+}
+
+// A copy that failed (a full disk, a Windows folder that cannot be written) leaves no entry whose
+// command would start nothing; the failure is said.
+TEST_F(UninstallerTest, WithoutItsUninstallerCopyNoEntryIsWritten) {
+  TestEntry entry;
+  ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("file"), "a file, not a folder"));
+  SetVariable("$windows$", temp.PathOf("file\\Windows\\"));
+  const ScriptIni script(WriteScript("deinstallname=" + entry.name));
+  ASSERT_TRUE(WriteUninstallLog(script, list));
+  RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].What, temp.PathOf("file\\Windows\\Orvanta.exe"));
+  EXPECT_FALSE(ListHasKey(entry.name));
 }
 
 TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {

@@ -173,7 +173,24 @@ std::string ShellExec(const ScriptLine& line, RunContext& run) {
   return line.Field(1);
 }
 
+bool IsRunningLog(const RunContext& run, const std::string& path) {
+  return !run.RunningLog.empty() && PathKey(path) == PathKey(run.RunningLog);
+}
+
+// A folder removal that left its folder for the running log alone is tried again once the log is
+// gone.
+void WaitForRunningLog(RunContext& run, const ScriptLine& line, const std::string& folder) {
+  if (run.RunningLog.empty() || !platform::FileExists(run.RunningLog)) return;
+  const std::string inside = PathKey(folder) + "\\";
+  if (PathKey(run.RunningLog).compare(0, inside.size(), inside) != 0) return;
+  if (platform::DirectoryExists(folder)) run.AfterRunningLog.push_back(line);
+}
+
 std::string DelFile(const ScriptLine& line, RunContext& run) {
+  if (IsRunningLog(run, line.Field(1))) {
+    run.RunningLogToGo = true;
+    return line.Field(1);
+  }
   if (Flag(line.Field(2)) && !ReleaseSharedFile(line.Field(1))) return line.Field(1);
   if (Flag(line.Field(3))) UnregisterServer(line.Field(1));
   Record(run, line, line.Field(1), ForceDeleteFile(line.Field(1)));
@@ -205,12 +222,16 @@ std::string DelDir(const ScriptLine& line, RunContext& run) {
   if (tree && !folder.empty() && HoldsKnownFolder(folder)) {
     Tell(run, "Kept " + folder + ": a folder of the system or of the user");
   } else if (tree && run.Installed) {
-    const TreeRemoval removal = RemoveInstalledTree(folder, *run.Installed);
+    const TreeRemoval removal = RemoveInstalledTree(folder, *run.Installed, run.RunningLog);
     Record(run, line, folder, removal.Result);
-    if (removal.FolderStays) Tell(run, KeptText(folder, removal.Kept));
+    if (removal.Spared) run.RunningLogToGo = true;
+    // A folder kept for the running log alone is said, if at all, once that has gone.
+    if (removal.FolderStays && !(removal.Spared && removal.Kept.empty()))
+      Tell(run, KeptText(folder, removal.Kept));
   } else {
     Record(run, line, folder, RemoveFolder(folder, !tree));
   }
+  WaitForRunningLog(run, line, folder);
   return folder;
 }
 
@@ -280,6 +301,18 @@ std::string Perform(const ScriptLine& line, RunContext& run) {
 }
 
 }  // namespace
+
+void FinishRunningLog(RunContext& run) {
+  if (!run.RunningLogToGo) return;
+  const std::string log = run.RunningLog;
+  run.RunningLog.clear();
+  run.RunningLogToGo = false;
+  run.Tell = nullptr;
+  RecordFailure(run.Failures, "delfile", log, ForceDeleteFile(log));
+  std::vector<ScriptLine> lines;
+  lines.swap(run.AfterRunningLog);
+  for (const ScriptLine& line : lines) ExecuteCommand(line, run);
+}
 
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run) {
   std::optional<ScriptLine> reparsed;

@@ -34,6 +34,13 @@ struct RunContext {
   const InstalledPaths* Installed = nullptr;
   // Shows a text in the status line; empty where no page follows the run.
   std::function<void(const std::string&)> Tell;
+  // In an uninstall: the log it runs. A line that deletes it only marks it to go; FinishRunningLog
+  // deletes it once the entry is gone, so that an uninstall that dies on the way can still be
+  // started again from its entry.
+  std::string RunningLog;
+  bool RunningLogToGo = false;
+  // The folder removals that found the running log in their way, tried again once it is gone.
+  std::vector<ScriptLine> AfterRunningLog;
 };
 
 // Carries out the command of `line` and returns the result text, which is also stored under the
@@ -46,3 +53,8 @@ struct RunContext {
 // gone, a read that finds nothing) is no failure. A field that must hold a number and holds none ends the run with a
 // FatalScriptError; whatever the command did before that stays done.
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run);
+
+// Deletes the running log when a line asked for that, then carries out again the folder removals
+// it stood in the way of (saying nothing more in the status line). For the end of an uninstall,
+// after its entry is gone.
+void FinishRunningLog(RunContext& run);

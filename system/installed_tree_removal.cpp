@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
+#include "system/known_folders.h"
 #include "system/native_files.h"
 #include "system/platform.h"
 
@@ -15,8 +16,9 @@ std::string WithoutTrailingBackslash(const std::string& folder) {
 
 class InstalledTreeWalk {
  public:
-  InstalledTreeWalk(const InstalledPaths& installed, TreeRemoval& removal)
-      : installed_(installed), removal_(removal) {}
+  InstalledTreeWalk(const InstalledPaths& installed, const std::string& spared,
+                    TreeRemoval& removal)
+      : installed_(installed), spared_(spared.empty() ? "" : PathKey(spared)), removal_(removal) {}
 
   // Empties `folder` (ending in "\") of what the installation made and removes it when the
   // installation made it too. True when it is gone afterwards. `named` says whether what is kept
@@ -31,6 +33,8 @@ class InstalledTreeWalk {
         const std::string sub = path + "\\";
         if (!installed_.HasFolder(sub) && named) removal_.Kept.push_back(sub);
         Walk(sub, named && installed_.HasFolder(sub));
+      } else if (!entry.isFolderLink && !spared_.empty() && PathKey(path) == spared_) {
+        removal_.Spared = removal_.Spared || installed_.HasFile(path);
       } else if (!entry.isFolderLink && installed_.HasFile(path)) {
         SetFileAttributeFlags(path, false, true, false, false);
         if (!platform::RemoveFile(path) && platform::FileExists(path)) Fail();
@@ -54,12 +58,14 @@ class InstalledTreeWalk {
   }
 
   const InstalledPaths& installed_;
+  const std::string spared_;  // its PathKey
   TreeRemoval& removal_;
 };
 
 }  // namespace
 
-TreeRemoval RemoveInstalledTree(const std::string& folder, const InstalledPaths& installed) {
+TreeRemoval RemoveInstalledTree(const std::string& folder, const InstalledPaths& installed,
+                                const std::string& spared) {
   TreeRemoval removal;
   const std::string top = AddTrailingBackslash(folder);
   const std::string named = WithoutTrailingBackslash(top);
@@ -76,7 +82,7 @@ TreeRemoval RemoveInstalledTree(const std::string& folder, const InstalledPaths&
     removal.FolderStays = !installed.HasFolder(top) || !platform::RemoveEmptyFolder(named);
     return removal;
   }
-  InstalledTreeWalk walk(installed, removal);
+  InstalledTreeWalk walk(installed, spared, removal);
   removal.FolderStays = !walk.Walk(top, true);
   // In one order on every system, whatever order the folders list in.
   std::sort(removal.Kept.begin(), removal.Kept.end());

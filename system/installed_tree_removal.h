@@ -15,10 +15,14 @@ struct TreeRemoval {
   std::vector<std::string> Kept;
   // The folder itself stays: it was there before the installation, or it still holds what is kept.
   bool FolderStays = false;
+  // The spared file was in the tree, and the installation made it.
+  bool Spared = false;
 };
 
 // Removes from the tree of `folder` every file and every folder that `installed` names, whatever
 // their attributes, each folder once it is empty, and keeps everything else. Links inside the
 // tree are never entered. The folder itself goes when the installation made it and nothing kept
-// is left in it.
-TreeRemoval RemoveInstalledTree(const std::string& folder, const InstalledPaths& installed);
+// is left in it. The file `spared` (when not empty) stays where it is, whoever made it, and is not
+// named as kept: the uninstall log that the run is reading.
+TreeRemoval RemoveInstalledTree(const std::string& folder, const InstalledPaths& installed,
+                                const std::string& spared = "");

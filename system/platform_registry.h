@@ -4,6 +4,7 @@
 // posix through our own store. None of these throws.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +49,9 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data);
 // Deletes the value `name`. False when there was none.
 bool RemoveRegistryValue(RegistryKey key, const std::string& name);
+// The names of the keys one level below `key`, in the order the system lists them. False when
+// they cannot be listed.
+bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names);
 // Deletes the sub-key `name` (one level below `key`) with all its sub-keys and values. False when
 // there was none or it could not all be deleted.
 bool RemoveRegistryTree(RegistryKey key, const std::string& name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "system/platform_registry.h"
 #include "system/system_error.h"
@@ -20,6 +21,20 @@ bool SplitRegistryPath(const std::string& path, uint32_t& root, std::string& sub
 // REG_SZ (vkString), creating every missing key along the path. Done when the value is stored.
 Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
                            const Variant& value, ValueKind kind);
+
+// One value to store: its name and the value as WriteRegistryValue takes it.
+struct NamedValue {
+  std::string Name;
+  Variant Value;
+  ValueKind Kind;
+};
+
+// Stores `values` under the key at `path` in their order, each as WriteRegistryValue stores it,
+// through one opening of the key. Where the backend makes that one unit of work (posix), a process
+// killed on the way leaves all of them or none; elsewhere those before the kill. The outcome of
+// each value, in order.
+std::vector<Outcome> WriteRegistryValues(const std::string& path,
+                                         const std::vector<NamedValue>& values);
 
 // The value read: a REG_DWORD for vkInteger, a REG_SZ or REG_EXPAND_SZ (unexpanded, up to its
 // first zero) for vkString. `fallback` unchanged when the key or value is missing, of another
@@ -44,6 +59,10 @@ struct NumberChange {
 // Missing keys along the path are created. Done when the change was made, or none was asked for.
 Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueName,
                              const std::function<NumberChange(int32_t)>& decide);
+
+// The names of the keys one level below the key at `path`; none when it is missing or cannot be
+// listed. Never creates a key.
+std::vector<std::string> RegistrySubkeys(const std::string& path);
 
 // With a value name, deletes that value; the key (and any missing key above it) is created if
 // missing and stays. With an empty value name, deletes the key with all its sub-keys and values;

@@ -42,7 +42,7 @@ static_assert(kApplicationId == 1330796110, "the schema text writes the same id"
 
 enum StatementId {
   kBeginRead, kBeginWrite, kCommit, kRollback, kFindKey, kInsertKey, kSetValue, kGetValue,
-  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kStatementCount
+  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kChildNames, kStatementCount
 };
 
 const char* const kStatementText[] = {
@@ -60,6 +60,7 @@ const char* const kStatementText[] = {
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_values WHERE key IN tree",
     "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM registry_keys k"
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_keys WHERE id IN tree",
+    "SELECT name FROM registry_keys WHERE parent=?1 ORDER BY name",
 };
 
 static_assert(sizeof kStatementText / sizeof *kStatementText == kStatementCount,
@@ -376,6 +377,20 @@ bool RegistryStore::DeleteValue(int64_t key, const std::string& name) {
   sqlite3_bind_int64(remove, 1, key);
   BindName(remove, 2, name);
   return RunToEnd(remove) && sqlite3_changes(db_) > 0;
+}
+
+bool RegistryStore::ChildNames(int64_t key, std::vector<std::string>& names) {
+  names.clear();
+  sqlite3_stmt* children = Statement(kChildNames);
+  sqlite3_bind_int64(children, 1, key);
+  int rc;
+  while ((rc = sqlite3_step(children)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(children, 0));
+    names.emplace_back(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(children, 0)));
+  }
+  sqlite3_reset(children);
+  sqlite3_clear_bindings(children);
+  return rc == SQLITE_DONE;
 }
 
 bool RegistryStore::DeleteTree(int64_t key) {

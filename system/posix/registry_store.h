@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RegistryStore {
  public:
@@ -42,6 +43,9 @@ class RegistryStore {
   // The child key `name` of `parent`, created when missing and `create` is set. 0 when missing.
   int64_t ChildKey(int64_t parent, const std::string& name, bool create);
 
+  // The names of the keys one level below `key`, sorted without regard to A-Z case.
+  bool ChildNames(int64_t key, std::vector<std::string>& names);
+
   bool SetValue(int64_t key, const std::string& name, uint32_t type, const std::string& bytes);
   bool GetValue(int64_t key, const std::string& name, uint32_t& type, std::string& bytes);
   bool DeleteValue(int64_t key, const std::string& name);
@@ -63,6 +67,6 @@ class RegistryStore {
   std::string path_;
   std::chrono::steady_clock::time_point busySince_;
   bool busySaid_ = false;
-  sqlite3_stmt* statements_[12] = {};
+  sqlite3_stmt* statements_[13] = {};
   bool inUnit_ = false;
 };

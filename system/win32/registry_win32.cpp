@@ -117,6 +117,19 @@ bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
   return RegDeleteValueA(HandleOf(key), name.c_str()) == ERROR_SUCCESS;
 }
 
+bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names) {
+  names.clear();
+  char name[256];  // the longest key name Windows allows, and its zero
+  for (DWORD index = 0;; ++index) {
+    DWORD length = sizeof name;
+    const LONG result =
+        RegEnumKeyExA(HandleOf(key), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+    if (result == ERROR_NO_MORE_ITEMS) return true;
+    if (result != ERROR_SUCCESS) return false;
+    names.emplace_back(name, length);
+  }
+}
+
 bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   // An empty name would open the key itself and empty it.
   return !name.empty() && DeleteTree(HandleOf(key), name);

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                                          "overinstall_merge", "cancel_during_copy",
                                          "failed_operations", "silent", "silent_usage",
                                          "answers_in_run", "unticked_in_log", "windows_names",
-                                         "user_folder_kept"),
+                                         "user_folder_kept", "log_missing"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
