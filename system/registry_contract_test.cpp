@@ -2,7 +2,9 @@
 // registry; both must give the same answers. Every case works below a key of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "system/platform_registry.h"
 #include "system/registry.h"
@@ -92,6 +94,36 @@ TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
   WriteRegistryValue(deep, "NUMBER", std::string("now text"), vkString);
   EXPECT_EQ(ReadText(deep, "Number"), "now text");
   EXPECT_EQ(ReadNumber(deep, "Number"), -7);
+}
+
+// Several values through one opening of the key, each with its own outcome; a number that is none
+// fails alone.
+TEST(RegistryValues, SeveralValuesAreWrittenInOneGo) {
+  TestRegistryKey test;
+  const std::string key = test.Path() + "\\Entry";
+  const std::vector<Outcome> outcomes =
+      WriteRegistryValues(key, {{"First", std::string("one"), vkString},
+                                {"Bad", std::string("no number"), vkInteger},
+                                {"Last", int32_t{7}, vkInteger}});
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_TRUE(outcomes[0]);
+  EXPECT_FALSE(outcomes[1]);
+  EXPECT_TRUE(outcomes[2]);
+  EXPECT_EQ(ReadText(key, "First"), "one");
+  EXPECT_EQ(ReadNumber(key, "Last"), 7);
+  EXPECT_FALSE(WriteRegistryValues("NOROOT\\x", {{"v", std::string("t"), vkString}})[0]);
+}
+
+// The keys one level down, and nothing for a key that is missing.
+TEST(RegistryValues, SubkeysAreListed) {
+  TestRegistryKey test;
+  for (const char* name : {"Beta", "alpha", "Beta\\Deeper"})
+    WriteRegistryValue(test.Path() + "\\" + name, "v", std::string("x"), vkString);
+  std::vector<std::string> names = RegistrySubkeys(test.Path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Beta", "alpha"}));
+  EXPECT_TRUE(RegistrySubkeys(test.Path() + "\\Missing").empty());
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\Missing"));
 }
 
 TEST(RegistryValues, ClassesRootShowsTheMachineClasses) {

@@ -284,6 +284,10 @@ std::string RegistryStore::UnusableReason() {
   RegistryStore* store = Current();
   if (!store) return Kept().problem;
   if (store->inUnit_) return "";
+  // A file the system would not open for writing (its permissions, an immutable or read-only file
+  // system) was opened for reading: every write would fail.
+  if (sqlite3_db_readonly(store->db_, "main") == 1)
+    return StoreProblem(store->path_, "cannot be written (it is read-only)");
   // A write unit that changes nothing: it waits for another program's as every write does.
   if (RunToEnd(store->Statement(kBeginWrite)) && RunToEnd(store->Statement(kCommit))) return "";
   const std::string refusal = Refusal(store->db_, "cannot be written (");

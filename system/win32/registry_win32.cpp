@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "system/platform_registry.h"
+#include "system/system_error.h"
 
 namespace platform {
 
@@ -57,8 +58,22 @@ bool Refused(LONG result) {
 
 }  // namespace
 
-// The system's registry is there whenever the system runs.
-std::string RegistryUnusableReason() { return ""; }
+// The system's registry is there whenever the system runs, but its machine part may be closed to
+// the user (no administrator): an installation would then put its files in place and record
+// nothing of them, so that part must take writes before anything is installed.
+std::string RegistryUnusableReason() {
+  HKEY key;
+  const LONG result =
+      RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
+                    KEY_SET_VALUE | KEY_CREATE_SUB_KEY, &key);
+  if (result == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    return "";
+  }
+  Refused(result);
+  return "the machine's part of the registry (HKEY_LOCAL_MACHINE) cannot be written (" +
+         SystemErrorText(LastSystemError()) + ")";
+}
 
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   if (root < kFirstRootKey || root > kLastRootKey) return false;
