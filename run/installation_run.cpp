@@ -151,10 +151,12 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const InstalledPaths installed = uninstall ? InstalledPathsOf(script) : InstalledPaths();
   if (uninstall && !installed.Empty()) run.Installed = &installed;
   if (uninstall) run.RunningLog = scriptPath;
-  if (!uninstall) {
+  // What the installation makes is recorded only for its log.
+  if (!uninstall && Script().MakeUninstaller) {
     run.Made = &made;
-    RegisterInAdvance(script, form.ListView1, earlier, made);
+    for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
+  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.StatLabel.SetText("Finalize installation...");

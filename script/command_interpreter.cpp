@@ -302,6 +302,21 @@ std::string Perform(const ScriptLine& line, RunContext& run) {
 
 }  // namespace
 
+void RecordAheadOfTime(const ScriptLine& line, InstalledPaths& made) {
+  std::string folder;
+  std::string file;
+  switch (line.Word) {
+    case Command::CopyFile: file = line.Field(2); break;
+    case Command::Link: file = line.Field(1); break;
+    case Command::CreateDir: folder = line.Field(1); break;
+    case Command::IniWrite: file = FolderPart(line.Field(2)).empty() ? "" : line.Field(2); break;
+    default: return;
+  }
+  if (!file.empty()) folder = FolderPart(file);
+  for (const std::string& missing : InstalledPaths::MissingFolders(folder)) made.AddFolder(missing);
+  if (!file.empty() && !platform::FileExists(file)) made.AddFile(file);
+}
+
 void FinishRunningLog(RunContext& run) {
   if (!run.RunningLogToGo) return;
   const std::string log = run.RunningLog;

@@ -54,6 +54,11 @@ struct RunContext {
 // FatalScriptError; whatever the command did before that stays done.
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run);
 
+// Adds to `made` what `line` will make as the variables are now: the folders it will create and
+// the file it will write when that is not there yet. For the log written before the lines run, so
+// that an installation stopped or killed midway is removed as far as it got.
+void RecordAheadOfTime(const ScriptLine& line, InstalledPaths& made);
+
 // Deletes the running log when a line asked for that, then carries out again the folder removals
 // it stood in the way of (saying nothing more in the status line). For the end of an uninstall,
 // after its entry is gone.

@@ -160,6 +160,25 @@ TEST_F(Interpreter, ATreeRemovalTakesWhatTheInstallationMadeAndSaysWhatItKept) {
                       "Kept Q:\\: a folder of the system or of the user"}));
 }
 
+// What the lines will make is known before they run, so that the log written then already names
+// it; what is there already is not the installation's.
+TEST_F(Interpreter, WhatTheLinesWillMakeIsRecordedAheadOfTime) {
+  temp_.Write("there.txt", "the user's");
+  InstalledPaths made;
+  for (const char* line : {"copyfile,x,$dir$App\\Sub\\a.txt", "copyfile,x,$dir$there.txt",
+                           "link,$dir$Menu\\l.lnk,d,t,,,,0,1,", "createdir,$dir$Made\\",
+                           "iniwrite,str,$dir$App\\b.ini,s,k,v", "iniwrite,str,win.ini,s,k,v",
+                           "regwrite,str,HKCU\\X,v,1", "delfile,$dir$gone.txt"})
+    RecordAheadOfTime(SplitScriptLine(line), made);
+  InstalledPaths expected;
+  for (const char* folder : {"App\\", "App\\Sub\\", "Menu\\", "Made\\"})
+    expected.AddFolder(temp_.PathOf(folder));
+  for (const char* file : {"App\\Sub\\a.txt", "Menu\\l.lnk", "App\\b.ini"})
+    expected.AddFile(temp_.PathOf(file));
+  EXPECT_EQ(made.Lines(), expected.Lines());
+  EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("App")));  // nothing is made meanwhile
+}
+
 // The log an uninstall runs goes last, once the entry is gone: until then a line that deletes it,
 // and the removals of the folders it lies in, leave it and its folders where they are.
 TEST_F(Interpreter, TheRunningLogAndTheFoldersAroundItGoLast) {
