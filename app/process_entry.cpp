@@ -6,6 +6,7 @@
 #include "app/exit_codes.h"
 #include "base/text.h"
 #include "run/installation_run.h"
+#include "run/uninstall_log.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform.h"
@@ -16,6 +17,28 @@ namespace {
 void ShowUsage() {
   App().ShowMessage(StandardMessage(MessageKind::Warning, kUsageText, MessageButtons::Ok));
   Script().StopRequested = true;
+}
+
+// An uninstall started from an entry whose log is gone can remove nothing, and its entry would
+// fail the same way at every try: the entry goes, the user is told, and the run ends as one that
+// failed. False when the command line asks for no such uninstall, or no entry runs that log.
+bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2 || LowerAscii(arguments[0]) != "-uninstall" ||
+      platform::FileExists(arguments[1]))
+    return false;
+  const std::string& log = arguments[1];
+  const std::vector<std::string> names = RemoveEntriesOfLog(log);
+  if (names.empty()) return false;
+  RecordFailure(Script().Failures, "uninstaller", log, Failed(SystemError::FileNotFound));
+  for (const std::string& name : names)
+    App().ShowMessage(StandardMessage(
+        MessageKind::Error,
+        "The uninstall information " + log + " is missing, so " + name +
+            " cannot be removed. Its entry has been taken off the list of installed programs.",
+        MessageButtons::Ok));
+  Script().SetupFinished = true;
+  Script().StopRequested = true;
+  return true;
 }
 
 // A failure that ends the run (FatalScriptError) leaves this routine uncaught, before the message
@@ -31,7 +54,9 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   const std::string defaultScript =
       AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat";
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
-  if (choice.mode == RunMode::Usage) {
+  if (RemoveEntryOfMissingLog(arguments)) {
+    // Nothing more to do: the entry is gone and the user was told why.
+  } else if (choice.mode == RunMode::Usage) {
     ShowUsage();
   } else {
     if (choice.mode == RunMode::Uninstall) {

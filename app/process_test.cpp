@@ -95,6 +95,46 @@ TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
       << uninstall.transcript;
 }
 
+// A log changed after the installation (edited, cut short, its line ends converted) is refused by
+// the uninstall its entry starts, before anything is removed; the log as written still works.
+TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
+  TempFolder temp;
+  const std::string name = "Orvanta log check " + temp.Folder().substr(temp.Folder().size() - 8, 7);
+  const std::string script = temp.Write(
+      "setup.dat", "[general]\r\nversion=1\r\nname=" + name + "\r\nuninstaller=1\r\ndefinstdir=" +
+                       temp.Folder() + "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,unf\r\n\r\n"
+                       "[f]\r\ncreatedir,$instdir$Made\r\n\r\n[unf]\r\ndeldir,$instdir$Made,1\r\n");
+  ASSERT_EQ(RunOrvanta("-install \"" + script + "\"", "orvanta_install.out").exitCode, 0);
+  const std::string log = temp.PathOf("App\\uninst.dat");
+  std::string written;
+  ASSERT_TRUE(platform::ReadFileContents(log, written));
+  std::string lineFeeds;
+  for (char c : written)
+    if (c != '\r') lineFeeds += c;
+  const struct {
+    const char* change;
+    std::string text;
+  } cases[] = {
+      {"a line added", written + "[unf]\r\ndelfile,C:\\windows\\win.ini\r\n"},
+      {"cut short", written.substr(0, written.size() / 2)},
+      {"line ends converted", lineFeeds},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::WriteFileContents(log, c.text));
+    ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_uninstall.out");
+    EXPECT_EQ(uninstall.exitCode, 1) << c.change;
+    EXPECT_NE(uninstall.transcript.find(
+                  "The uninstall information was changed after the installation."),
+              std::string::npos)
+        << c.change << "\n" << uninstall.transcript;
+    EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Made"))) << c.change;
+  }
+  ASSERT_TRUE(platform::WriteFileContents(log, written));
+  ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_uninstall.out");
+  EXPECT_EQ(uninstall.exitCode, 0) << uninstall.transcript;
+  EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Made")));
+}
+
 // Whatever ORVANTA_RESPONSES names, the run neither hangs nor takes memory without bound: only a
 // regular file of a bounded size is read, and anything else ends the run before it starts.
 TEST(OrvantaProcess, TakesOnlyARegularResponsesFileOfBoundedSize) {

@@ -10,8 +10,8 @@
 //             the registry store, then uninstalled again: the second product's file stays, with
 //             its use still counted, until its own uninstall removes it.
 //
-// Prints one row a story with the moments tried and those that left something wrong, and the
-// first few wrong moments in words. A driver of the real executable, not a timed test.
+// Prints one row a story with the moments tried, those that left something wrong and those that
+// left a harmless stray, and the first few such moments in words. A driver of the real executable, not a timed test.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,16 +154,34 @@ struct Story {
 
   const char* name;
   long moments = 0;
-  long wrong = 0;
+  long wrong = 0;  // the product could not be removed, or another product lost its file
+  long stray = 0;  // something harmless stayed: an empty folder, the log alone, a count too many
   std::vector<std::string> findings;
 
   void Note(const Moment& moment, const std::string& what) {
     ++wrong;
-    if (findings.size() < 5)
+    Describe(moment, what);
+  }
+  void Stray(const Moment& moment, const std::string& what) {
+    ++stray;
+    Describe(moment, what + " (stray)");
+  }
+
+ private:
+  void Describe(const Moment& moment, const std::string& what) {
+    if (findings.size() < 6)
       findings.push_back(std::string(name) + ": killed " + (moment.after ? "after" : "before") +
                          " change " + std::to_string(moment.at) + " of " + moment.path + ":" + what);
   }
 };
+
+// True when the folder holds nothing but, at most, the uninstall log: what an uninstall killed
+// while it deletes its own log, after its entry is gone, leaves.
+bool AtMostTheLog(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename() != "uninst.dat") return false;
+  return true;
+}
 
 // Runs `round` for every moment that a run of `counted` reaches on `path`, before and after.
 void OverEveryMoment(Story& story, const std::string& path, const std::function<long()>& counted,
@@ -227,7 +245,10 @@ int main() {
           if (exit == 2) log.Note(moment, " running the entry again ended early (exit 2)");
         }
         const std::string left = first.Leftovers(machine);
-        if (!left.empty()) log.Note(moment, " left" + left);
+        if (left == " folder" && AtMostTheLog(first.Folder(machine)))
+          log.Stray(moment, " left its folder with at most the log in it");
+        else if (!left.empty())
+          log.Note(moment, " left" + left);
       });
 
   Story shared("shared");
@@ -251,7 +272,9 @@ int main() {
         else if (NumberValue(kSharedDlls, commonKeyName) < 1)
           shared.Note(moment, " the second product's use is no longer counted");
         second.UninstallThroughEntry();
-        if (fs::exists(common)) shared.Note(moment, " the shared file stayed after both uninstalls");
+        // Killed between recording a count-down and making it: one use stays counted, and the
+        // file with it, rather than a use counted down twice.
+        if (fs::exists(common)) shared.Stray(moment, " the shared file stayed after both uninstalls");
         const std::string left = first.Leftovers(machine) + second.Leftovers(machine);
         if (!left.empty()) shared.Note(moment, " left" + left);
         // Whatever the kill left of the count, the next round starts from none.
@@ -259,10 +282,10 @@ int main() {
         fs::remove(common);
       });
 
-  std::printf("story   moments  wrong\n");
+  std::printf("story   moments  wrong  stray\n");
   long wrong = 0;
   for (const Story* story : {&entry, &log, &shared}) {
-    std::printf("%-7s %7ld %6ld\n", story->name, story->moments, story->wrong);
+    std::printf("%-7s %7ld %6ld %6ld\n", story->name, story->moments, story->wrong, story->stray);
     wrong += story->wrong;
   }
   for (const Story* story : {&entry, &log, &shared})

@@ -7,9 +7,12 @@
 #include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
+#include "base/text.h"
 #include "run/held_text.h"
+#include "run/log_integrity.h"
 #include "run/machine_turn.h"
 #include "run/run_outcome.h"
+#include "run/shared_releases.h"
 #include "run/uninstall_log.h"
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
@@ -72,12 +75,16 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
 
 // Before the first line of an installation runs: the log and the entry as they will be if every
 // line succeeds, so that a run that stops or dies midway can be removed through its entry. A log
-// that cannot be written now is tried again, and reported, at the end.
+// that cannot be written now is tried again, and reported, at the end. The log and the folders
+// made for it are the installation's own from here on.
 void RegisterInAdvance(const ScriptIni& script, const TListView& components,
-                       const EarlierLog& earlier) {
+                       const EarlierLog& earlier, InstalledPaths& made) {
   if (!Script().MakeUninstaller) return;
+  for (const std::string& folder : InstalledPaths::MissingFolders(FolderPart(earlier.Path)))
+    made.AddFolder(folder);
+  made.AddFile(earlier.Path);
   std::vector<OperationFailure> reportedAtTheEnd;
-  if (WriteUninstallLog(script, components, earlier))
+  if (WriteUninstallLog(script, components, earlier, made))
     RegisterUninstaller(script, components, Script().UninstallLogPath, reportedAtTheEnd);
 }
 
@@ -115,8 +122,14 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   TProgressBar& bar = form.ProgressBar1;
   RunContext run{Script().StopRequested, Script().Failures,
                  [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  // Said between the lines' own status texts: what a line kept, and why.
+  run.Tell = [&form](const std::string& text) { form.StatLabel.SetText(text); };
   const MachineTurn turn(splash);
   RequireRegistry();
+  if (uninstall) {
+    RequireUnchangedLog(scriptPath);
+    run.FirstRelease = FirstReleaseRecorder(scriptPath);
+  }
   Script().VariableTable.LimitTotalSize(HeldTextLimit(script));
   InitBuiltinVariables();
   std::vector<std::string> buffer;
@@ -140,19 +153,30 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   bar.SetPosition(0);
   if (run.StopRequested) return;
   const EarlierLog earlier = TakeEarlierLog();
-  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier);
+  InstalledPaths made;
+  const InstalledPaths installed = uninstall ? InstalledPathsOf(script) : InstalledPaths();
+  if (uninstall && !installed.Empty()) run.Installed = &installed;
+  if (uninstall) run.RunningLog = scriptPath;
+  // What the installation makes is recorded only for its log.
+  if (!uninstall && Script().MakeUninstaller) {
+    run.Made = &made;
+    for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
+  }
+  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.StatLabel.SetText("Finalize installation...");
   bar.SetPosition(bar.Max());
   App().ProcessMessages();
-  const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier);
+  const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier, made);
   RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
-  if (uninstall)
+  if (uninstall) {
     RemoveUninstallEntry();
-  else if (Script().MakeUninstaller && logged)
+    FinishRunningLog(run);
+  } else if (Script().MakeUninstaller && logged) {
     RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
+  }
   ShowFinishPage(form);
 }

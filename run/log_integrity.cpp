@@ -1,10 +1,11 @@
 #include "run/log_integrity.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/sha256.h"
 #include "base/text.h"
-#include "run/uninstall_entry.h"
+#include "run/uninstall_log.h"
 #include "script/script_error.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -13,15 +14,11 @@ const char kLogDigestValue[] = "UninstallLogSha256";
 
 namespace {
 
-// The log that an entry's uninstall command ("<uninstaller>" -uninstall "<log>") runs; empty for
-// a command of another form.
-std::string LogOfCommand(const std::string& command) {
-  const std::string switchWord = " -uninstall \"";
-  const size_t start = command.find(switchWord);
-  if (start == std::string::npos) return "";
-  const size_t open = start + switchWord.size();
-  const size_t close = command.find('"', open);
-  return close == std::string::npos ? "" : command.substr(open, close - open);
+// The first digest the entry at `key` keeps; empty when it keeps none.
+std::string FirstDigest(const std::string& key) {
+  const std::string kept =
+      VariantToText(ReadRegistryValue(key, kLogDigestValue, std::string(), vkString));
+  return kept.substr(0, kept.find(' '));
 }
 
 }  // namespace
@@ -31,19 +28,31 @@ std::string UninstallLogDigest(const std::string& logBytes) { return Sha256Hex(l
 void RequireUnchangedLog(const std::string& logPath) {
   std::string bytes;
   bool read = false;  // the log is read once an entry asks for its digest
-  for (const std::string& name : RegistrySubKeyNames(kUninstallListKey)) {
-    const std::string key = kUninstallListKey + std::string("\\") + name;
-    const std::string command =
-        VariantToText(ReadRegistryValue(key, "UninstallString", std::string(), vkString));
-    if (!EqualsIgnoreCase(LogOfCommand(command), logPath)) continue;
-    const std::string digest =
+  for (const std::string& key : EntriesOfLog(logPath)) {
+    const std::string kept =
         VariantToText(ReadRegistryValue(key, kLogDigestValue, std::string(), vkString));
-    if (digest.empty()) continue;
+    if (kept.empty()) continue;
     if (!read) {
       if (!platform::ReadFileContents(logPath, bytes)) bytes.clear();
       read = true;
     }
-    if (!EqualsIgnoreCase(UninstallLogDigest(bytes), digest))
+    const std::string digest = UninstallLogDigest(bytes);
+    bool vouched = false;
+    for (size_t start = 0; start < kept.size() && !vouched;) {
+      const size_t end = std::min(kept.find(' ', start), kept.size());
+      vouched = EqualsIgnoreCase(kept.substr(start, end - start), digest);
+      start = end + 1;
+    }
+    if (!vouched)
       throw FatalScriptError("The uninstall information was changed after the installation.");
+  }
+}
+
+void VouchForBoth(const std::string& logPath, const std::string& text) {
+  const std::string next = UninstallLogDigest(text);
+  for (const std::string& key : EntriesOfLog(logPath)) {
+    const std::string now = FirstDigest(key);
+    if (!now.empty() && now != next)
+      WriteRegistryValue(key, kLogDigestValue, now + " " + next, vkString);
   }
 }

@@ -7,7 +7,8 @@
 // any program.
 #include <string>
 
-// The entry's value that holds the digest of its log.
+// The entry's value that holds the digest of its log: one digest, or while the log is being
+// replaced two, separated by a blank, either of which the log may give.
 extern const char kLogDigestValue[];
 
 // The digest of a log's bytes, as the entry keeps it.
@@ -19,3 +20,8 @@ std::string UninstallLogDigest(const std::string& logBytes);
 // Entries that keep no digest (written before entries kept one) vouch for nothing and are passed
 // over, as is a log that no entry names (a log run by hand).
 void RequireUnchangedLog(const std::string& logPath);
+
+// Before the log at `logPath` is replaced by `text`: every entry that keeps a digest of its log
+// accepts the new text too, so that a run that dies between the two steps leaves a log its entry
+// accepts. Registering the entry afterwards keeps the new log's digest alone.
+void VouchForBoth(const std::string& logPath, const std::string& text);

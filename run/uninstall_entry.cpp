@@ -11,8 +11,8 @@ std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TLis
                                              const std::string& uninstaller,
                                              const std::string& logPath, const std::string& date) {
   const std::string command = "\"" + uninstaller + "\" -uninstall \"" + logPath + "\"";
-  std::vector<EntryValue> values = {{"DisplayName", entryName, vkString},
-                                    {"UninstallString", command, vkString}};
+  std::vector<EntryValue> values = {{"UninstallString", command, vkString},
+                                    {"QuietUninstallString", command + " -silent", vkString}};
   std::string icon = ReadGeneralKey(script, "displayicon");
   values.push_back({"DisplayIcon", icon.empty() ? uninstaller : icon, vkString});
   const struct {
@@ -32,7 +32,7 @@ std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TLis
   values.push_back({"InstallDate", date, vkString});
   values.push_back({"NoModify", int32_t{1}, vkInteger});
   values.push_back({"NoRepair", int32_t{1}, vkInteger});
-  values.push_back({"QuietUninstallString", command + " -silent", vkString});
+  values.push_back({"DisplayName", entryName, vkString});
   return values;
 }
 

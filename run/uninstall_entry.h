@@ -8,22 +8,21 @@
 #include <vector>
 
 #include "script/script_ini.h"
-#include "system/value_kind.h"
+#include "system/registry.h"
 #include "wizard/list_controls.h"
 
 // The system's list of uninstallable programs: one key per product below it.
 extern const char kUninstallListKey[];
 
-struct EntryValue {
-  std::string Name;
-  Variant Value;
-  ValueKind Kind;
-};
+using EntryValue = NamedValue;
 
-// Everything the entry holds, in the order it is written: DisplayName and UninstallString, then
-// the optional texts the setup script gives (displayicon, defaulting to the uninstaller copy;
-// displayversion, publisher, url), InstallLocation, EstimatedSize (KiB of the ticked components,
-// rounded up), InstallDate (`date` as YYYYMMDD), NoModify and NoRepair, QuietUninstallString.
+// Everything the entry holds, in the order it is written: UninstallString and
+// QuietUninstallString first, then the optional texts the setup script gives (displayicon,
+// defaulting to the uninstaller copy; displayversion, publisher, url), InstallLocation,
+// EstimatedSize (KiB of the ticked components, rounded up), InstallDate (`date` as YYYYMMDD),
+// NoModify and NoRepair, and DisplayName last. The list of programs shows an entry by its
+// DisplayName, so where the values cannot be written as one (Windows), an entry whose writing
+// was cut short is either not in the list or has its command.
 std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TListView& components,
                                              const std::string& entryName,
                                              const std::string& uninstaller,

@@ -5,9 +5,13 @@
 
 #include "base/text.h"
 #include "script/script_module.h"
+#include "run/log_integrity.h"
+#include "run/shared_releases.h"
 #include "run/uninstall_entry.h"
 #include "run/uninstall_log_text.h"
+#include "script/section_reader.h"
 #include "system/file_operations.h"
+#include "system/known_folders.h"
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -54,8 +58,10 @@ void PutBack(const EarlierLog& earlier) {
 // The log text of this run: the script's header and ticked components, then the components of
 // `earlierText` not installed again.
 std::string LogText(const ScriptIni& script, const TListView& components,
-                    const std::string& installFolder, const std::string& earlierText) {
+                    const std::string& installFolder, const std::string& earlierText,
+                    const InstalledPaths& made) {
   UninstallLogHeader header;
+  header.Installed = made.Lines();
   header.EntryName = ReadGeneralKey(script, "deinstallname");
   header.UserDefined = ReadGeneralKey(script, "deinstalluserdefined");
   header.InstallFolder = installFolder;
@@ -84,7 +90,7 @@ EarlierLog TakeEarlierLog() {
 }
 
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
-                          const EarlierLog& earlier) {
+                          const EarlierLog& earlier, const InstalledPaths& made) {
   const std::string installFolder = InstallFolder();
   const std::string logPath = LogPathIn(installFolder);
   Script().UninstallLogPath = logPath;
@@ -92,11 +98,15 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
 
   // Without the script's leave to merge, a new log replaces whatever log stood there.
   const bool samePlace = logPath == earlier.Path;
-  std::string earlierText;
-  if (Script().OverInstall) earlierText = samePlace ? earlier.Text : TakeEarlierLog().Text;
+  const std::string earlierHere = samePlace ? earlier.Text : TakeEarlierLog().Text;
+  const std::string earlierText = Script().OverInstall ? earlierHere : std::string();
+  InstalledPaths allMade =
+      InstalledPaths::FromLines(SectionLinesFromText(earlierHere, kInstalledPathsSection));
+  allMade.Merge(made);
   CreateFolderPath(installFolder);
-  const Outcome written =
-      ReplaceFileText(logPath, LogText(script, components, installFolder, earlierText));
+  const std::string text = LogText(script, components, installFolder, earlierText, allMade);
+  VouchForBoth(logPath, text);
+  const Outcome written = ReplaceFileText(logPath, text);
   if (written && !samePlace && !earlier.Path.empty()) PutBack(earlier);
   return written;
 }
@@ -120,9 +130,64 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   // running file could not replace it anyway.
   if (!EqualsIgnoreCase(running, uninstaller))
     record(uninstaller, CopyFileWithProgress(nullptr, running, uninstaller));
-  for (const EntryValue& value :
-       UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd()))
-    record(key + "," + value.Name, WriteRegistryValue(key, value.Name, value.Value, value.Kind));
+  // An entry whose command starts no program would be a product nobody can remove.
+  if (!platform::FileExists(uninstaller)) return;
+  std::vector<EntryValue> values =
+      UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd());
+  // The digest of the log goes first: an entry never runs a log it does not vouch for.
+  std::string log;
+  if (platform::ReadFileContents(logPath, log))
+    values.insert(values.begin(), {kLogDigestValue, UninstallLogDigest(log), vkString});
+  const std::vector<Outcome> written = WriteRegistryValues(key, values);
+  for (size_t i = 0; i < values.size(); ++i) record(key + "," + values[i].Name, written[i]);
+  // This installation counted its shared files up again: an earlier uninstall's count-downs no
+  // longer stand.
+  ForgetReleases(key);
+}
+
+InstalledPaths InstalledPathsOf(const ScriptIni& script) {
+  std::vector<std::string> lines;
+  script.ReadSection(kInstalledPathsSection, lines);
+  return InstalledPaths::FromLines(lines);
+}
+
+namespace {
+
+// The log an entry's command runs: the quoted text after "-uninstall ", as RegisterUninstaller
+// writes it; empty for any other command.
+std::string LogOfCommand(const std::string& command) {
+  const std::string marker = "-uninstall \"";
+  const size_t at = LowerAscii(command).find(marker);
+  if (at == std::string::npos) return "";
+  const size_t begin = at + marker.size();
+  const size_t end = command.find('"', begin);
+  return end == std::string::npos ? "" : command.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::vector<std::string> EntriesOfLog(const std::string& logPath) {
+  std::vector<std::string> keys;
+  for (const std::string& keyName : RegistrySubkeys(kUninstallListKey)) {
+    const std::string key = kUninstallListKey + ("\\" + keyName);
+    const std::string command =
+        std::get<std::string>(ReadRegistryValue(key, "UninstallString", "", vkString));
+    const std::string log = LogOfCommand(command);
+    if (!log.empty() && PathKey(log) == PathKey(logPath)) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath) {
+  std::vector<std::string> names;
+  for (const std::string& key : EntriesOfLog(logPath)) {
+    const std::string keyName = key.substr(key.rfind('\\') + 1);
+    const std::string shown =
+        std::get<std::string>(ReadRegistryValue(key, "DisplayName", keyName, vkString));
+    DeleteRegistryEntry(key, "");
+    names.push_back(shown.empty() ? keyName : shown);
+  }
+  return names;
 }
 
 void RemoveUninstallEntry() {

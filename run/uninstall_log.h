@@ -13,6 +13,7 @@
 
 #include "script/operation_failure.h"
 #include "script/script_ini.h"
+#include "system/installed_paths.h"
 #include "system/system_error.h"
 #include "wizard/list_controls.h"
 
@@ -30,9 +31,12 @@ EarlierLog TakeEarlierLog();
 // merging `earlier` when the script asks for that, and sets the module's UninstallLogPath. The file
 // is replaced in one step: a reader finds the old log or the new one, never a part. Should the log
 // be written elsewhere than where `earlier` was taken (a line of the run moved $instdir$), the log
-// there is put back as it was. Done when the log was written, or when the script asks for none.
+// there is put back as it was. The log keeps `made`, what this run made, together with what the
+// earlier log there recorded (with or without the script's leave to merge components: what an
+// earlier installation made is no more the user's for being installed over). Done when the log
+// was written, or when the script asks for none.
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
-                          const EarlierLog& earlier);
+                          const EarlierLog& earlier, const InstalledPaths& made = {});
 // The same, with the earlier log taken now.
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 
@@ -42,6 +46,19 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 // after it still run.
 void RegisterUninstaller(const ScriptIni& script, const TListView& components,
                          const std::string& logPath, std::vector<OperationFailure>& failures);
+
+// What the installations recorded in the log at `script` made; empty for a log that records
+// nothing.
+InstalledPaths InstalledPathsOf(const ScriptIni& script);
+
+// The registry keys of the uninstall list's entries whose command runs the log at `logPath` (the
+// same place, however spelled).
+std::vector<std::string> EntriesOfLog(const std::string& logPath);
+
+// Removes every entry of the uninstall list whose command runs the log at `logPath` (the same
+// place, however spelled), and gives the names they showed in the list. For an uninstall whose
+// log is gone: its entry could only fail again.
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath);
 
 // Removes the uninstall entry of the product whose log this uninstall runs.
 void RemoveUninstallEntry();

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "run/log_integrity.h"
+#include "run/shared_releases.h"
+#include "run/uninstall_entry.h"
+#include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/script_module.h"
 #include "system/file_operations.h"
@@ -299,6 +304,80 @@ TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
   EXPECT_EQ(entry.Value("DisplayName"), entry.name);
   EXPECT_EQ(entry.Value("UninstallString"),
             "\"" + copy + "\" -uninstall \"" + installFolder + "uninst.dat\"");
+}
+
+// The list shows an entry by its name: written last, after the command, a registration cut short
+// never lists a product without the means to remove it.
+TEST_F(UninstallerTest, TheEntrysCommandComesFirstAndItsNameLast) {
+  const std::vector<EntryValue> values = UninstallEntryValues(
+      ScriptIni(WriteScript("name=Demo App")), list, "Demo App", "C:\\W\\Orvanta.exe",
+      "C:\\App\\uninst.dat", "20260101");
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values.front().Name, "UninstallString");
+  EXPECT_EQ(values.back().Name, "DisplayName");
+}
+
+// A copy that failed (a full disk, a Windows folder that cannot be written) leaves no entry whose
+// command would start nothing; the failure is said.
+TEST_F(UninstallerTest, WithoutItsUninstallerCopyNoEntryIsWritten) {
+  TestEntry entry;
+  ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("file"), "a file, not a folder"));
+  SetVariable("$windows$", temp.PathOf("file\\Windows\\"));
+  const ScriptIni script(WriteScript("deinstallname=" + entry.name));
+  ASSERT_TRUE(WriteUninstallLog(script, list));
+  RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].What, temp.PathOf("file\\Windows\\Orvanta.exe"));
+  EXPECT_FALSE(ListHasKey(entry.name));
+}
+
+// An over-install replaces the log the entry vouches for: while it does, the entry accepts the old
+// log and the new one, so a run killed between the two steps leaves a product that can be removed;
+// registered again, the entry accepts the new log alone.
+TEST_F(UninstallerTest, TheEntryVouchesForTheOldAndTheNewLogWhileOneReplacesTheOther) {
+  TestEntry entry;
+  const std::string script = WriteScript("name=Demo App\r\ndeinstallname=" + entry.name);
+  AddComponents(true, false, false);
+  Install(script);
+  std::string first;
+  ASSERT_TRUE(platform::ReadFileContents(LogPath(), first));
+  EXPECT_NO_THROW(RequireUnchangedLog(LogPath()));
+
+  list = TListView("ListView1", {}, {});
+  AddComponents(true, true, false);
+  const ScriptIni again(script);
+  ASSERT_TRUE(WriteUninstallLog(again, list));
+  std::string second;
+  ASSERT_TRUE(platform::ReadFileContents(LogPath(), second));
+  ASSERT_NE(first, second);
+  EXPECT_NO_THROW(RequireUnchangedLog(LogPath())) << "the new log, before the entry is written";
+  ASSERT_TRUE(platform::WriteFileContents(LogPath(), first));
+  EXPECT_NO_THROW(RequireUnchangedLog(LogPath())) << "the old log, had the write not happened";
+
+  ASSERT_TRUE(platform::WriteFileContents(LogPath(), second));
+  RegisterUninstaller(again, list, Script().UninstallLogPath, failures);
+  EXPECT_NO_THROW(RequireUnchangedLog(LogPath()));
+  ASSERT_TRUE(platform::WriteFileContents(LogPath(), first));
+  EXPECT_THROW(RequireUnchangedLog(LogPath()), FatalScriptError) << "the old log no longer";
+}
+
+// A shared file's use is counted down once per product, however often its uninstall runs; an
+// installation that registers the entry again counts its uses up again and forgets the record.
+TEST_F(UninstallerTest, AnUninstallRunAgainCountsEachSharedFileDownOnce) {
+  TestEntry entry;
+  const std::string script = WriteScript("name=Demo App\r\ndeinstallname=" + entry.name);
+  Install(script);
+  const std::function<bool(const std::string&)> first = FirstReleaseRecorder(LogPath());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first("C:\\Shared\\one.dll"));
+  EXPECT_TRUE(first("C:\\Shared\\two.dll"));
+  const std::function<bool(const std::string&)> again = FirstReleaseRecorder(LogPath());
+  EXPECT_FALSE(again("C:\\SHARED\\ONE.DLL"));
+  EXPECT_FALSE(again("C:\\Shared\\two.dll"));
+  Install(script);
+  EXPECT_TRUE(FirstReleaseRecorder(LogPath())("C:\\Shared\\one.dll"));
+  EXPECT_FALSE(FirstReleaseRecorder(temp.PathOf("elsewhere\\uninst.dat")))
+      << "no entry runs that log: nothing to record under";
 }
 
 TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {

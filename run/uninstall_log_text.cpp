@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "script/command_fields.h"
+#include "system/installed_paths.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ std::string UninstallLogText(const UninstallLogHeader& header,
   add("definstdir=" + header.InstallFolder);
   add("shortcutfolder=" + header.ShortcutFolder);
   add("");
+  if (!header.Installed.empty()) {
+    add(std::string("[") + kInstalledPathsSection + "]");
+    for (const std::string& line : header.Installed) add(line);
+    add("");
+  }
   add("[install]");
   for (const RecordedComponent& component : components) add(component.Line);
   for (const RecordedComponent& component : components) {

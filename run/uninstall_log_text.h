@@ -14,6 +14,9 @@ struct UninstallLogHeader {
   std::string UserDefined;     // userdefined=
   std::string InstallFolder;   // definstdir=
   std::string ShortcutFolder;  // shortcutfolder=
+  // The record of what the installations into the folder made (InstalledPaths::Lines), kept in a
+  // section of its own between [general] and [install]; none when empty.
+  std::vector<std::string> Installed;
 };
 
 // One component the log records: its [install] line, the lower-case name of its uninstall section
@@ -35,7 +38,7 @@ void MergeEarlierComponents(std::vector<RecordedComponent>& components,
                             const std::vector<std::string>& earlierLines,
                             const TVariableTable& variables);
 
-// The whole log: the header, "[install]" with the component lines as they are (field 1 says
+// The whole log: the header, the record of what was made, "[install]" with the component lines as they are (field 1 says
 // whether a component starts ticked in the uninstall, as in the setup script), then each
 // component's section.
 std::string UninstallLogText(const UninstallLogHeader& header,

@@ -106,7 +106,7 @@ TEST(MergeEarlierComponents, ComparesRecordedNamesWithoutRegardToCase) {
 }
 
 TEST(UninstallLogText, LaysOutHeaderComponentLinesAndSectionsWithCrLf) {
-  const UninstallLogHeader header = {"Demo", "1", "C:\\App\\", "C:\\Menu\\Demo\\"};
+  UninstallLogHeader header = {"Demo", "1", "C:\\App\\", "C:\\Menu\\Demo\\", {}};
   EXPECT_EQ(UninstallLogText(header, {}),
             "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
             "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[install]\r\n");
@@ -115,6 +115,13 @@ TEST(UninstallLogText, LaysOutHeaderComponentLinesAndSectionsWithCrLf) {
       "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
       "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[install]\r\nla\r\nlb\r\n"
       "\r\n[una]\r\na1\r\na2\r\n\r\n[unb]\r\n");
+  // The record of what was made stands before [install], where neither the merge of a later
+  // installation nor the components' sections ever meet it.
+  header.Installed = {"folder,C:\\App\\", "file,C:\\App\\a.exe"};
+  EXPECT_EQ(UninstallLogText(header, {Current("la", "una", {"a1"})}),
+            "[general]\r\nversion=1\r\nname=Demo\r\nuserdefined=1\r\ndefinstdir=C:\\App\\\r\n"
+            "shortcutfolder=C:\\Menu\\Demo\\\r\n\r\n[installed,paths]\r\nfolder,C:\\App\\\r\n"
+            "file,C:\\App\\a.exe\r\n\r\n[install]\r\nla\r\n\r\n[una]\r\na1\r\n");
 }
 
 TEST(UninstallLogText, RecordsEachComponentLineAsItIs) {

@@ -1,5 +1,6 @@
 #include "script/command_interpreter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "system/application.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
+#include "system/installed_tree_removal.h"
+#include "system/known_folders.h"
 #include "system/platform.h"
 #include "system/platform_process.h"
 #include "system/registry.h"
@@ -78,7 +81,26 @@ std::string Compared(const std::string& result, const ScriptLine& line, size_t m
   return line.Field(modeField + 2);
 }
 
+void Tell(const RunContext& run, const std::string& text) {
+  if (run.Tell) run.Tell(text);
+}
+
+// The folders that making `folder` would create, when the run keeps a record of what it makes.
+std::vector<std::string> FoldersToRecord(const RunContext& run, const std::string& folder) {
+  return run.Made ? InstalledPaths::MissingFolders(folder) : std::vector<std::string>();
+}
+
+// Adds to the run's record the folders of `missing` that exist now, and `file` when it is not
+// empty.
+void RecordMade(const RunContext& run, const std::vector<std::string>& missing,
+                const std::string& file) {
+  if (!run.Made) return;
+  run.Made->AddExistingFolders(missing);
+  run.Made->AddFile(file);
+}
+
 std::string Link(const ScriptLine& line, RunContext& run) {
+  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(line.Field(1)));
   CreateFolderPath(FolderPart(line.Field(1)));
   TShellLink link;
   link.LinkFile = line.Field(1);
@@ -90,7 +112,9 @@ std::string Link(const ScriptLine& line, RunContext& run) {
   link.IconIndex = RequireInt(line.Field(7));
   link.ShowMode = line.Field(8) == "0" ? 1 : line.Field(8) == "2" ? 2 : 0;
   link.HotKey = static_cast<uint16_t>(line.Field(9).empty() ? 0 : RequireInt(line.Field(9)));
-  Record(run, line, link.LinkFile, CreateShellLink(link));
+  const Outcome created = CreateShellLink(link);
+  Record(run, line, link.LinkFile, created);
+  RecordMade(run, missing, created ? link.LinkFile : std::string());
   return line.Field(0);
 }
 
@@ -114,8 +138,8 @@ bool CopyAllowed(const std::string& source, const std::string& destination,
 }
 
 // Makes the destination's folder, unless the latest copy went into it, and copies. A copy that
-// fails names the source when that is what is missing, else the destination.
-void CopyIntoFolder(const ScriptLine& line, const std::string& source,
+// fails names the source when that is what is missing, else the destination. True when copied.
+bool CopyIntoFolder(const ScriptLine& line, const std::string& source,
                     const std::string& destination, RunContext& run) {
   const std::string folder = FolderPart(destination);
   const bool known = !folder.empty() && folder == run.FolderCopiedInto;
@@ -127,11 +151,14 @@ void CopyIntoFolder(const ScriptLine& line, const std::string& source,
   }
   run.FolderCopiedInto = copied ? folder : std::string();
   if (!copied) Record(run, line, platform::FileExists(source) ? destination : source, copied);
+  return static_cast<bool>(copied);
 }
 
 std::string CopyFile(const ScriptLine& line, RunContext& run) {
-  if (CopyAllowed(line.Field(1), line.Field(2), line.Field(3)))
-    CopyIntoFolder(line, line.Field(1), line.Field(2), run);
+  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(line.Field(2)));
+  const bool copied = CopyAllowed(line.Field(1), line.Field(2), line.Field(3)) &&
+                      CopyIntoFolder(line, line.Field(1), line.Field(2), run);
+  RecordMade(run, missing, copied ? line.Field(2) : std::string());
   if (Flag(line.Field(5))) RegisterServer(line.Field(2));
   if (Flag(line.Field(4))) AddSharedFile(line.Field(2));
   return line.Field(2);
@@ -146,8 +173,31 @@ std::string ShellExec(const ScriptLine& line, RunContext& run) {
   return line.Field(1);
 }
 
+bool IsRunningLog(const RunContext& run, const std::string& path) {
+  return !run.RunningLog.empty() && PathKey(path) == PathKey(run.RunningLog);
+}
+
+// A folder removal that left its folder for the running log alone is tried again once the log is
+// gone.
+void WaitForRunningLog(RunContext& run, const ScriptLine& line, const std::string& folder) {
+  if (run.RunningLog.empty() || !platform::FileExists(run.RunningLog)) return;
+  const std::string inside = PathKey(folder) + "\\";
+  if (PathKey(run.RunningLog).compare(0, inside.size(), inside) != 0) return;
+  if (platform::DirectoryExists(folder)) run.AfterRunningLog.push_back(line);
+}
+
 std::string DelFile(const ScriptLine& line, RunContext& run) {
-  if (Flag(line.Field(2)) && !ReleaseSharedFile(line.Field(1))) return line.Field(1);
+  if (IsRunningLog(run, line.Field(1))) {
+    run.RunningLogToGo = true;
+    return line.Field(1);
+  }
+  if (Flag(line.Field(2))) {
+    // A use is counted down once however often the uninstall runs; counted down before, the file
+    // goes only if no count of it is left (its last use was given up then, and the file stayed).
+    const bool first = !run.FirstRelease || run.FirstRelease(line.Field(1));
+    if (first ? !ReleaseSharedFile(line.Field(1)) : !SharedFileUncounted(line.Field(1)))
+      return line.Field(1);
+  }
   if (Flag(line.Field(3))) UnregisterServer(line.Field(1));
   Record(run, line, line.Field(1), ForceDeleteFile(line.Field(1)));
   return line.Field(1);
@@ -158,24 +208,57 @@ std::string RegDel(const ScriptLine& line) {
   return line.Field(1);
 }
 
+// What a tree removal left of `folder`, in the status line's words: the first few of what was
+// kept, as they lie in the folder.
+std::string KeptText(const std::string& folder, const std::vector<std::string>& kept) {
+  if (kept.empty()) return "Kept " + folder + ": it was there before the installation";
+  constexpr size_t kNamed = 3;
+  std::string text = "Kept what the installation did not put in " + folder + ": ";
+  for (size_t i = 0; i < kept.size() && i < kNamed; ++i)
+    text += (i > 0 ? ", " : "") + kept[i].substr(std::min(folder.size(), kept[i].size()));
+  if (kept.size() > kNamed) text += " and " + std::to_string(kept.size() - kNamed) + " more";
+  return text;
+}
+
+// A tree removal never takes a folder of the system or the user, and in an uninstall takes only
+// what the installation made; what stays for that reason is said, and is no failure.
 std::string DelDir(const ScriptLine& line, RunContext& run) {
   const std::string folder = AddTrailingBackslash(line.Field(1));
-  Record(run, line, folder, RemoveFolder(folder, line.Field(2) != "0"));
+  const bool tree = line.Field(2) == "0";
+  if (tree && !folder.empty() && HoldsKnownFolder(folder)) {
+    Tell(run, "Kept " + folder + ": a folder of the system or of the user");
+  } else if (tree && run.Installed) {
+    const TreeRemoval removal = RemoveInstalledTree(folder, *run.Installed, run.RunningLog);
+    Record(run, line, folder, removal.Result);
+    if (removal.Spared) run.RunningLogToGo = true;
+    // A folder kept for the running log alone is said, if at all, once that has gone.
+    if (removal.FolderStays && !(removal.Spared && removal.Kept.empty()))
+      Tell(run, KeptText(folder, removal.Kept));
+  } else {
+    Record(run, line, folder, RemoveFolder(folder, !tree));
+  }
+  WaitForRunningLog(run, line, folder);
   return folder;
 }
 
 std::string CreateDir(const ScriptLine& line, RunContext& run) {
   const std::string folder = AddTrailingBackslash(line.Field(1));
+  const std::vector<std::string> missing = FoldersToRecord(run, folder);
   Record(run, line, folder, CreateFolderPath(folder));
+  RecordMade(run, missing, std::string());
   return folder;
 }
 
 std::string IniWrite(const ScriptLine& line, RunContext& run) {
+  // A file named without a folder lies in the Windows folder, shared by all: never the product's.
+  const std::string file = FolderPart(line.Field(2)).empty() ? std::string() : line.Field(2);
+  const bool isNew = run.Made && !file.empty() && !platform::FileExists(file);
   const Outcome written =
       WriteTyped(TypeOf(line.Field(1)), line.Field(5), [&](const Variant& value, ValueKind kind) {
         return WriteIniValue(line.Field(2), line.Field(3), line.Field(4), value, kind);
       });
   Record(run, line, line.Field(2) + "," + line.Field(3) + "," + line.Field(4), written);
+  if (isNew && platform::FileExists(file)) RecordMade(run, {}, file);
   return line.Field(5);
 }
 
@@ -224,6 +307,33 @@ std::string Perform(const ScriptLine& line, RunContext& run) {
 }
 
 }  // namespace
+
+void RecordAheadOfTime(const ScriptLine& line, InstalledPaths& made) {
+  std::string folder;
+  std::string file;
+  switch (line.Word) {
+    case Command::CopyFile: file = line.Field(2); break;
+    case Command::Link: file = line.Field(1); break;
+    case Command::CreateDir: folder = line.Field(1); break;
+    case Command::IniWrite: file = FolderPart(line.Field(2)).empty() ? "" : line.Field(2); break;
+    default: return;
+  }
+  if (!file.empty()) folder = FolderPart(file);
+  for (const std::string& missing : InstalledPaths::MissingFolders(folder)) made.AddFolder(missing);
+  if (!file.empty() && !platform::FileExists(file)) made.AddFile(file);
+}
+
+void FinishRunningLog(RunContext& run) {
+  if (!run.RunningLogToGo) return;
+  const std::string log = run.RunningLog;
+  run.RunningLog.clear();
+  run.RunningLogToGo = false;
+  run.Tell = nullptr;
+  RecordFailure(run.Failures, "delfile", log, ForceDeleteFile(log));
+  std::vector<ScriptLine> lines;
+  lines.swap(run.AfterRunningLog);
+  for (const ScriptLine& line : lines) ExecuteCommand(line, run);
+}
 
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run) {
   std::optional<ScriptLine> reparsed;

@@ -1,5 +1,6 @@
 #pragma once
 // Carrying out one script line.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "script/operation_failure.h"
 #include "script/script_line.h"
 #include "system/file_operations.h"
+#include "system/installed_paths.h"
 
 // What the run that executes its lines hands to each command, and what the commands learn for the
 // ones after them.
@@ -24,6 +26,25 @@ struct RunContext {
   // The folder the latest copy put its file into: a copy into the same folder need not ask for it
   // again. Should it have gone meanwhile, the copy that fails for want of it makes it after all.
   std::string FolderCopiedInto;
+  // In an installation: where the lines add the folders they created and the files they wrote,
+  // for the uninstall log. Null where nothing is recorded.
+  InstalledPaths* Made = nullptr;
+  // In an uninstall: what the installation made, as its log records it; a tree removal takes that
+  // alone. Null when the log records nothing (one written before logs kept the record).
+  const InstalledPaths* Installed = nullptr;
+  // Shows a text in the status line; empty where no page follows the run.
+  std::function<void(const std::string&)> Tell;
+  // In an uninstall: the log it runs. A line that deletes it only marks it to go; FinishRunningLog
+  // deletes it once the entry is gone, so that an uninstall that dies on the way can still be
+  // started again from its entry.
+  std::string RunningLog;
+  bool RunningLogToGo = false;
+  // In an uninstall: asked before a shared file's use is counted down. False when this product's
+  // use of it was counted down already, by an earlier run of the same uninstall that was cancelled
+  // or killed; otherwise true, once the count-down is recorded. Empty: every use is counted down.
+  std::function<bool(const std::string& file)> FirstRelease;
+  // The folder removals that found the running log in their way, tried again once it is gone.
+  std::vector<ScriptLine> AfterRunningLog;
 };
 
 // Carries out the command of `line` and returns the result text, which is also stored under the
@@ -36,3 +57,13 @@ struct RunContext {
 // gone, a read that finds nothing) is no failure. A field that must hold a number and holds none ends the run with a
 // FatalScriptError; whatever the command did before that stays done.
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run);
+
+// Adds to `made` what `line` will make as the variables are now: the folders it will create and
+// the file it will write when that is not there yet. For the log written before the lines run, so
+// that an installation stopped or killed midway is removed as far as it got.
+void RecordAheadOfTime(const ScriptLine& line, InstalledPaths& made);
+
+// Deletes the running log when a line asked for that, then carries out again the folder removals
+// it stood in the way of (saying nothing more in the status line). For the end of an uninstall,
+// after its entry is gone.
+void FinishRunningLog(RunContext& run);

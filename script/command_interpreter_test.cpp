@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script/script_error.h"
 #include "script/script_module.h"
@@ -120,6 +121,88 @@ TEST_F(Interpreter, FoldersAreCreatedAndRemoved) {
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
   Execute("deldir,$dir$a,0");  // the whole tree
   EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("a")));
+}
+
+// An installation records what its lines made; its uninstall's tree removal takes that and keeps
+// what the user had in the folder, saying so in the status line and failing nothing.
+TEST_F(Interpreter, ATreeRemovalTakesWhatTheInstallationMadeAndSaysWhatItKept) {
+  temp_.Write("source.txt", "payload");
+  CreateFolderPath(temp_.PathOf("Mine"));
+  temp_.Write("Mine\\notes.txt", "the user's");
+  InstalledPaths made;
+  std::vector<std::string> told;
+  RunContext run{Script().StopRequested, Script().Failures, nullptr};
+  run.Tell = [&told](const std::string& text) { told.push_back(text); };
+  run.Made = &made;
+  for (const char* line : {"createdir,$dir$Mine\\Data\\Deep", "copyfile,$dir$source.txt,$dir$Mine\\app.txt",
+                           "copyfile,$dir$source.txt,$dir$Mine\\New\\b.txt",
+                           "iniwrite,str,$dir$Mine\\app.ini,s,k,v"})
+    ExecuteCommand(SplitScriptLine(line), run);
+  EXPECT_FALSE(made.HasFolder(temp_.PathOf("Mine")));
+  EXPECT_TRUE(made.HasFolder(temp_.PathOf("Mine\\Data")));
+  EXPECT_TRUE(made.HasFolder(temp_.PathOf("Mine\\New")));
+  EXPECT_TRUE(made.HasFile(temp_.PathOf("Mine\\app.ini")));
+  EXPECT_TRUE(made.HasFile(temp_.PathOf("Mine\\New\\b.txt")));
+
+  run.Made = nullptr;
+  run.Installed = &made;
+  ExecuteCommand(SplitScriptLine("deldir,$dir$Mine,0"), run);
+  ExecuteCommand(SplitScriptLine("deldir,Q:\\,0"), run);  // a drive is never the product's
+
+  EXPECT_TRUE(Script().Failures.empty());
+  EXPECT_EQ(Read("Mine\\notes.txt"), "the user's");
+  for (const char* gone : {"Mine\\app.txt", "Mine\\app.ini", "Mine\\New\\b.txt"})
+    EXPECT_FALSE(platform::FileExists(temp_.PathOf(gone))) << gone;
+  EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("Mine\\Data")));
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "Kept what the installation did not put in " + temp_.PathOf("Mine\\") +
+                          ": notes.txt",
+                      "Kept Q:\\: a folder of the system or of the user"}));
+}
+
+// What the lines will make is known before they run, so that the log written then already names
+// it; what is there already is not the installation's.
+TEST_F(Interpreter, WhatTheLinesWillMakeIsRecordedAheadOfTime) {
+  temp_.Write("there.txt", "the user's");
+  InstalledPaths made;
+  for (const char* line : {"copyfile,x,$dir$App\\Sub\\a.txt", "copyfile,x,$dir$there.txt",
+                           "link,$dir$Menu\\l.lnk,d,t,,,,0,1,", "createdir,$dir$Made\\",
+                           "iniwrite,str,$dir$App\\b.ini,s,k,v", "iniwrite,str,win.ini,s,k,v",
+                           "regwrite,str,HKCU\\X,v,1", "delfile,$dir$gone.txt"})
+    RecordAheadOfTime(SplitScriptLine(line), made);
+  InstalledPaths expected;
+  for (const char* folder : {"App\\", "App\\Sub\\", "Menu\\", "Made\\"})
+    expected.AddFolder(temp_.PathOf(folder));
+  for (const char* file : {"App\\Sub\\a.txt", "Menu\\l.lnk", "App\\b.ini"})
+    expected.AddFile(temp_.PathOf(file));
+  EXPECT_EQ(made.Lines(), expected.Lines());
+  EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("App")));  // nothing is made meanwhile
+}
+
+// The log an uninstall runs goes last, once the entry is gone: until then a line that deletes it,
+// and the removals of the folders it lies in, leave it and its folders where they are.
+TEST_F(Interpreter, TheRunningLogAndTheFoldersAroundItGoLast) {
+  for (const bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded);
+    CreateFolderPath(temp_.PathOf("App"));
+    const std::string log = temp_.Write("App\\uninst.dat", "log");
+    InstalledPaths installed;
+    installed.AddFolder(temp_.PathOf("App"));
+    installed.AddFile(log);
+    RunContext run{Script().StopRequested, Script().Failures, nullptr};
+    run.RunningLog = log;
+    if (recorded) run.Installed = &installed;
+    const char* const lines[] = {"delfile,$dir$App\\uninst.dat", "deldir,$dir$App"};
+    ExecuteCommand(SplitScriptLine(recorded ? "deldir,$dir$APP\\,0" : lines[0]), run);
+    if (!recorded) ExecuteCommand(SplitScriptLine(lines[1]), run);
+    EXPECT_TRUE(platform::FileExists(log));
+
+    FinishRunningLog(run);
+
+    EXPECT_FALSE(platform::FileExists(log));
+    EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("App")));
+    EXPECT_TRUE(Script().Failures.empty());
+  }
 }
 
 TEST_F(Interpreter, CopyFollowsTheOverwriteRule) {

@@ -28,6 +28,9 @@ TEST(ShellFolderPath, NamesTheUsersFoldersWhereWindowsLaysThemOut) {
       {ShellFolder::Programs, roaming + "\\Start Menu\\Programs"},
       {ShellFolder::Startup, roaming + "\\Start Menu\\Programs\\Startup"},
       {ShellFolder::SendTo, roaming + "\\SendTo"},
+      {ShellFolder::Profile, profile},
+      {ShellFolder::Documents, profile + "\\Documents"},
+      {ShellFolder::AppData, profile + "\\AppData\\Roaming"},
   };
   for (const auto& c : cases) {
     const std::string path = platform::ShellFolderPath(c.folder);

@@ -9,8 +9,9 @@ namespace platform {
 std::string SystemFolder();
 std::string WindowsFolder();
 
-// The current user's shell folders that setups place shortcuts in.
-enum class ShellFolder { Programs, StartMenu, SendTo, Desktop, Startup };
+// The current user's shell folders: the ones setups place shortcuts in, and the profile, the
+// documents and the roaming application data folders that hold the user's own things.
+enum class ShellFolder { Programs, StartMenu, SendTo, Desktop, Startup, Profile, Documents, AppData };
 std::string ShellFolderPath(ShellFolder folder);
 
 }  // namespace platform

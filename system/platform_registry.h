@@ -49,11 +49,11 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data);
 // Deletes the value `name`. False when there was none.
 bool RemoveRegistryValue(RegistryKey key, const std::string& name);
+// The names of the keys one level below `key`, in the order the system lists them. False when
+// they cannot be listed.
+bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names);
 // Deletes the sub-key `name` (one level below `key`) with all its sub-keys and values. False when
 // there was none or it could not all be deleted.
 bool RemoveRegistryTree(RegistryKey key, const std::string& name);
-// The names of the keys one level below `key`, in the letter case they were made with, in no
-// particular order. False when they cannot all be listed.
-bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names);
 
 }  // namespace platform

@@ -129,25 +129,59 @@ platform::RegistryData DwordData(int32_t number) {
 
 }  // namespace
 
+namespace {
+
+// The value as the registry stores it; false for a number that is none.
+bool StoredForm(const Variant& value, ValueKind kind, platform::RegistryData& data) {
+  if (kind == vkInteger) {
+    int32_t number;
+    if (!VariantToInt(value, number)) return false;
+    data = DwordData(number);
+    return true;
+  }
+  data.type = platform::kRegString;
+  // Made to size at once: a text of many megabytes is not copied more than once on its way.
+  const std::string* text = std::get_if<std::string>(&value);
+  const std::string number = text ? std::string() : VariantToText(value);
+  const std::string& written = text ? *text : number;
+  data.bytes.reserve(written.size() + 1);
+  data.bytes.append(written).push_back('\0');
+  return true;
+}
+
+Outcome StoreValue(const KeyFrame& frame, const std::string& valueName, const Variant& value,
+                   ValueKind kind) {
+  platform::RegistryData data;
+  if (!StoredForm(value, kind, data)) return Failed(SystemError::InvalidName);
+  return platform::SetRegistryValue(frame.Key(), valueName, data) ? Done() : FailedNow();
+}
+
+}  // namespace
+
 Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
                            const Variant& value, ValueKind kind) {
   platform::RegistryData data;
-  if (kind == vkInteger) {
-    int32_t number;
-    if (!VariantToInt(value, number)) return Failed(SystemError::InvalidName);
-    data = DwordData(number);
-  } else {
-    data.type = platform::kRegString;
-    // Made to size at once: a text of many megabytes is not copied more than once on its way.
-    const std::string* text = std::get_if<std::string>(&value);
-    const std::string number = text ? std::string() : VariantToText(value);
-    const std::string& written = text ? *text : number;
-    data.bytes.reserve(written.size() + 1);
-    data.bytes.append(written).push_back('\0');
-  }
+  if (!StoredForm(value, kind, data)) return Failed(SystemError::InvalidName);
   KeyFrame frame(path, true);
   if (!frame.IsOpen()) return frame.Why();
   return platform::SetRegistryValue(frame.Key(), valueName, data) ? Done() : FailedNow();
+}
+
+std::vector<Outcome> WriteRegistryValues(const std::string& path,
+                                         const std::vector<NamedValue>& values) {
+  KeyFrame frame(path, true);
+  std::vector<Outcome> outcomes;
+  for (const NamedValue& value : values)
+    outcomes.push_back(frame.IsOpen() ? StoreValue(frame, value.Name, value.Value, value.Kind)
+                                      : frame.Why());
+  return outcomes;
+}
+
+std::vector<std::string> RegistrySubkeys(const std::string& path) {
+  std::vector<std::string> names;
+  KeyFrame frame(path, false);
+  if (!frame.IsOpen() || !platform::RegistrySubkeyNames(frame.Key(), names)) names.clear();
+  return names;
 }
 
 Variant ReadRegistryValue(const std::string& path, const std::string& valueName,
@@ -191,13 +225,6 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
       return Failed(SystemError::AccessDenied);
   }
   return Done();
-}
-
-std::vector<std::string> RegistrySubKeyNames(const std::string& path) {
-  std::vector<std::string> names;
-  KeyFrame frame(path, false);
-  if (frame.IsOpen() && !platform::ListRegistrySubKeys(frame.Key(), names)) names.clear();
-  return names;
 }
 
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {

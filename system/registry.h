@@ -22,6 +22,20 @@ bool SplitRegistryPath(const std::string& path, uint32_t& root, std::string& sub
 Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
                            const Variant& value, ValueKind kind);
 
+// One value to store: its name and the value as WriteRegistryValue takes it.
+struct NamedValue {
+  std::string Name;
+  Variant Value;
+  ValueKind Kind;
+};
+
+// Stores `values` under the key at `path` in their order, each as WriteRegistryValue stores it,
+// through one opening of the key. Where the backend makes that one unit of work (posix), a process
+// killed on the way leaves all of them or none; elsewhere those before the kill. The outcome of
+// each value, in order.
+std::vector<Outcome> WriteRegistryValues(const std::string& path,
+                                         const std::vector<NamedValue>& values);
+
 // The value read: a REG_DWORD for vkInteger, a REG_SZ or REG_EXPAND_SZ (unexpanded, up to its
 // first zero) for vkString. `fallback` unchanged when the key or value is missing, of another
 // type, or the key cannot be opened with full access. Never creates a key.
@@ -46,14 +60,14 @@ struct NumberChange {
 Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueName,
                              const std::function<NumberChange(int32_t)>& decide);
 
+// The names of the keys one level below the key at `path`; none when it is missing or cannot be
+// listed. Never creates a key.
+std::vector<std::string> RegistrySubkeys(const std::string& path);
+
 // With a value name, deletes that value; with an empty value name, deletes the key with all its
 // sub-keys and values. A missing key or value is left missing, and no key is created on the way.
 // A root key itself is never deleted.
 void DeleteRegistryEntry(const std::string& path, const std::string& valueName);
-
-// The names of the keys one level below the key at `path`, in no particular order; none when it
-// is missing or cannot be read.
-std::vector<std::string> RegistrySubKeyNames(const std::string& path);
 
 // The one registry accessor of the process: every registry operation opens its key through it
 // and closes it again before returning, so no key stays open between operations.

@@ -96,6 +96,36 @@ TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
   EXPECT_EQ(ReadNumber(deep, "Number"), -7);
 }
 
+// Several values through one opening of the key, each with its own outcome; a number that is none
+// fails alone.
+TEST(RegistryValues, SeveralValuesAreWrittenInOneGo) {
+  TestRegistryKey test;
+  const std::string key = test.Path() + "\\Entry";
+  const std::vector<Outcome> outcomes =
+      WriteRegistryValues(key, {{"First", std::string("one"), vkString},
+                                {"Bad", std::string("no number"), vkInteger},
+                                {"Last", int32_t{7}, vkInteger}});
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_TRUE(outcomes[0]);
+  EXPECT_FALSE(outcomes[1]);
+  EXPECT_TRUE(outcomes[2]);
+  EXPECT_EQ(ReadText(key, "First"), "one");
+  EXPECT_EQ(ReadNumber(key, "Last"), 7);
+  EXPECT_FALSE(WriteRegistryValues("NOROOT\\x", {{"v", std::string("t"), vkString}})[0]);
+}
+
+// The keys one level down, and nothing for a key that is missing.
+TEST(RegistryValues, SubkeysAreListed) {
+  TestRegistryKey test;
+  for (const char* name : {"Beta", "alpha", "Beta\\Deeper"})
+    WriteRegistryValue(test.Path() + "\\" + name, "v", std::string("x"), vkString);
+  std::vector<std::string> names = RegistrySubkeys(test.Path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Beta", "alpha"}));
+  EXPECT_TRUE(RegistrySubkeys(test.Path() + "\\Missing").empty());
+  EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\Missing"));
+}
+
 TEST(RegistryValues, ClassesRootShowsTheMachineClasses) {
   TestRegistryKey test;
   const std::string name = "OrvantaTest." + test.Unique();
@@ -201,18 +231,6 @@ TEST(RegistryDelete, ValueAndWholeKey) {
   EXPECT_EQ(ReadNumber(key + "\\Sub\\Deeper", "v"), -7);
   // A key whose name merely begins the same stays.
   EXPECT_EQ(ReadNumber(test.Path() + "\\KeyNext", "v"), 4);
-}
-
-TEST(RegistrySubKeys, ListsTheKeysOneLevelDownInTheirOwnCase) {
-  TestRegistryKey test;
-  WriteRegistryValue(test.Path() + "\\Alpha", "v", int32_t{1}, vkInteger);
-  WriteRegistryValue(test.Path() + "\\beta\\Deeper", "v", int32_t{2}, vkInteger);
-  WriteRegistryValue(test.Path() + "\\Gamma Delta", "", std::string("x"), vkString);
-  std::vector<std::string> names = RegistrySubKeyNames(test.Path());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Gamma Delta", "beta"}));
-  EXPECT_TRUE(RegistrySubKeyNames(test.Path() + "\\Alpha").empty());
-  EXPECT_TRUE(RegistrySubKeyNames(test.Path() + "\\Missing").empty());
 }
 
 // Deleting what is not there changes nothing: no key on the way is made, as RegDeleteValueA and

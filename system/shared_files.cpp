@@ -18,6 +18,12 @@ void AddSharedFile(const std::string& path) {
   });
 }
 
+bool SharedFileUncounted(const std::string& path) {
+  int32_t count = 0;
+  return VariantToInt(ReadRegistryValue(kSharedDlls, path, int32_t{-1}, vkInteger), count) &&
+         count == -1;
+}
+
 bool ReleaseSharedFile(const std::string& path) {
   bool last = false;
   ChangeRegistryNumber(kSharedDlls, path, [&last](int32_t count) {

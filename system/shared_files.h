@@ -10,3 +10,7 @@ void AddSharedFile(const std::string& path);
 // Yes removes the count and answers true (the caller deletes the file), No leaves the count at 0.
 // A missing or zero count changes nothing. True only when the file may be deleted.
 bool ReleaseSharedFile(const std::string& path);
+
+// For a use that was counted down already (by a run that was then cancelled or killed): true when
+// the file may go now, that is when no count of it is left at all, as after a Yes to the question.
+bool SharedFileUncounted(const std::string& path);

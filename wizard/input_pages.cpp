@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "script/script_module.h"
 #include "system/application.h"
+#include "system/native_files.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -57,6 +58,18 @@ void TMainForm::SpeedButton2Click() {
   std::string programs = GetVariable("$startmenuprog$");
   if (!StartsWithIgnoreCase(folder, programs)) return;
   Edit5.SetText(WithoutTrailingBackslash(folder.substr(programs.size())));
+}
+
+bool TMainForm::DestinationAccepted() {
+  const std::string folder = Edit4.Text();
+  std::vector<platform::FolderEntry> entries;
+  if (!platform::ListFolder(folder, entries) || entries.empty()) return true;
+  // What the folder holds is not the installation's: an uninstall will leave it there, but the
+  // user should know before the product's files join it.
+  return App().ShowMessage(StandardMessage(MessageKind::Confirmation,
+                                           "The folder " + folder +
+                                               " already exists. Install into it anyway?",
+                                           MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
 void TMainForm::Edit1Typed(const std::string& text) {

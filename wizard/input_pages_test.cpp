@@ -4,6 +4,8 @@
 #include <string>
 
 #include "script/script_module.h"
+#include "system/file_operations.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wizard_fixture.h"
 #include "wizard/main_form.h"
 
@@ -22,6 +24,45 @@ TEST_F(InputPages, NextFollowsWhetherTheFieldHoldsMoreThanSpaces) {
     form.Edit4Typed(c.text);
     EXPECT_EQ(form.Button3.Enabled(), c.next) << "folder '" << c.text << "'";
     EXPECT_EQ(form.Edit4.Text(), c.text);  // the check never changes the text
+  }
+}
+
+// A folder that holds something is the user's: Next asks before installing into it, and only Yes
+// moves on. A folder that is missing or empty is taken without a question.
+TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
+  TempFolder temp;
+  CreateFolderPath(temp.PathOf("Empty"));
+  CreateFolderPath(temp.PathOf("Sub\\Inner"));
+  CreateFolderPath(temp.PathOf("Mine"));
+  temp.Write("Mine\\notes.txt", "the user's");
+  const struct {
+    std::string folder;
+    std::optional<MessageAnswer> answer;  // none: no question
+    int page;
+  } cases[] = {
+      {temp.PathOf("Missing"), std::nullopt, kProgressPage},
+      {temp.PathOf("Empty"), std::nullopt, kProgressPage},
+      {temp.PathOf("Mine"), MessageAnswer::No, kDestinationPage},
+      {temp.PathOf("Mine"), MessageAnswer::Yes, kProgressPage},
+      {temp.PathOf("Sub"), MessageAnswer::Yes, kProgressPage},  // a folder inside is something
+  };
+  Script().ShowDestination = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    form.Notebook1.SetPageIndex(kDestinationPage);
+    form.Edit4Typed(c.folder);
+    app.messages.clear();
+    if (c.answer) app.answers.push_back(*c.answer);
+
+    form.Button3Click(NavigationSender::Next);
+
+    EXPECT_EQ(form.Notebook1.PageIndex(), c.page);
+    ASSERT_EQ(app.messages.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(app.messages[0].text,
+                "The folder " + c.folder + " already exists. Install into it anyway?");
+      EXPECT_EQ(app.messages[0].buttons, MessageButtons::YesNo);
+    }
   }
 }
 

@@ -12,8 +12,11 @@ const char kAboutText[] =
     "Installs the product that its setup script describes, and removes it again through the "
     "uninstall entry it registers.";
 
+// In the words of the run: an uninstall is a deinstallation everywhere else it speaks.
 std::string CancelQuestion() {
-  return "Do you really want to cancel the installation of " + Script().ProductName + "?";
+  const char* run = Script().UninstallMode ? "deinstallation" : "installation";
+  return std::string("Do you really want to cancel the ") + run + " of " + Script().ProductName +
+         "?";
 }
 
 bool UserConfirmsCancel() {

@@ -86,6 +86,9 @@ class TMainForm {
   std::string BrowseForFolder(const std::string& title, bool rootedAtPrograms);
   void SpeedButton1Click();
   void SpeedButton2Click();
+  // Asked as Next leaves the Destination Directory page: a folder that exists and holds anything
+  // is taken only when the user says Yes to installing into it. True to go on.
+  bool DestinationAccepted();
 
   // The components page (filled by the run from the setup script). The component summary: re-ticks mandatory components, sums the disk space, and shows the
   // shortcut rows the ticked components need.

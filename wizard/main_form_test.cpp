@@ -35,6 +35,14 @@ TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
   EXPECT_EQ(form.Notebook1.PageIndex(), kLicensePage);
 }
 
+TEST_F(MainForm, AnUninstallAsksInItsOwnWords) {
+  Script().UninstallMode = true;
+  app.answers = {MessageAnswer::No};
+  form.Button2Click();
+  ASSERT_EQ(app.messages.size(), 1u);
+  EXPECT_EQ(app.messages[0].text, "Do you really want to cancel the deinstallation of Demo?");
+}
+
 TEST_F(MainForm, CancelAnsweredYesStopsAndClosesWithoutAskingTwice) {
   form.Notebook1.SetPageIndex(kProgressPage);
   app.answers = {MessageAnswer::Yes};

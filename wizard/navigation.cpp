@@ -41,6 +41,9 @@ void TMainForm::Button3Click(NavigationSender sender) {
     Finish();
     return;
   }
+  if (sender == NavigationSender::Next && Notebook1.PageIndex() == kDestinationPage &&
+      !Script().UninstallMode && !DestinationAccepted())
+    return;
   int step = sender == NavigationSender::Back ? -1 : 1;
   int target = 0;
   if (sender == NavigationSender::Next) target = Notebook1.PageIndex() + 1;

@@ -23,6 +23,9 @@ std::string ShellFolderPath(ShellFolder folder) {
     case ShellFolder::SendTo: return UserFolder() + "\\AppData\\Roaming\\Microsoft\\Windows\\SendTo";
     case ShellFolder::Desktop: return UserFolder() + "\\Desktop";
     case ShellFolder::Startup: return startMenu + "\\Programs\\Startup";
+    case ShellFolder::Profile: return UserFolder();
+    case ShellFolder::Documents: return UserFolder() + "\\Documents";
+    case ShellFolder::AppData: return UserFolder() + "\\AppData\\Roaming";
   }
   return "";
 }

@@ -60,6 +60,7 @@ bool EnsureMachineLayout() {
       kSystemFolder,
       kProgramFilesFolder,
       UserFolder() + "\\Desktop",
+      UserFolder() + "\\Documents",
       roaming + "\\Start Menu\\Programs\\Startup",
       roaming + "\\SendTo",
   };

@@ -79,16 +79,16 @@ bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
   return store && store->InUnit() && store->DeleteValue(static_cast<int64_t>(key), name);
 }
 
+bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names) {
+  RegistryStore* store = RegistryStore::Current();
+  return store && store->InUnit() && store->ChildNames(static_cast<int64_t>(key), names);
+}
+
 bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   RegistryStore* store = RegistryStore::Current();
   if (!store || !store->InUnit()) return false;
   int64_t child = store->ChildKey(static_cast<int64_t>(key), name, false);
   return child != 0 && store->DeleteTree(child);
-}
-
-bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names) {
-  RegistryStore* store = RegistryStore::Current();
-  return store && store->InUnit() && store->ChildKeyNames(static_cast<int64_t>(key), names);
 }
 
 }  // namespace platform

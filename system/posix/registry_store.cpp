@@ -42,7 +42,7 @@ static_assert(kApplicationId == 1330796110, "the schema text writes the same id"
 
 enum StatementId {
   kBeginRead, kBeginWrite, kCommit, kRollback, kFindKey, kInsertKey, kSetValue, kGetValue,
-  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kListKeys, kStatementCount
+  kDeleteValue, kDeleteTreeValues, kDeleteTreeKeys, kChildNames, kStatementCount
 };
 
 const char* const kStatementText[] = {
@@ -60,7 +60,7 @@ const char* const kStatementText[] = {
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_values WHERE key IN tree",
     "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM registry_keys k"
     " JOIN tree ON k.parent=tree.id) DELETE FROM registry_keys WHERE id IN tree",
-    "SELECT name FROM registry_keys WHERE parent=?1",
+    "SELECT name FROM registry_keys WHERE parent=?1 ORDER BY name",
 };
 
 static_assert(sizeof kStatementText / sizeof *kStatementText == kStatementCount,
@@ -284,6 +284,10 @@ std::string RegistryStore::UnusableReason() {
   RegistryStore* store = Current();
   if (!store) return Kept().problem;
   if (store->inUnit_) return "";
+  // A file the system would not open for writing (its permissions, an immutable or read-only file
+  // system) was opened for reading: every write would fail.
+  if (sqlite3_db_readonly(store->db_, "main") == 1)
+    return StoreProblem(store->path_, "cannot be written (it is read-only)");
   // A write unit that changes nothing: it waits for another program's as every write does.
   if (RunToEnd(store->Statement(kBeginWrite)) && RunToEnd(store->Statement(kCommit))) return "";
   const std::string refusal = Refusal(store->db_, "cannot be written (");
@@ -379,6 +383,20 @@ bool RegistryStore::DeleteValue(int64_t key, const std::string& name) {
   return RunToEnd(remove) && sqlite3_changes(db_) > 0;
 }
 
+bool RegistryStore::ChildNames(int64_t key, std::vector<std::string>& names) {
+  names.clear();
+  sqlite3_stmt* children = Statement(kChildNames);
+  sqlite3_bind_int64(children, 1, key);
+  int rc;
+  while ((rc = sqlite3_step(children)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(children, 0));
+    names.emplace_back(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(children, 0)));
+  }
+  sqlite3_reset(children);
+  sqlite3_clear_bindings(children);
+  return rc == SQLITE_DONE;
+}
+
 bool RegistryStore::DeleteTree(int64_t key) {
   sqlite3_stmt* values = Statement(kDeleteTreeValues);
   sqlite3_bind_int64(values, 1, key);
@@ -386,17 +404,4 @@ bool RegistryStore::DeleteTree(int64_t key) {
   sqlite3_stmt* keys = Statement(kDeleteTreeKeys);
   sqlite3_bind_int64(keys, 1, key);
   return RunToEnd(keys);
-}
-
-bool RegistryStore::ChildKeyNames(int64_t key, std::vector<std::string>& names) {
-  sqlite3_stmt* list = Statement(kListKeys);
-  sqlite3_bind_int64(list, 1, key);
-  int rc;
-  while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
-    const unsigned char* name = sqlite3_column_text(list, 0);
-    names.push_back(AnsiFromUtf8(name ? reinterpret_cast<const char*>(name) : ""));
-  }
-  sqlite3_reset(list);
-  sqlite3_clear_bindings(list);
-  return rc == SQLITE_DONE;
 }

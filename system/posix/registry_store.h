@@ -43,13 +43,14 @@ class RegistryStore {
   // The child key `name` of `parent`, created when missing and `create` is set. 0 when missing.
   int64_t ChildKey(int64_t parent, const std::string& name, bool create);
 
+  // The names of the keys one level below `key`, sorted without regard to A-Z case.
+  bool ChildNames(int64_t key, std::vector<std::string>& names);
+
   bool SetValue(int64_t key, const std::string& name, uint32_t type, const std::string& bytes);
   bool GetValue(int64_t key, const std::string& name, uint32_t& type, std::string& bytes);
   bool DeleteValue(int64_t key, const std::string& name);
   // Deletes the key with every key and value below it.
   bool DeleteTree(int64_t key);
-  // Appends the names of the keys one level below `key`.
-  bool ChildKeyNames(int64_t key, std::vector<std::string>& names);
 
  private:
   RegistryStore(sqlite3* db, std::string path);
@@ -66,6 +67,6 @@ class RegistryStore {
   std::string path_;
   std::chrono::steady_clock::time_point busySince_;
   bool busySaid_ = false;
-  sqlite3_stmt* statements_[12] = {};
+  sqlite3_stmt* statements_[13] = {};
   bool inUnit_ = false;
 };

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -205,6 +207,49 @@ TEST_F(FreshMachineRoot, DamagedOrForeignStoreIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(said.find('\n'), said.size() - 1) << c.what << ": " << said;
     EXPECT_EQ(ReadHostFile(root + "/registry.db"), c.contents) << c.what;
   }
+}
+
+// Makes the file one that nobody may write, the administrator included: read-only, and immutable
+// where the file system lets us (as root, permissions alone would not stop a write). False when
+// it stays writable.
+bool MakeUnwritable(const std::string& path) {
+  if (chmod(path.c_str(), 0444) != 0) return false;
+  if (geteuid() != 0) return true;
+  const int file = open(path.c_str(), O_RDONLY);
+  int flags = 0;
+  const bool immutable = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                         (flags |= FS_IMMUTABLE_FL, ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
+  if (file >= 0) close(file);
+  return immutable;
+}
+
+void MakeWritable(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY);
+  int flags = 0;
+  if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
+    flags &= ~FS_IMMUTABLE_FL;
+    ioctl(file, FS_IOC_SETFLAGS, &flags);
+  }
+  if (file >= 0) close(file);
+  chmod(path.c_str(), 0644);
+}
+
+// A store that cannot be written (a user who may not, a locked file) ends a run before anything
+// is installed, rather than failing every write the run makes.
+TEST_F(FreshMachineRoot, AStoreThatCannotBeWrittenIsSaidBeforeAnything) {
+  EXPECT_EQ(MachineText("ProgramFilesDir"), "C:\\Program Files");  // lays the machine out
+  const std::string root = MakeRoot();
+  ASSERT_EQ(std::system(("cp '" + Store() + "' '" + root + "/registry.db'").c_str()), 0);
+  const std::string store = root + "/registry.db";
+  if (!MakeUnwritable(store)) {
+    MakeWritable(store);
+    GTEST_SKIP() << "the file system cannot make " << store << " unwritable";
+  }
+  setenv("ORVANTA_ROOT", root.c_str(), 1);
+  EXPECT_EQ(platform::RegistryUnusableReason(),
+            "the registry store " + store + " cannot be written (it is read-only)");
+  EXPECT_EQ(MachineText("ProgramFilesDir"), "C:\\Program Files");  // reading still works
+  MakeWritable(store);
 }
 
 // Another program's connection to the store of `root`, holding it by `sql` until it goes.

@@ -32,6 +32,9 @@ std::string ShellFolderPath(ShellFolder folder) {
     case ShellFolder::SendTo: csidl = CSIDL_SENDTO; break;
     case ShellFolder::Desktop: csidl = CSIDL_DESKTOP; break;
     case ShellFolder::Startup: csidl = CSIDL_STARTUP; break;
+    case ShellFolder::Profile: csidl = CSIDL_PROFILE; break;
+    case ShellFolder::Documents: csidl = CSIDL_PERSONAL; break;
+    case ShellFolder::AppData: csidl = CSIDL_APPDATA; break;
   }
   LPITEMIDLIST list = nullptr;
   if (SHGetSpecialFolderLocation(nullptr, csidl, &list) != S_OK) return "";

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "system/platform_registry.h"
+#include "system/system_error.h"
 
 namespace platform {
 
@@ -57,8 +58,22 @@ bool Refused(LONG result) {
 
 }  // namespace
 
-// The system's registry is there whenever the system runs.
-std::string RegistryUnusableReason() { return ""; }
+// The system's registry is there whenever the system runs, but its machine part may be closed to
+// the user (no administrator): an installation would then put its files in place and record
+// nothing of them, so that part must take writes before anything is installed.
+std::string RegistryUnusableReason() {
+  HKEY key;
+  const LONG result =
+      RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
+                    KEY_SET_VALUE | KEY_CREATE_SUB_KEY, &key);
+  if (result == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    return "";
+  }
+  Refused(result);
+  return "the machine's part of the registry (HKEY_LOCAL_MACHINE) cannot be written (" +
+         SystemErrorText(LastSystemError()) + ")";
+}
 
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   if (root < kFirstRootKey || root > kLastRootKey) return false;
@@ -117,21 +132,22 @@ bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
   return RegDeleteValueA(HandleOf(key), name.c_str()) == ERROR_SUCCESS;
 }
 
+bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names) {
+  names.clear();
+  char name[256];  // the longest key name Windows allows, and its zero
+  for (DWORD index = 0;; ++index) {
+    DWORD length = sizeof name;
+    const LONG result =
+        RegEnumKeyExA(HandleOf(key), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+    if (result == ERROR_NO_MORE_ITEMS) return true;
+    if (result != ERROR_SUCCESS) return false;
+    names.emplace_back(name, length);
+  }
+}
+
 bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   // An empty name would open the key itself and empty it.
   return !name.empty() && DeleteTree(HandleOf(key), name);
-}
-
-bool ListRegistrySubKeys(RegistryKey key, std::vector<std::string>& names) {
-  for (DWORD index = 0;; ++index) {
-    char name[256];  // a key name holds at most 255 characters
-    DWORD size = sizeof name;
-    const LONG result =
-        RegEnumKeyExA(HandleOf(key), index, name, &size, nullptr, nullptr, nullptr, nullptr);
-    if (result == ERROR_NO_MORE_ITEMS) return true;
-    if (result != ERROR_SUCCESS) return false;
-    names.emplace_back(name, size);
-  }
 }
 
 }  // namespace platform

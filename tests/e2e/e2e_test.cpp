@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "run/uninstall_entry.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
@@ -78,6 +79,8 @@ class SetupFolder {
         contents = GeneratedContents(line.substr(space + 1));
       else
         EXPECT_TRUE(platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents)) << name;
+      // A name with a folder stands for what a user had in that folder before the installation.
+      CreateFolderPath(FolderPart(temp_.PathOf(name)));
       temp_.Write(name, contents);
     }
   }
@@ -206,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
                                          "overinstall_merge", "cancel_during_copy",
                                          "failed_operations", "silent", "silent_usage",
                                          "answers_in_run", "unticked_in_log", "windows_names",
-                                         "endless_value"),
+                                         "endless_value", "user_folder_kept", "log_missing"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

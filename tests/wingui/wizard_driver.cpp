@@ -40,6 +40,8 @@ const std::string kUninstallKey =
     "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvanta Demo";
 const std::string kCancelQuestion =
     "Do you really want to cancel the installation of Orvanta Demo?";
+const std::string kUninstallCancelQuestion =
+    "Do you really want to cancel the deinstallation of Orvanta Demo?";
 
 std::string setupFolder;  // with a trailing backslash
 
@@ -78,9 +80,10 @@ void ExpectIni(const std::string& file, const std::string& section, const std::s
 void CloseBox(WizardRun& run) { PostMessageA(run.Wizard(), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 // Answers the question that Cancel and the close box ask with `answer` (IDYES or IDNO).
-void AnswerCancelQuestion(WizardRun& run, int answer, const std::string& pictureName) {
+void AnswerCancelQuestion(WizardRun& run, int answer, const std::string& pictureName,
+                          const std::string& question = kCancelQuestion) {
   HWND box = run.WaitForMessageBox("Warning");
-  ExpectText(run.MessageText(box), kCancelQuestion, "the question");
+  ExpectText(run.MessageText(box), question, "the question");
   run.Answer(box, answer, pictureName);
 }
 
@@ -299,7 +302,7 @@ void Uninstall(WizardRun& run) {
   ExpectText(run.TextOf("Label3"), "Uninstall Orvanta Demo", "the title line");
   run.PictureOfWizard("uninstall-welcome");
   PressKey(run.Wizard(), VK_ESCAPE);  // Esc presses Cancel
-  AnswerCancelQuestion(run, IDNO, "uninstall-cancel-question-no");
+  AnswerCancelQuestion(run, IDNO, "uninstall-cancel-question-no", kUninstallCancelQuestion);
   ExpectPageStays(run, kWelcomePage);
 
   Press(run.Control("Button3"));
