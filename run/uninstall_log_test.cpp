@@ -168,6 +168,33 @@ TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInst
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n");
 }
 
+// What an earlier installation into the folder made stays the installations' own, whether or not
+// the script merges components: an uninstall after the second installation takes both.
+TEST_F(UninstallLogTest, TheRecordOfWhatWasMadeKeepsTheEarlierInstallations) {
+  AddComponents(true, false, false);
+  for (const bool overInstall : {false, true}) {
+    SCOPED_TRACE(overInstall);
+    Script().OverInstall = overInstall;
+    ForceDeleteFile(LogPath());
+    const ScriptIni script(WriteScript("name=Demo App"));
+    InstalledPaths first;
+    first.AddFolder(installFolder);
+    first.AddFile(installFolder + "a.exe");
+    ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), first));
+    InstalledPaths second;
+    second.AddFile(installFolder + "b.exe");
+    ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), second));
+
+    const InstalledPaths recorded = InstalledPathsOf(ScriptIni(LogPath()));
+    EXPECT_TRUE(recorded.HasFolder(installFolder));
+    EXPECT_TRUE(recorded.HasFile(installFolder + "a.exe"));
+    EXPECT_TRUE(recorded.HasFile(installFolder + "b.exe"));
+    // The components read as before: the record stands outside the blocks they are read from.
+    EXPECT_NE(Log().find("\r\n\r\n[install]\r\n" + std::string(kComponentA) + "\r\n\r\n[una]\r\n"),
+              std::string::npos);
+  }
+}
+
 TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
   SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
   EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));

@@ -41,6 +41,8 @@ std::string ShellFolderPath(ShellFolder folder) {
   char buffer[MAX_PATH];
   std::string path = SHGetPathFromIDListA(list, buffer) ? buffer : "";
   CoTaskMemFree(list);
+  // Wine gives the documents folder with a trailing backslash; no other folder has one.
+  if (path.size() > 3 && path.back() == '\\') path.pop_back();
   return path;
 }
 
