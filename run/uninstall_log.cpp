@@ -33,7 +33,8 @@ std::string UninstallEntryKey(const std::string& entryName) {
 // Writes the text beside the file and puts it in the file's place in one step, so a failed or
 // interrupted write leaves the earlier file as it was.
 Outcome ReplaceFileText(const std::string& path, const std::string& text) {
-  const std::string pending = path + ".~new";
+  // Named as a copy in progress is, so that deleting the log also clears what a killed write left.
+  const std::string pending = path + ".~0";
   if (platform::WriteFileContents(pending, text) && platform::MoveFileOver(pending, path))
     return Done();
   const Outcome why = FailedNow();

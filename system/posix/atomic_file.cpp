@@ -41,18 +41,16 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::string& conte
     target = resolved;
     existed = true;
   }
-  static unsigned counter = 0;
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + ".orvanta-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      DistinguishMissingFolder(target);
-      return false;
-    }
+  // The name a copy in progress takes beside its destination: what a process killed during the
+  // write leaves there is taken over by the next write, and cleared by a delete of the file as a
+  // dead copy's leftover is. Writers of one file never overlap: INI files are written under the
+  // machine's profile lock, links and logs by the one run the machine has at a time.
+  const std::string temporary = target + ".~0";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    DistinguishMissingFolder(target);
+    return false;
   }
-  if (fd < 0) return false;
   bool ok = WriteAll(fd, contents) && (!existed || fchmod(fd, info.st_mode & 07777) == 0);
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temporary.c_str(), target.c_str()) == 0;

@@ -3,7 +3,8 @@
 // the new ones, never a mixture.
 #include <string>
 
-// Writes `contents` to a temporary file beside `hostPath` and renames it over `hostPath`. A file
+// Writes `contents` to "<hostPath>.~0" (taking over what a killed write left there) and renames it
+// over `hostPath`. A file
 // already there keeps its permission bits, and one without any write permission (read-only, as
 // Windows sees it) is refused; a symbolic link is followed and its target replaced. False, with
 // nothing changed, when the file cannot be written.
