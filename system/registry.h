@@ -48,8 +48,10 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
 
 // With a value name, deletes that value; with an empty value name, deletes the key with all its
 // sub-keys and values. A missing key or value is left missing, and no key is created on the way.
-// A root key itself is never deleted.
-void DeleteRegistryEntry(const std::string& path, const std::string& valueName);
+// A root key itself is never deleted. Done when the entry is gone, also when it was never there;
+// InvalidName for a path that names no key of a root (no root, an unknown root, the root itself
+// as the key to delete), else the system's answer.
+Outcome DeleteRegistryEntry(const std::string& path, const std::string& valueName);
 
 // The names of the keys one level below the key at `path`, in no particular order; none when it
 // is missing or cannot be read.
