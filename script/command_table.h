@@ -12,7 +12,7 @@ enum class FieldKind {
   Path,             // a file or folder the line works on; a relative one is taken in the current
                     // folder, the folder the run was started from
   LinkPath,         // a file or folder a shortcut names, stored as written
-  IniFile,          // an INI file; one named without a full path lies in the Windows folder
+  IniFile,          // an INI file; one named without a folder lies in the Windows folder
   RegistryPath,     // ROOT\sub\key: a root abbreviation (HKLM, ...) or handle number, then the key
   TypeWord,         // str, int or bol
   Value,            // the value to write: with the type word int, a decimal number
