@@ -1,7 +1,7 @@
 #include "check/symmetry_check.h"
 
-#include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "script/section_reader.h"
@@ -150,30 +150,32 @@ struct UninstallPart {
 };
 
 // A folder an uninstall section removes while a section that runs after it still deletes things
-// inside it: the folder is not empty yet, and stays.
+// inside it: the folder is not empty yet, and stays. The sections are walked from the last, with
+// every folder the later ones delete something from at hand, so a script of thousands of
+// components is checked in one pass.
 void CheckUninstallOrder(const std::vector<UninstallPart>& parts, Diagnostics& out) {
-  for (size_t i = 0; i < parts.size(); ++i) {
+  struct LaterDeletion {
+    size_t Part;
+    const Entry* Deleted;
+  };
+  std::unordered_map<std::string, LaterDeletion> insideLater;  // by folder key
+  for (size_t i = parts.size(); i-- > 0;) {
     for (const Entry& folder : parts[i].emptiedFolders) {
-      bool reported = false;
-      for (size_t j = i + 1; j < parts.size() && !reported; ++j) {
-        for (const Entry& later : parts[j].deletions) {
-          const std::vector<std::string> around = Folders(later.Key);
-          if (later.Key == folder.Key ||
-              std::find(around.begin(), around.end(), folder.Key) == around.end())
-            continue;
-          out.Warning(folder.Line,
-                      "the folder '" + folder.Shown + "' is removed here, in the " +
-                          parts[i].Section->Role + ", but the " + parts[j].Section->Role +
-                          " runs after it and deletes '" + later.Shown + "' from it (line " +
-                          std::to_string(later.Line) +
-                          "): the folder is not empty yet and stays. Uninstall sections run in "
-                          "the order of [install] (an over-install puts the kept components "
-                          "last): remove the folder in the last one");
-          reported = true;
-          break;
-        }
-      }
+      const auto later = insideLater.find(folder.Key);
+      if (later == insideLater.end()) continue;
+      const Entry& deleted = *later->second.Deleted;
+      out.Warning(folder.Line,
+                  "the folder '" + folder.Shown + "' is removed here, in the " +
+                      parts[i].Section->Role + ", but the " +
+                      parts[later->second.Part].Section->Role + " runs after it and deletes '" +
+                      deleted.Shown + "' from it (line " + std::to_string(deleted.Line) +
+                      "): the folder is not empty yet and stays. Uninstall sections run in the "
+                      "order of [install] (an over-install puts the kept components last): "
+                      "remove the folder in the last one");
     }
+    for (const Entry& deleted : parts[i].deletions)
+      for (const std::string& folder : Folders(deleted.Key))
+        if (folder != deleted.Key) insideLater[folder] = {i, &deleted};
   }
 }
 
