@@ -7,9 +7,11 @@
 #include "base/text.h"
 #include "run/installation_run.h"
 #include "run/uninstall_log.h"
+#include "script/line_at_work.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform.h"
+#include "system/standard_streams.h"
 
 namespace {
 
@@ -82,7 +84,14 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
            : module.Failures.empty() ? kFinishedExitCode
                                      : kFailuresExitCode;
   } catch (const std::exception& failure) {
-    app.ShowMessage(StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok));
+    // The box keeps the failure's own words; where in the script it happened goes to whoever
+    // started the process and to the record of the run.
+    MessageRequest box = StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok);
+    box.context = PlaceOfLine(Script().ScriptPath, Script().AtWork);
+    if (!box.context.empty())
+      platform::WriteStandardError(PrintableExcerpt(box.context + ": error: " + failure.what(), 2000) +
+                                   "\n");
+    app.ShowMessage(box);
   }
   SetApp(nullptr);
   return code;

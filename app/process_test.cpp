@@ -75,6 +75,53 @@ TEST(OrvantaProcess, RunsAScriptToTheEndOrFailsOnItsVersion) {
   }
 }
 
+// A field that must hold a number and holds none ends the run in the box's own words; where it
+// happened, the script and the line an editor shows, goes to standard error and into the message
+// line of the transcript. A failure at no line (the version) names no place.
+TEST(OrvantaProcess, AFatalFieldErrorSaysWhereInTheScript) {
+  const struct {
+    const char* what;
+    const char* general;  // after version=1, before definstdir
+    const char* install;  // the [install] line
+    const char* section;  // [f]
+    const char* initialization;
+    int line;
+    const char* text;
+  } cases[] = {
+      {"a line of a component's section", "name=Tiny\r\n", "0,1,0,0,Files,f,f",
+       "createdir,$instdir$Made\r\nregwrite,int,HKCU\\Software\\Orvanta test,v,Sample notes",
+       "", 11, "'Sample notes' is not a valid integer value"},
+      {"lines counted as an editor counts them", "name=Tiny\n\r\n", "0,1,0,0,Files,f,f",
+       "regwrite,int,HKCU\\Software\\Orvanta test,v,Sample notes", "", 11,
+       "'Sample notes' is not a valid integer value"},
+      {"a component line", "", "0,1,0,icon,Files,f,f", "createdir,$instdir$Made", "", 6,
+       "'icon' is not a valid integer value"},
+      {"an [initialization] line", "", "0,1,0,0,Files,f,f", "createdir,$instdir$Made",
+       "$v$=iniread,str,$instdir$a.ini,s,k", 12, "'' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    TempFolder temp;
+    std::string text = std::string("[general]\r\nversion=1\r\n") + c.general + "definstdir=" +
+                       temp.Folder() + "\r\n\r\n[install]\r\n" + c.install + "\r\n\r\n[f]\r\n" +
+                       c.section + "\r\n";
+    if (*c.initialization) text += std::string("\r\n[initialization]\r\n") + c.initialization + "\r\n";
+    const std::string script = temp.Write("setup.dat", text);
+    ProcessResult run = RunOrvanta("-install \"" + script + "\" 2>orvanta_fatal.err",
+                                   "orvanta_fatal.out");
+    std::string errors;
+    platform::ReadFileContents("orvanta_fatal.err", errors);
+    platform::RemoveFile("orvanta_fatal.err");
+    const std::string place = script + ":" + std::to_string(c.line);
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.transcript.find(std::string("message\terror\tError\t") + c.text + "\tok\t" +
+                                  place + "\nexit\t1\n"),
+              std::string::npos)
+        << c.what << "\n" << run.transcript;
+    EXPECT_NE(errors.find(place + ": error: " + c.text), std::string::npos)
+        << c.what << "\n" << errors;
+  }
+}
+
 TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
   TempFolder temp;
   const std::string name = "Orvanta process test " + temp.Folder().substr(temp.Folder().size() - 8, 7);

@@ -1,5 +1,6 @@
 #include "check/command_check.h"
 
+#include <cctype>
 #include <set>
 
 #include "base/text.h"
@@ -24,6 +25,17 @@ bool IsNumber(const std::string& text) {
   return TextToInt(text, value);
 }
 
+// A path Windows takes from a drive's or a share's root, whatever folder the run is in.
+bool IsFullPath(const std::string& path) {
+  const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                     path[1] == ':' && path[2] == '\\';
+  return drive || path.rfind("\\\\", 0) == 0;
+}
+
+bool IsPathKind(FieldKind kind) {
+  return kind == FieldKind::Path || kind == FieldKind::LinkPath || kind == FieldKind::IniFile;
+}
+
 bool OneOf(const std::string& text, std::initializer_list<const char*> values) {
   for (const char* value : values)
     if (text == value) return true;
@@ -34,6 +46,36 @@ bool OneOf(const std::string& text, std::initializer_list<const char*> values) {
 std::string FieldName(const CommandSpec& spec, size_t index) {
   return "field " + std::to_string(index) + " (" + spec.Fields[index - 1].Name + ") of " +
          spec.Word;
+}
+
+// A path the run takes relative to some folder other than the one meant: written so, or so once
+// a variable that nothing sets has read as empty text (a misspelt $instdir$ at its start).
+void CheckFullPath(const Script& script, const CommandSpec& spec, const ScriptLine& line,
+                   size_t index, int number, Diagnostics& out) {
+  const FieldKind kind = spec.Fields[index - 1].Kind;
+  const std::string& value = line.Field(index);
+  if (value.empty() || (kind != FieldKind::Path && kind != FieldKind::IniFile)) return;
+  bool dropped = false;
+  const std::string becomes = script.WithoutUnsetVariables(value, dropped);
+  // A variable that is set stands for a folder whose value the checker cannot know.
+  if (!becomes.empty() && Script::IsStandInMark(becomes[0])) return;
+  if (IsFullPath(becomes) || (!becomes.empty() && becomes[0] == '\\')) return;
+  // An INI file named without a folder is meant to lie in the Windows folder.
+  if (kind == FieldKind::IniFile && !dropped) return;
+  const std::string name = FieldName(spec, index);
+  const std::string shown =
+      becomes.empty() ? std::string("empty text") : "'" + Script::Shown(becomes) + "'";
+  const std::string where =
+      kind == FieldKind::IniFile && becomes.find('\\') == std::string::npos
+          ? "the run takes it for a file in the Windows folder"
+          : "the run takes it in the folder the setup was started from";
+  if (dropped)
+    out.Error(number, name + " becomes " + shown + ", as a variable in it that nothing sets reads "
+                      "as empty text: " + where + "; spell the variable as it is set ($instdir$, "
+                      "...)");
+  else
+    out.Error(number, name + " is " + shown + ", a relative path: " + where +
+                          "; begin it with a folder variable such as $instdir$ or a drive");
 }
 
 void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, int number,
@@ -68,7 +110,8 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
       return;
     case FieldKind::TypeWord:
       if (!OneOf(LowerAscii(value), {"str", "int", "bol"}))
-        out.Error(number, name() + " is " + quoted() + ", none of str, int and bol: the line " +
+        out.Error(number, name() + " is '" + Script::Shown(value) +
+                              "', none of str, int and bol (is it missing?): the line " +
                               (spec.Id == Command::IniRead || spec.Id == Command::RegRead
                                    ? "reads nothing"
                                    : "writes nothing"));
@@ -100,7 +143,9 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
                                 ": only 0 removes what the folder holds; "
                                 "any other mode removes the folder only when it is empty");
       return;
-    case FieldKind::Path: {
+    case FieldKind::Path:
+    case FieldKind::LinkPath:
+    case FieldKind::IniFile: {
       const std::string refused = RefusedName(value);
       if (!refused.empty()) out.Error(number, name() + ": " + refused);
       return;
@@ -110,7 +155,8 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
   }
 }
 
-void CheckCommand(const CommandSpec& spec, const ScriptLine& line, int number, Diagnostics& out) {
+void CheckCommand(const Script& script, const CommandSpec& spec, const ScriptLine& line,
+                  int number, Diagnostics& out) {
   const size_t given = line.Fields.size() - 1;
   if (given > spec.Fields.size())
     out.Warning(number, std::string(spec.Word) + " takes " + std::to_string(spec.Fields.size()) +
@@ -119,8 +165,11 @@ void CheckCommand(const CommandSpec& spec, const ScriptLine& line, int number, D
   for (size_t index = 1; index <= spec.Fields.size(); ++index) {
     const CommandField& field = spec.Fields[index - 1];
     const std::string& value = line.Field(index);
-    // A variable's value is not known; only the literal parts of a path can be judged.
-    if (Script::HasVariable(value) && field.Kind != FieldKind::Path) continue;
+    // A variable's value is not known; only the literal parts of a path can be judged, and a
+    // type word with text of its own beside a variable is none.
+    if (Script::HasVariable(value) && !IsPathKind(field.Kind) &&
+        !(field.Kind == FieldKind::TypeWord && !Script::WithoutVariables(value).empty()))
+      continue;
     const bool numeric = field.Kind == FieldKind::Integer || field.Kind == FieldKind::CompareMode;
     if (field.Required && value.empty() && !numeric) {
       out.Error(number, std::string(spec.Word) + " needs " + FieldName(spec, index) +
@@ -128,6 +177,7 @@ void CheckCommand(const CommandSpec& spec, const ScriptLine& line, int number, D
       continue;
     }
     CheckValue(spec, line, index, number, out);
+    CheckFullPath(script, spec, line, index, number, out);
   }
 }
 
@@ -166,7 +216,7 @@ void CheckCommands(const ScriptUnderCheck& script, Diagnostics& out) {
       const ScriptLine& parsed = script.Parsed(line);
       if (Script::HasVariable(parsed.Field(0))) continue;
       if (const CommandSpec* spec = FindCommand(parsed.Word))
-        CheckCommand(*spec, parsed, line.Number, out);
+        CheckCommand(script, *spec, parsed, line.Number, out);
       else
         CheckNoCommand(parsed, line.Number, out);
     }

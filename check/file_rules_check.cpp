@@ -1,6 +1,7 @@
 #include "check/file_rules_check.h"
 
 #include "base/codepage.h"
+#include "script/section_reader.h"
 
 namespace {
 
@@ -69,14 +70,22 @@ void CheckLineEnds(const ScriptFile& file, Diagnostics& out, bool& readable) {
 
 void CheckCodePage(const ScriptFile& file, Diagnostics& out) {
   const std::string& text = file.Text();
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+  const bool marked = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  // The profile reader takes a marked file for UTF-8 and reads [general] right; the section
+  // reader reads every line byte for byte, the mark at the start of the first one included.
+  if (marked && HeaderForm(file.ReaderLines()[0].Text.substr(3)) == "[general]")
+    out.Warning(1,
+                "the file starts with a UTF-8 byte order mark: [general] is read as UTF-8, but "
+                "the command sections byte for byte, so their text outside ASCII shows wrong; "
+                "save the file in Windows-1252 (ANSI) without a byte order mark");
+  else if (marked)
     out.Error(1,
               "the file starts with a UTF-8 byte order mark: the first line reads as "
               "'" +
                   Utf8FromAnsi(text.substr(0, 3)) +
                   "' before its text, so a header there is no "
                   "header; save the file in Windows-1252 (ANSI) without a byte order mark");
-  for (size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; i < text.size(); ++i) {
+  for (size_t i = marked ? 3 : 0; i < text.size(); ++i) {
     if (!Utf8SequenceAt(text, i)) continue;
     const std::string word = WordAround(text, i);
     out.Warning(file.LineAt(i), "UTF-8 text: '" + word + "' shows as '" + Utf8FromAnsi(word) +

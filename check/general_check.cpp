@@ -56,6 +56,15 @@ std::vector<std::string> KnownNames() {
   return names;
 }
 
+// A line of [initialization] may store the installation folder, before any page shows.
+bool InitializationSetsInstdir(const ScriptUnderCheck& script) {
+  for (const CommandSection& section : script.CommandSections())
+    if (section.Name == "initialization" && section.Section)
+      for (const NumberedLine& line : section.Section->Lines)
+        if (LowerAscii(script.Parsed(line).ResultVariable) == "$instdir$") return true;
+  return false;
+}
+
 void CheckFinishOption(const ScriptUnderCheck& script, int line, const std::string& key,
                        const std::string& value, Diagnostics& out) {
   const ScriptLine option = script.Parse(value);
@@ -150,6 +159,13 @@ void CheckGeneral(const ScriptUnderCheck& script, Diagnostics& out) {
                                        "\"Invalid script file version!\"");
   if (!firstLine.count("name"))
     out.Warning(general->HeaderLine, "[general] has no name=: the product is called 'Orvanta'");
+  if (script.Ini().ReadString("chooseinstdir", "") != "1" &&
+      Trimmed(script.Ini().ReadString("definstdir", "")).empty() && !InitializationSetsInstdir(script))
+    out.Error(lineOf("definstdir"),
+              "the installation folder is empty (no definstdir, or an empty one) and "
+              "chooseinstdir is not 1, which hides the Destination Directory page where the user "
+              "could name one: the wizard stops on Welcome with Next greyed; give "
+              "definstdir=$programs$<product>");
   if (script.Ini().ReadString("overinstall", "") == "1" &&
       script.Ini().ReadString("uninstaller", "") != "1")
     out.Warning(lineOf("overinstall"), "overinstall=1 does nothing without uninstaller=1");

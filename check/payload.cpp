@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "system/platform.h"
+#include "system/versions.h"
 
 std::string PayloadPath(const ScriptUnderCheck& script, const std::string& field) {
   const std::string setupdir = ScriptUnderCheck::StandIn("$setupdir$");
@@ -29,8 +30,15 @@ void CheckPayload(const ScriptUnderCheck& script, Diagnostics& out) {
       const ScriptLine& parsed = script.Parsed(line);
       if (parsed.Word != Command::CopyFile) continue;
       const std::string source = PayloadPath(script, parsed.Field(1));
-      if (!source.empty() && !platform::FileExists(source))
+      if (source.empty()) continue;
+      if (!platform::FileExists(source))
         out.Error(line.Number, "the source " + source + " does not exist: the line copies nothing");
+      else if (parsed.Field(3) == "1" && ReadVersionString(source, "FileVersion").empty())
+        out.Warning(line.Number, "the source " + source +
+                                     " has no version resource, so overwrite rule 1 never "
+                                     "replaces a file already at the destination with it (versions "
+                                     "that cannot be compared keep the file there); choose "
+                                     "another rule");
     }
   }
 }

@@ -32,6 +32,7 @@ const char kClean[] =
     "[main_remove]\r\n"
     "delfile,$instdir$tiny.txt\r\n"
     "regdel,HKLM\\SOFTWARE\\Tiny,\r\n"
+    "delfile,$instdir$uninst.dat\r\n"
     "deldir,$instdir$\r\n";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -92,8 +93,11 @@ TEST(ScriptCheck, FindsEachTrapAtItsLine) {
        "11: error: the source "},
       {"UTF-8 text", Replaced(kClean, "name=Tiny", "name=Caf\xC3\xA9"),
        "3: warning: UTF-8 text: 'Caf\xC3\xA9' shows as 'Caf\xC3\x83\xC2\xA9'"},
-      {"a byte order mark", std::string("\xEF\xBB\xBF") + kClean,
-       "1: error: the file starts with a UTF-8 byte order mark"},
+      {"a byte order mark before [general]", std::string("\xEF\xBB\xBF") + kClean,
+       "1: warning: the file starts with a UTF-8 byte order mark: [general] is read as UTF-8"},
+      {"a byte order mark before another header",
+       "\xEF\xBB\xBF[main]\r\ncreatedir,C:\\Tiny\r\n\r\n" + std::string(kClean),
+       "1: error: the file starts with a UTF-8 byte order mark: the first line reads as"},
       {"a Ctrl+Z before the end", Replaced(kClean, "[main_remove]", "\x1a\r\n[main_remove]"),
        "14: warning: a Ctrl+Z (byte 26) ends the file"},
       {"no [general]", Replaced(kClean, "[general]", "[generals]"),
@@ -152,9 +156,9 @@ TEST(ScriptCheck, FindsEachTrapAtItsLine) {
       {"a result without dollar signs", Replaced(kClean, "regwrite,str", "dir=regwrite,str"),
        "12: warning: the result goes into 'dir', which no reference can read"},
       {"a section nobody reads", std::string(kClean) + "\r\n[extra]\r\ncreatedir,C:\\x\r\n",
-       "19: warning: [extra] is never read"},
+       "20: warning: [extra] is never read"},
       {"a second section of a name", std::string(kClean) + "\r\n[main]\r\ncreatedir,C:\\x\r\n",
-       "19: warning: a second [main]"},
+       "20: warning: a second [main]"},
       {"a file the uninstall leaves", Replaced(kClean, "delfile,$instdir$tiny.txt\r\n", ""),
        "11: warning: '$instdir$tiny.txt' is made here, but no uninstall section removes it"},
       {"a registry value the uninstall leaves",
@@ -172,6 +176,48 @@ TEST(ScriptCheck, FindsEachTrapAtItsLine) {
        Replaced(Replaced(kClean, "$instdir$tiny.txt\r\n", "$instdir$tiny.\r\n"),
                 "delfile,$instdir$tiny.txt", "delfile,$instdir$tiny."),
        "11: error: field 2 (destination) of copyfile: 'tiny.' ends with a dot"},
+      {"no installation folder and no page to name one",
+       Replaced(kClean, "definstdir=$programs$Tiny\r\n", ""),
+       "1: error: the installation folder is empty"},
+      {"an empty installation folder", Replaced(kClean, "definstdir=$programs$Tiny", "definstdir="),
+       "4: error: the installation folder is empty"},
+      {"an iniwrite without its type word",
+       Replaced(kClean, "regwrite,str,HKLM\\SOFTWARE\\Tiny,Path,$instdir$",
+                "iniwrite,$instdir$tiny.ini,s,k,v"),
+       "12: error: field 1 (type) of iniwrite is '$instdir$tiny.ini', none of str, int and bol"},
+      {"a variable without its closing dollar",
+       Replaced(kClean, "regwrite,str,HKLM\\SOFTWARE\\Tiny,Path,$instdir$",
+                "link,$desktopTiny.lnk,Tiny,$instdir$tiny.txt,,$instdir$,$instdir$tiny.txt,0,1,"),
+       "12: error: a '$' has no closing '$' in its field"},
+      {"a path relative once a misspelt variable reads empty",
+       Replaced(kClean, "delfile,$instdir$tiny.txt", "delfile,$insdir$tiny.txt"),
+       "15: error: field 1 (file) of delfile becomes 'tiny.txt', as a variable in it that nothing "
+       "sets reads as empty text"},
+      {"a path written relative",
+       Replaced(kClean, ",$instdir$tiny.txt\r\nregwrite", ",tiny.txt\r\nregwrite"),
+       "11: error: field 2 (destination) of copyfile is 'tiny.txt', a relative path"},
+      {"a shared copy deleted as an unshared one",
+       Replaced(kClean, "$instdir$tiny.txt\r\nregwrite", "$instdir$tiny.txt,0,1\r\nregwrite"),
+       "15: warning: '$instdir$tiny.txt' is copied as a shared file (line 11), but deleted here "
+       "without the shared flag"},
+      {"a folder removed before a later uninstall section empties it",
+       Replaced(kClean, "main_remove\r\n", "main_remove\r\n1,1,0,0,Notes,notes,notes_remove\r\n") +
+           "\r\n[notes]\r\ncopyfile,$setupdir$tiny.txt,$instdir$notes.txt\r\n"
+           "\r\n[notes_remove]\r\ndelfile,$instdir$notes.txt\r\n",
+       "19: warning: the folder '$instdir$' is removed here, in the uninstall section of 'Program', "
+       "but the uninstall section of 'Notes' runs after it and deletes '$instdir$notes.txt'"},
+      {"rule 1 for a source without a version",
+       Replaced(kClean, "$instdir$tiny.txt\r\nregwrite", "$instdir$tiny.txt,1\r\nregwrite"),
+       "11: warning: the source "},
+      {"an uninstall log the uninstall leaves",
+       Replaced(kClean, "delfile,$instdir$uninst.dat\r\n", ""),
+       "5: warning: uninstaller=1 writes the uninstall log $instdir$uninst.dat, but no uninstall "
+       "section removes it"},
+      {"an INI file the uninstall leaves",
+       Replaced(kClean, "regwrite,str,HKLM\\SOFTWARE\\Tiny,Path,$instdir$",
+                "iniwrite,str,$instdir$tiny.ini,s,k,v"),
+       "12: warning: the INI file '$instdir$tiny.ini' is written here, but no uninstall section "
+       "removes it"},
   };
   EXPECT_EQ(Findings(kClean), std::vector<std::string>{}) << "the clean script";
   for (const auto& c : cases) {

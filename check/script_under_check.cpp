@@ -1,10 +1,15 @@
 #include "check/script_under_check.h"
 
 #include "base/text.h"
+#include "script/builtin_variables.h"
 
 namespace {
 
 constexpr char kStandInMark = '\x01';
+
+// What Orvanta sets besides the built-in variables: the proposed folders, which the input pages
+// then take from the user.
+const char* const kRunVariables[] = {"$instdir$", "$shortcutdir$"};
 
 }  // namespace
 
@@ -42,6 +47,37 @@ ScriptUnderCheck::ScriptUnderCheck(std::string path, std::string text, CheckOpti
            file_.Find(name), component.Line.Number, field == 6});
     }
   }
+
+  variablesSet_.insert(std::begin(kRunVariables), std::end(kRunVariables));
+  variablesSet_.insert(std::begin(kBuiltinVariables), std::end(kBuiltinVariables));
+  for (const ComponentLine& component : components_)
+    if (!component.Fields.ResultVariable.empty())
+      variablesSet_.insert(LowerAscii(component.Fields.ResultVariable));
+  for (const CommandSection& section : commandSections_)
+    if (section.Section)
+      for (const NumberedLine& line : section.Section->Lines)
+        if (const std::string& result = Parsed(line).ResultVariable; !result.empty())
+          variablesSet_.insert(LowerAscii(result));
+}
+
+std::string ScriptUnderCheck::WithoutUnsetVariables(const std::string& field,
+                                                    bool& dropped) const {
+  dropped = false;
+  std::string known;
+  for (size_t at = 0; at < field.size();) {
+    const size_t end = field[at] == kStandInMark ? field.find(kStandInMark, at + 1) : at;
+    if (end == at || end == std::string::npos) {
+      known += field[at++];
+      continue;
+    }
+    const std::string standIn = field.substr(at, end + 1 - at);
+    if (variablesSet_.count("$" + standIn.substr(1, standIn.size() - 2) + "$"))
+      known += standIn;
+    else
+      dropped = true;
+    at = end + 1;
+  }
+  return known;
 }
 
 ScriptLine ScriptUnderCheck::Parse(const std::string& text) const {

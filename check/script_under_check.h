@@ -2,6 +2,7 @@
 // Everything the checks share about one setup script: the file as the section reader sees it, the
 // [general] keys through the run's own profile reader, the components, the command sections the
 // run reads, and the lines split by the run's own splitter.
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,12 @@ class ScriptUnderCheck {
   // [initialization], [beforeinstall], [finalization], then each component's install and
   // uninstall sections, in the order of [install].
   const std::vector<CommandSection>& CommandSections() const { return commandSections_; }
+  // The variables that Orvanta sets and that the result of a line the run executes sets, each
+  // "$name$" in lower case.
+  const std::set<std::string>& VariablesSet() const { return variablesSet_; }
+  // `field` as far as the checker can know it: each variable that nothing sets left out, as the
+  // run reads it as empty text. `dropped` tells whether one was.
+  std::string WithoutUnsetVariables(const std::string& field, bool& dropped) const;
 
   // `text` split as the run splits it, each variable standing for itself: a field that depends on
   // a variable holds the variable's stand-in (HasVariable), whose value no check can know.
@@ -64,5 +71,6 @@ class ScriptUnderCheck {
   TVariableTable standIns_;
   std::vector<ComponentLine> components_;
   std::vector<CommandSection> commandSections_;
+  std::set<std::string> variablesSet_;
   mutable std::unordered_map<int, ScriptLine> parsed_;  // by line number
 };

@@ -1,6 +1,7 @@
 #include "check/symmetry_check.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "script/section_reader.h"
@@ -13,6 +14,7 @@ struct Entry {
   std::string Key;  // lower-cased; a folder ends with "\" or a folder variable
   int Line;
   std::string Shown;
+  bool Shared = false;  // a copy or delete with its shared flag
 };
 
 // Folder variables end with "\": a folder path may end with one instead.
@@ -61,7 +63,7 @@ std::vector<std::string> KeyAndParents(const std::string& key) {
 
 struct Sides {
   // What the install sections make.
-  std::vector<Entry> files, folders, values;
+  std::vector<Entry> files, folders, values, iniFiles;
   std::set<std::string> madeFiles, madeFolders, madeKeys;
   // What the uninstall sections remove.
   std::vector<Entry> deletedFiles, deletedFolders, deletedKeys;
@@ -78,12 +80,21 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
     case Command::Link: {
       const std::string& file = line.Field(line.Word == Command::CopyFile ? 2 : 1);
       made(file);
-      sides.files.push_back({LowerAscii(file), number, Script::Shown(file)});
+      sides.files.push_back({LowerAscii(file), number, Script::Shown(file),
+                             line.Word == Command::CopyFile && line.Field(4) == "1"});
       return;
     }
-    case Command::IniWrite:
-      made(line.Field(2));
+    case Command::IniWrite: {
+      const std::string& file = line.Field(2);
+      made(file);
+      // A name without a folder is one of the Windows folder's files, which others may share.
+      const bool own = file.find('\\') != std::string::npos || Script::HasVariable(file);
+      const std::string key = LowerAscii(file);
+      bool known = false;
+      for (const Entry& ini : sides.iniFiles) known = known || ini.Key == key;
+      if (own && !known) sides.iniFiles.push_back({key, number, Script::Shown(file)});
       return;
+    }
     case Command::CreateDir: {
       const std::string key = FolderKey(line.Field(1));
       sides.madeFolders.insert(key);
@@ -110,7 +121,7 @@ void AddRemoved(Sides& sides, const ScriptLine& line, int number) {
     case Command::DelFile:
       sides.removedFiles.insert(LowerAscii(line.Field(1)));
       sides.deletedFiles.push_back(
-          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
+          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1)), line.Field(2) == "1"});
       return;
     case Command::DelDir: {
       const std::string key = FolderKey(line.Field(1));
@@ -131,30 +142,102 @@ void AddRemoved(Sides& sides, const ScriptLine& line, int number) {
   }
 }
 
+// What one uninstall section removes, in the order the sections run.
+struct UninstallPart {
+  const CommandSection* Section;
+  std::vector<Entry> emptiedFolders;  // deldir without mode 0: removed only when empty by then
+  std::vector<Entry> deletions;       // every file and folder it deletes
+};
+
+// A folder an uninstall section removes while a section that runs after it still deletes things
+// inside it: the folder is not empty yet, and stays. The sections are walked from the last, with
+// every folder the later ones delete something from at hand, so a script of thousands of
+// components is checked in one pass.
+void CheckUninstallOrder(const std::vector<UninstallPart>& parts, Diagnostics& out) {
+  struct LaterDeletion {
+    size_t Part;
+    const Entry* Deleted;
+  };
+  std::unordered_map<std::string, LaterDeletion> insideLater;  // by folder key
+  for (size_t i = parts.size(); i-- > 0;) {
+    for (const Entry& folder : parts[i].emptiedFolders) {
+      const auto later = insideLater.find(folder.Key);
+      if (later == insideLater.end()) continue;
+      const Entry& deleted = *later->second.Deleted;
+      out.Warning(folder.Line,
+                  "the folder '" + folder.Shown + "' is removed here, in the " +
+                      parts[i].Section->Role + ", but the " +
+                      parts[later->second.Part].Section->Role + " runs after it and deletes '" +
+                      deleted.Shown + "' from it (line " + std::to_string(deleted.Line) +
+                      "): the folder is not empty yet and stays. Uninstall sections run in the "
+                      "order of [install] (an over-install puts the kept components last): "
+                      "remove the folder in the last one");
+    }
+    for (const Entry& deleted : parts[i].deletions)
+      for (const std::string& folder : Folders(deleted.Key))
+        if (folder != deleted.Key) insideLater[folder] = {i, &deleted};
+  }
+}
+
+// The line of [general] that holds `key`, else its header's.
+int GeneralKeyLine(const ScriptUnderCheck& script, const std::string& key) {
+  const ScriptSection* general = script.File().Find("general");
+  if (!general) return 1;
+  for (const NumberedLine& line : general->Lines) {
+    const size_t equals = line.Text.find('=');
+    if (equals == std::string::npos) continue;
+    std::string name = line.Text.substr(0, equals);
+    name.erase(0, name.find_first_not_of(" \t"));
+    name.erase(name.find_last_not_of(" \t") + 1);
+    if (LowerAscii(name) == key) return line.Number;
+  }
+  return general->HeaderLine;
+}
+
 }  // namespace
 
 void CheckSymmetry(const ScriptUnderCheck& script, Diagnostics& out) {
   if (script.Ini().ReadString("uninstaller", "") != "1") return;  // nothing is ever uninstalled
   Sides sides;
+  std::vector<UninstallPart> uninstallParts;
   std::set<const ScriptSection*> seen;
   for (const CommandSection& section : script.CommandSections()) {
     if (!section.Section || !seen.insert(section.Section).second) continue;
+    if (section.Uninstall) uninstallParts.push_back({&section, {}, {}});
     for (const NumberedLine& line : section.Section->Lines) {
       if (!HeaderForm(line.Text).empty()) continue;
       const ScriptLine& parsed = script.Parsed(line);
-      if (section.Uninstall)
-        AddRemoved(sides, parsed, line.Number);
-      else
+      if (!section.Uninstall) {
         AddMade(sides, parsed, line.Number);
+        continue;
+      }
+      AddRemoved(sides, parsed, line.Number);
+      UninstallPart& part = uninstallParts.back();
+      if (parsed.Word == Command::DelFile) part.deletions.push_back(sides.deletedFiles.back());
+      if (parsed.Word == Command::DelDir) {
+        part.deletions.push_back(sides.deletedFolders.back());
+        if (parsed.Field(2) != "0") part.emptiedFolders.push_back(sides.deletedFolders.back());
+      }
     }
   }
   // The uninstall log is the run's own, and an uninstall deletes it as its last file.
-  sides.madeFiles.insert(Script::StandIn("$instdir$") + "uninst.dat");
+  const std::string log = Script::StandIn("$instdir$") + "uninst.dat";
+  sides.madeFiles.insert(log);
 
   const std::string stays = ", but no uninstall section removes it: it stays after an uninstall";
+  const auto removedFile = [&](const std::string& key) {
+    return sides.removedFiles.count(key) || AnyIn(Folders(key), sides.removedTrees);
+  };
+  if (!removedFile(log))
+    out.Warning(GeneralKeyLine(script, "uninstaller"),
+                "uninstaller=1 writes the uninstall log $instdir$uninst.dat" + stays +
+                    ", and the installation folder with it; add delfile,$instdir$uninst.dat "
+                    "before the folder is removed");
   for (const Entry& file : sides.files)
-    if (!sides.removedFiles.count(file.Key) && !AnyIn(Folders(file.Key), sides.removedTrees))
-      out.Warning(file.Line, "'" + file.Shown + "' is made here" + stays);
+    if (!removedFile(file.Key)) out.Warning(file.Line, "'" + file.Shown + "' is made here" + stays);
+  for (const Entry& ini : sides.iniFiles)
+    if (!removedFile(ini.Key))
+      out.Warning(ini.Line, "the INI file '" + ini.Shown + "' is written here" + stays);
   for (const Entry& folder : sides.folders) {
     std::vector<std::string> covering = Folders(folder.Key);
     covering.push_back(folder.Key);
@@ -177,4 +260,20 @@ void CheckSymmetry(const ScriptUnderCheck& script, Diagnostics& out) {
   for (const Entry& key : sides.deletedKeys)
     if (!sides.madeKeys.count(key.Key))
       out.Warning(key.Line, "the uninstall deletes the registry key '" + key.Shown + "'" + nothing);
+
+  // A shared copy's use count goes down only through a delete with the shared flag.
+  for (const Entry& deleted : sides.deletedFiles) {
+    if (deleted.Shared) continue;
+    for (const Entry& copy : sides.files) {
+      if (!copy.Shared || copy.Key != deleted.Key) continue;
+      out.Warning(deleted.Line, "'" + deleted.Shown + "' is copied as a shared file (line " +
+                                    std::to_string(copy.Line) +
+                                    "), but deleted here without the shared flag: its use count "
+                                    "stays in the registry while the file goes, also from the "
+                                    "other products that use it; write delfile," +
+                                    deleted.Shown + ",1");
+      break;
+    }
+  }
+  CheckUninstallOrder(uninstallParts, out);
 }

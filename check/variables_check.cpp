@@ -10,10 +10,6 @@
 
 namespace {
 
-// What Orvanta sets besides the built-in variables: the proposed folders, which the input pages
-// then take from the user.
-const char* const kRunVariables[] = {"$instdir$", "$shortcutdir$"};
-
 // The lines whose variables the run expands, parsed: the components, the lines of the sections it
 // executes, and [general]'s values (where a key is expanded or cut like a line).
 // `values` keeps [general]'s values parsed.
@@ -45,8 +41,7 @@ std::vector<std::pair<int, const ScriptLine*>> LinesExpanded(const ScriptUnderCh
 void CheckVariables(const ScriptUnderCheck& script, Diagnostics& out) {
   std::deque<ScriptLine> values;
   const std::vector<std::pair<int, const ScriptLine*>> lines = LinesExpanded(script, values);
-  std::set<std::string> set(std::begin(kRunVariables), std::end(kRunVariables));
-  for (const char* name : kBuiltinVariables) set.insert(name);
+  std::set<std::string> set = script.VariablesSet();
   for (const auto& [number, line] : lines) {
     const std::string& result = line->ResultVariable;
     if (result.empty()) continue;
@@ -62,6 +57,13 @@ void CheckVariables(const ScriptUnderCheck& script, Diagnostics& out) {
     for (const VariableRead& read : line->Reads) {
       if (read.name == "$") {
         out.Warning(number, "a '$' without its closing '$': the run puts a space in its place");
+        continue;
+      }
+      if (read.name.find(',') != std::string::npos) {
+        out.Error(number, "a '$' has no closing '$' in its field: the run pairs it with the next "
+                          "'$' of the line and reads '" + read.name + "' as one variable's name, "
+                          "across commas, so the fields after it shift (a number field among "
+                          "them ends the run); close the variable with its '$'");
         continue;
       }
       if (set.count(read.name) || !reported.insert(read.name).second) continue;

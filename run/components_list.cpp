@@ -55,7 +55,11 @@ void BuildComponentList(TMainForm& form, const ScriptIni& script,
                         const FileSizeFunction& fileSizeOf) {
   std::vector<std::string> installLines;
   script.ReadSection("install", installLines);
-  for (const std::string& line : installLines) form.ListView1.Add(ItemFromInstallLine(line));
+  for (size_t i = 0; i < installLines.size(); ++i) {
+    Script().AtWork = {"install", i};
+    form.ListView1.Add(ItemFromInstallLine(installLines[i]));
+  }
+  Script().AtWork = {};
   for (int i = 0; i < form.ListView1.Count(); ++i) {
     ComponentItem& item = form.ListView1.Edit(i);
     item.Checked = item.Sub(SubValue::TickedByDefault) == "1";

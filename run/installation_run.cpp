@@ -25,8 +25,10 @@ namespace {
 bool RunSection(const ScriptIni& script, const std::string& name, std::vector<std::string>& buffer,
                 RunContext& run) {
   script.ReadSection(name, buffer);
-  for (const std::string& line : buffer) {
-    ExecuteCommand(SplitScriptLine(line), run);
+  for (size_t i = 0; i < buffer.size(); ++i) {
+    Script().AtWork = {name, i};
+    ExecuteCommand(SplitScriptLine(buffer[i]), run);
+    Script().AtWork = {};
     if (run.StopRequested) return false;
   }
   return true;
@@ -56,13 +58,16 @@ void PrepareProgressPage(TMainForm& form) {
 bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
   TProgressBar& bar = form.ProgressBar1;
   int done = 0;
-  for (ScriptLine& line : work.Lines) {
+  for (size_t i = 0; i < work.Lines.size(); ++i) {
+    ScriptLine& line = work.Lines[i];
+    Script().AtWork = work.Places[i];
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
     if (!ReadsAsParsed(line, Script().VariableTable)) line = SplitScriptLine(line.Text);
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.StatLabel.SetText(status);
     App().ProcessMessages();
     ExecuteCommand(line, run);
+    Script().AtWork = {};
     done += kUnitsPerLine;
     form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));
     // Takes back the steps a copy added, or jumps past a copy that read fewer blocks.
@@ -119,6 +124,7 @@ void RequireRegistry() {
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash) {
   const bool uninstall = Script().UninstallMode;
   const ScriptIni script(scriptPath);
+  Script().ScriptPath = scriptPath;
   TProgressBar& bar = form.ProgressBar1;
   RunContext run{Script().StopRequested, Script().Failures,
                  [&bar] { bar.SetPosition(bar.Position() + 1); }};

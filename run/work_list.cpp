@@ -35,9 +35,11 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
   size_t held = 0;
   for (const ComponentItem& item : form.ListView1.Items()) {
     if (!item.Checked) continue;
-    script.ReadSection(item.Sub(sectionOf), lines);
-    for (std::string& text : lines) {
-      ScriptLine line = SplitScriptLine(std::move(text));
+    const std::string& section = item.Sub(sectionOf);
+    script.ReadSection(section, lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      Script().AtWork = {section, i};  // a line too long to hold ends the run here
+      ScriptLine line = SplitScriptLine(std::move(lines[i]));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
       held += line.Text.size();
@@ -48,8 +50,10 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
       if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
       form.ListBox1.Add(line.Text);
       work.Lines.push_back(std::move(line));
+      work.Places.push_back({section, i});
     }
   }
+  Script().AtWork = {};
   return work;
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "script/line_at_work.h"
 #include "script/script_ini.h"
 #include "script/script_line.h"
 #include "wizard/main_form.h"
@@ -16,6 +17,8 @@ struct CollectedWork {
   // The lines of ListBox1, each parsed as it was collected; a deque, as thousands of lines are
   // gathered without knowing how many, and moving what was gathered costs as much as parsing it.
   std::deque<ScriptLine> Lines;
+  // Where each of Lines was read: its section and its place there.
+  std::deque<LineAtWork> Places;
   int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
 };
 

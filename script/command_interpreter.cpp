@@ -203,8 +203,11 @@ std::string DelFile(const ScriptLine& line, RunContext& run) {
   return line.Field(1);
 }
 
-std::string RegDel(const ScriptLine& line) {
-  DeleteRegistryEntry(line.Field(1), line.Field(2));
+// A key is named by its path, a value by the path and its name ("HKCU\Software\Tool,Path").
+std::string RegDel(const ScriptLine& line, RunContext& run) {
+  const std::string what =
+      line.Field(2).empty() ? line.Field(1) : line.Field(1) + "," + line.Field(2);
+  Record(run, line, what, DeleteRegistryEntry(line.Field(1), line.Field(2)));
   return line.Field(1);
 }
 
@@ -294,7 +297,7 @@ std::string Perform(const ScriptLine& line, RunContext& run) {
     case Command::CopyFile: return CopyFile(line, run);
     case Command::ShellExec: return ShellExec(line, run);
     case Command::DelFile: return DelFile(line, run);
-    case Command::RegDel: return RegDel(line);
+    case Command::RegDel: return RegDel(line, run);
     case Command::DelDir: return DelDir(line, run);
     case Command::CreateDir: return CreateDir(line, run);
     case Command::IniWrite: return IniWrite(line, run);

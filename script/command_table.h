@@ -9,7 +9,10 @@
 // What a command's field holds, as far as a look at the script before a run can tell.
 enum class FieldKind {
   Text,             // any text
-  Path,             // a file or folder
+  Path,             // a file or folder the line works on; a relative one is taken in the current
+                    // folder, the folder the run was started from
+  LinkPath,         // a file or folder a shortcut names, stored as written
+  IniFile,          // an INI file; one named without a folder lies in the Windows folder
   RegistryPath,     // ROOT\sub\key: a root abbreviation (HKLM, ...) or handle number, then the key
   TypeWord,         // str, int or bol
   Value,            // the value to write: with the type word int, a decimal number

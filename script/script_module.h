@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "script/command_fields.h"
+#include "script/line_at_work.h"
 #include "script/operation_failure.h"
 #include "script/script_line.h"
 #include "script/variables.h"
@@ -31,6 +32,10 @@ struct ScriptModule {
   std::vector<OperationFailure> Failures;
   // In an uninstall: a recorded component was left unticked, so it stays on the machine.
   bool ComponentKept = false;
+  // The setup script (or uninstall log) the run reads, as the run was given it.
+  std::string ScriptPath;
+  // The line the run is carrying out, while it does.
+  LineAtWork AtWork;
 };
 
 ScriptModule& Script();

@@ -72,6 +72,19 @@ std::vector<std::string> ScriptText::Section(const std::string& sectionName) con
   return lines;
 }
 
+int ScriptText::LineNumber(const std::string& sectionName, size_t index) const {
+  auto start = sectionStarts_.find("[" + LowerAscii(sectionName) + "]");
+  if (start == sectionStarts_.end()) return 0;
+  size_t pos = start->second;
+  LineSpan line{};
+  for (size_t i = 0; i <= index; ++i)
+    if (!NextLine(text_, end_, pos, line) || line.Length == 0) return 0;
+  int number = 1;
+  for (size_t i = 0; i < line.Begin; ++i)
+    number += text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'));
+  return number;
+}
+
 std::vector<std::string> SectionLinesFromText(const std::string& text,
                                               const std::string& sectionName) {
   return ScriptText(text).Section(sectionName);

@@ -30,6 +30,9 @@ class ScriptText {
  public:
   explicit ScriptText(std::string text);
   std::vector<std::string> Section(const std::string& sectionName) const;
+  // The line number an editor shows for line `index` (from 0) of the section, counting a line
+  // end at every CR LF, lone CR and lone LF; 0 when the section has no such line.
+  int LineNumber(const std::string& sectionName, size_t index) const;
 
  private:
   std::string text_;

@@ -15,6 +15,9 @@ struct MessageRequest {
   std::string title;
   std::string text;
   MessageButtons buttons = MessageButtons::Ok;
+  // Where the message comes from, for a record of the run ("install.dat:12" for a failure at a
+  // script line); a box does not show it. Empty when it comes from nowhere in particular.
+  std::string context;
 };
 
 // A standard message box: its title follows from its kind ("Warning", "Error", "Information",

@@ -227,12 +227,35 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
   return Done();
 }
 
-void DeleteRegistryEntry(const std::string& path, const std::string& valueName) {
-  if (!valueName.empty()) {
-    KeyFrame frame(path, false);
-    if (frame.IsOpen()) platform::RemoveRegistryValue(frame.Key(), valueName);
-    return;
+namespace {
+
+// Whether `names` holds `name`, letters compared without regard to case as key names are.
+bool HoldsName(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& held : names)
+    if (EqualsIgnoreCase(held, name)) return true;
+  return false;
+}
+
+}  // namespace
+
+Outcome DeleteRegistryEntry(const std::string& path, const std::string& valueName) {
+  const bool wholeKey = valueName.empty();
+  KeyFrame frame(path, false, wholeKey);
+  if (!frame.IsOpen()) {
+    // A key that is not there has nothing to delete.
+    const SystemError why = frame.Why().Error;
+    return why == SystemError::FileNotFound || why == SystemError::PathNotFound ? Done()
+                                                                                : frame.Why();
   }
-  KeyFrame parent(path, false, true);
-  if (parent.IsOpen()) platform::RemoveRegistryTree(parent.Key(), parent.Leaf());
+  platform::RegistryData data;
+  std::vector<std::string> keys;
+  if (wholeKey) {
+    if (platform::RemoveRegistryTree(frame.Key(), frame.Leaf()) ||
+        (platform::RegistrySubkeyNames(frame.Key(), keys) && !HoldsName(keys, frame.Leaf())))
+      return Done();
+  } else if (platform::RemoveRegistryValue(frame.Key(), valueName) ||
+             !platform::QueryRegistryValue(frame.Key(), valueName, data)) {
+    return Done();
+  }
+  return Failed(SystemError::AccessDenied);
 }

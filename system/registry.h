@@ -66,8 +66,10 @@ std::vector<std::string> RegistrySubkeys(const std::string& path);
 
 // With a value name, deletes that value; with an empty value name, deletes the key with all its
 // sub-keys and values. A missing key or value is left missing, and no key is created on the way.
-// A root key itself is never deleted.
-void DeleteRegistryEntry(const std::string& path, const std::string& valueName);
+// A root key itself is never deleted. Done when the entry is gone, also when it was never there;
+// InvalidName for a path that names no key of a root (no root, an unknown root, the root itself
+// as the key to delete), else the system's answer.
+Outcome DeleteRegistryEntry(const std::string& path, const std::string& valueName);
 
 // The one registry accessor of the process: every registry operation opens its key through it
 // and closes it again before returning, so no key stays open between operations.

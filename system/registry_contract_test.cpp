@@ -222,12 +222,15 @@ TEST(RegistryDelete, ValueAndWholeKey) {
   WriteRegistryValue(key + "\\Sub\\Deeper", "v", int32_t{3}, vkInteger);
   WriteRegistryValue(test.Path() + "\\KeyNext", "v", int32_t{4}, vkInteger);
 
-  DeleteRegistryEntry(key, "GONE");
+  EXPECT_TRUE(DeleteRegistryEntry(key, "GONE"));
   EXPECT_EQ(ReadNumber(key, "gone"), -7);
+  // Gone already: nothing is left to do, which is no failure.
+  EXPECT_TRUE(DeleteRegistryEntry(key, "gone"));
   EXPECT_EQ(ReadNumber(key, "keep"), 1);
 
-  DeleteRegistryEntry(test.Path() + "\\KEY", "");
+  EXPECT_TRUE(DeleteRegistryEntry(test.Path() + "\\KEY", ""));
   EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\Key"));
+  EXPECT_TRUE(DeleteRegistryEntry(test.Path() + "\\KEY", ""));
   EXPECT_EQ(ReadNumber(key + "\\Sub\\Deeper", "v"), -7);
   // A key whose name merely begins the same stays.
   EXPECT_EQ(ReadNumber(test.Path() + "\\KeyNext", "v"), 4);
@@ -237,10 +240,10 @@ TEST(RegistryDelete, ValueAndWholeKey) {
 // RegDeleteKeyA make none (an uninstall would otherwise leave empty keys behind).
 TEST(RegistryDelete, BelowAMissingKeyCreatesNothing) {
   TestRegistryKey test;
-  DeleteRegistryEntry(test.Path() + "\\A\\B", "value");
+  EXPECT_TRUE(DeleteRegistryEntry(test.Path() + "\\A\\B", "value"));
   EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\A"));
 
-  DeleteRegistryEntry(test.Path() + "\\C\\D", "");
+  EXPECT_TRUE(DeleteRegistryEntry(test.Path() + "\\C\\D", ""));
   EXPECT_FALSE(RegistryKeyExists(kHkcu, test.SubKey() + "\\C"));
 }
 
@@ -248,8 +251,18 @@ TEST(RegistryDelete, NeverDeletesARootKey) {
   TestRegistryKey test;
   WriteRegistryValue(test.Path(), "sentinel", int32_t{1}, vkInteger);
   for (const char* path : {"HKCU\\", "HKCU\\\\", "HKCU\\\\\\", "$80000001\\"})
-    DeleteRegistryEntry(path, "");
+    EXPECT_EQ(DeleteRegistryEntry(path, "").Error, SystemError::InvalidName) << path;
   EXPECT_EQ(ReadNumber(test.Path(), "sentinel"), 1);
+}
+
+// A path that names no key of a root is refused as a write with it is, whatever is asked to go.
+TEST(RegistryDelete, APathWithoutARootIsAnInvalidName) {
+  TestRegistryKey test;
+  for (const std::string& path : {"HKXX\\" + test.SubKey(), std::string("HKCU"),
+                                  "$80000007\\" + test.SubKey(), "2147483650\\" + test.SubKey()})
+    for (const char* value : {"", "v"})
+      EXPECT_EQ(DeleteRegistryEntry(path, value).Error, SystemError::InvalidName)
+          << path << "," << value;
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
     if ((answer == MessageAnswer::Ok) != (request.buttons == MessageButtons::Ok))
       answer = DefaultAnswer(request.buttons);
   }
-  Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer)});
+  if (request.context.empty())
+    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer)});
+  else
+    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer),
+                      request.context});
   return answer;
 }
 

@@ -5,7 +5,10 @@
 // included, stays as it is.
 //
 //   page     <n>  <title>
-//   message  <kind>  <title>  <text>  <answer>      kind: warning|error|information|confirmation
+//   message  <kind>  <title>  <text>  <answer>  [<where>]
+//                                                   kind: warning|error|information|confirmation;
+//                                                   where: "<script>:<line>" of a failure that
+//                                                   ended the run at a script line
 //   status   <text>
 //   progress <percent>
 //   failed   <command word>  <what>  <reason>      an operation of the run that failed
