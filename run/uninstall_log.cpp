@@ -11,6 +11,7 @@
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/registry.h"
+#include "system/setup_source.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   // Started as the uninstaller copy itself, the program has nothing to copy, and a copy onto the
   // running file could not replace it anyway.
   if (!EqualsIgnoreCase(running, uninstaller))
-    record(uninstaller, CopyFileWithProgress(nullptr, running, uninstaller));
+    record(uninstaller,
+           CopyFileStart(nullptr, running, uninstaller, SetupFiles().ProgramLength()));
   for (const EntryValue& value :
        UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd()))
     record(key + "," + value.Name, WriteRegistryValue(key, value.Name, value.Value, value.Kind));
