@@ -35,7 +35,9 @@ bool PeImageEnd(const ByteSource& source, uint64_t& end) {
     const uint32_t rawSize = ReadU32(sections, at + 16);
     if (rawSize != 0) end = std::max(end, uint64_t{ReadU32(sections, at + 20)} + rawSize);
   }
-  if (symbolTable != 0) {
+  // A stripped image may keep a stale symbol table pointer with no symbols (MinGW's -s does):
+  // only a table that holds symbols is there.
+  if (symbolTable != 0 && symbolCount != 0) {
     // The string table follows the symbols and begins with its own length.
     std::string strings;
     const uint64_t stringTable = uint64_t{symbolTable} + uint64_t{symbolCount} * 18;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "base/codepage.h"
 #include "system/platform.h"
@@ -24,7 +26,10 @@ std::string CommandPathOf(const std::string& windowsPath) {
 }
 
 int RunCommand(const std::string& command) {
-  const int status = std::system(command.c_str());
+  // The Windows command interpreter takes away the first and the last quote of a command that
+  // starts with one: a pair around the whole keeps the command's own.
+  const std::string line = ORVANTA_POSIX_SHELL ? command : "\"" + command + "\"";
+  const int status = std::system(line.c_str());
   return status >= 256 ? status >> 8 : status;
 }
 
@@ -36,11 +41,28 @@ std::string HostPathOf(const std::string& windowsPath) {
   if (ORVANTA_POSIX_SHELL) return CommandPathOf(windowsPath);
   TempFolder scratch;
   const std::string output = scratch.PathOf("winepath.out");
-  RunCommand("winepath -u \"" + windowsPath + "\" >\"" + output + "\"");
-  std::string path;
+  // A folder's trailing backslash would escape the closing quote.
+  std::string path = windowsPath;
+  if (!path.empty() && path.back() == '\\') path.pop_back();
+  RunCommand("winepath -u \"" + path + "\" >\"" + output + "\"");
   platform::ReadFileContents(output, path);
   while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-  return path;
+  // Drive C: of the prefix by its own folder, not through the link whose name holds a colon, which
+  // the packer's script check cannot take as a file name; and back to ANSI, as a command line
+  // carries it, for Wine to give the Linux program its UTF-8 again.
+  return AnsiFromUtf8(ReplaceAll(path, "/dosdevices/c:/", "/drive_c/"));
+}
+
+// Under Wine the packer runs as a Linux program, whose end the command interpreter does not wait
+// for; the packed file takes its name only when it is complete, so that is what is waited for.
+bool AppearsInTime(const std::string& file) {
+  if (ORVANTA_POSIX_SHELL) return platform::FileExists(file);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (!platform::FileExists(file)) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
 }  // namespace
@@ -58,7 +80,9 @@ bool PackSetup(const std::string& folder, const std::string& executable) {
   std::string said;
   platform::ReadFileContents(output, said);
   EXPECT_EQ(code, 0) << command << "\n" << said;
-  return code == 0;
+  const bool packed = code == 0 && AppearsInTime(executable);
+  EXPECT_TRUE(packed) << command << "\n" << said;
+  return packed;
 }
 
 std::string ExecutableName() {

@@ -7,11 +7,11 @@
 #
 #   signed_setup_test.sh <orvanta-pack> <orvanta.exe> <outcome_dump.exe> <demo folder> <work folder>
 set -euo pipefail
-packer=$1
-executable=$2
-dump=$3
-demo=$4
-work=$5
+packer=$(realpath -m "$1")
+executable=$(realpath -m "$2")
+dump=$(realpath -m "$3")
+demo=$(realpath -m "$4")
+work=$(realpath -m "$5")
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 
