@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
 
   std::vector<payload::FileToPack> files;
   std::vector<std::string> leftOut;
-  if (!CollectSetupFiles(corpus.string(), {}, files, leftOut).empty()) return 1;
+  if (!CollectSetupFiles(corpus.string(), "", {}, files, leftOut).empty()) return 1;
   uint64_t corpusBytes = 0;
   for (const payload::FileToPack& file : files) corpusBytes += FileSize(file.hostPath);
   std::printf("corpus: %s, %zu files, %.1f MB\n", corpus.c_str(), files.size(), corpusBytes / 1e6);

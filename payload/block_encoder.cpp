@@ -13,10 +13,9 @@ bool BlockEncoder::Start(uint64_t expectedSize) {
   uint32_t dictionary = LZMA_DICT_SIZE_MIN;
   while (dictionary < format::kMaxDictionary && dictionary < expectedSize) dictionary <<= 1;
   options.dict_size = dictionary;
-  const lzma_filter filters[] = {{LZMA_FILTER_LZMA2, &options},
-                                 {LZMA_VLI_UNKNOWN, nullptr}};
-  // The payload's own chunk checksums guard the bytes; a check in the stream would only cost.
-  return lzma_stream_encoder(&stream_, filters, LZMA_CHECK_NONE) == LZMA_OK;
+  lzma_filter filters[] = {{LZMA_FILTER_LZMA2, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+  return lzma_properties_encode(filters, &dictionary_) == LZMA_OK &&
+         lzma_raw_encoder(&stream_, filters) == LZMA_OK;
 }
 
 bool BlockEncoder::Add(const char* data, size_t size) {

@@ -1,5 +1,5 @@
 #pragma once
-// One block of the joined files encoded as an .xz stream: LZMA2 at its strongest setting. (The x86
+// One block of the joined files encoded as a raw LZMA2 stream, at LZMA2's strongest setting. (The x86
 // filter made a corpus of 64-bit Windows programs larger, not smaller, so none is used.)
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,8 @@ class BlockEncoder {
 
   // Starts a stream whose dictionary covers `expectedSize` bytes (up to the format's bound).
   bool Start(uint64_t expectedSize);
+  // LZMA2's property byte for the stream's dictionary, which a decoder needs to be told.
+  uint8_t Dictionary() const { return dictionary_; }
   bool Add(const char* data, size_t size);
   // Ends the stream, giving its last bytes to the output.
   bool Finish();
@@ -28,6 +30,7 @@ class BlockEncoder {
   bool Pump(lzma_action action);
   Output output_;
   lzma_stream stream_ = LZMA_STREAM_INIT;
+  uint8_t dictionary_ = 0;
 };
 
 }  // namespace payload

@@ -9,9 +9,9 @@
 namespace payload {
 
 // The end of a PE image (the furthest of its headers, its sections' raw data and a COFF symbol
-// table with its strings) or of a little-endian ELF image (the furthest of its program and
-// section header tables and the file bytes of its segments and sections). False for anything
-// else, or headers that reach past the end of `source`.
+// table with its strings) or of a little-endian ELF image (the furthest of its section header
+// table, its program header table and its segments' file bytes). False for anything else, or
+// headers that reach past the end of `source`.
 bool ImageEnd(const ByteSource& source, uint64_t& end);
 
 }  // namespace payload

@@ -11,21 +11,13 @@ namespace payload::format {
 
 namespace {
 
-// Where each field of the header lies; the bytes between the index checksum and the header's own
-// checksum are zero.
-constexpr size_t kVersionAt = 8;
-constexpr size_t kChunkSizeAt = 12;
-constexpr size_t kDataSizeAt = 16;
-constexpr size_t kIndexSizeAt = 24;
-constexpr size_t kIndexChecksumAt = 32;
-constexpr size_t kHeaderChecksumAt = kHeaderSize - 4;
-
 // Takes little-endian fields off the front of the index, failing once it runs short.
 class IndexCursor {
  public:
   explicit IndexCursor(std::string_view bytes) : bytes_(bytes) {}
   bool Has(uint64_t size) const { return size <= bytes_.size() - at_; }
   bool AtEnd() const { return at_ == bytes_.size(); }
+  bool U8(uint8_t& value) { return Take(1) && (value = static_cast<uint8_t>(bytes_[at_ - 1]), true); }
   bool U16(uint16_t& value) { return Take(2) && (value = ReadU16(bytes_, at_ - 2), true); }
   bool U32(uint32_t& value) { return Take(4) && (value = ReadU32(bytes_, at_ - 4), true); }
   bool U64(uint64_t& value) { return Take(8) && (value = ReadU64(bytes_, at_ - 8), true); }
@@ -51,16 +43,8 @@ uint64_t ChunkCount(uint64_t dataSize, uint32_t chunkSize) {
   return (dataSize >> ChunkShift(chunkSize)) + ((dataSize & (chunkSize - 1)) != 0);
 }
 
-std::string EncodeHeader(const Header& header) {
-  std::string bytes(kMagic, sizeof kMagic);
-  AppendU32(bytes, kVersion);
-  AppendU32(bytes, header.chunkSize);
-  AppendU64(bytes, header.dataSize);
-  AppendU64(bytes, header.indexSize);
-  AppendU32(bytes, header.indexChecksum);
-  bytes.resize(kHeaderChecksumAt, '\0');
-  AppendU32(bytes, Crc32(bytes.data(), bytes.size()));
-  return bytes;
+uint64_t DictionarySize(uint8_t property) {
+  return property >= 40 ? 0xFFFFFFFF : uint64_t{2u | (property & 1u)} << (property / 2 + 11);
 }
 
 bool DecodeHeader(std::string_view bytes, Header& header) {
@@ -78,33 +62,19 @@ bool DecodeHeader(std::string_view bytes, Header& header) {
   return powerOfTwo && header.chunkSize >= kMinChunkSize && header.chunkSize <= kMaxChunkSize;
 }
 
-std::string EncodeIndex(const Index& index) {
-  std::string bytes;
-  AppendU32(bytes, static_cast<uint32_t>(index.blocks.size()));
-  for (const Block& block : index.blocks) {
-    AppendU64(bytes, block.packedSize);
-    AppendU64(bytes, block.decodedSize);
-  }
-  AppendU32(bytes, static_cast<uint32_t>(index.entries.size()));
-  for (const Entry& entry : index.entries) {
-    AppendU64(bytes, entry.size);
-    AppendU16(bytes, static_cast<uint16_t>(entry.name.size()));
-    bytes += entry.name;
-  }
-  for (const uint32_t checksum : index.chunkChecksums) AppendU32(bytes, checksum);
-  return bytes;
-}
-
 bool DecodeIndex(std::string_view bytes, const Header& header, Index& index) {
   IndexCursor cursor(bytes);
   uint32_t blockCount = 0;
   // Every count is held to the bytes left before anything is reserved for it.
-  if (!cursor.U32(blockCount) || !cursor.Has(uint64_t{blockCount} * 16)) return false;
+  if (!cursor.U32(blockCount) || !cursor.Has(uint64_t{blockCount} * 17)) return false;
   index.blocks.resize(blockCount);
   uint64_t packedTotal = 0, decodedTotal = 0;
   for (Block& block : index.blocks) {
-    if (!cursor.U64(block.packedSize) || !cursor.U64(block.decodedSize)) return false;
-    if (block.packedSize == 0 || block.packedSize > header.dataSize - packedTotal ||
+    if (!cursor.U64(block.packedSize) || !cursor.U64(block.decodedSize) ||
+        !cursor.U8(block.dictionary))
+      return false;
+    if (block.dictionary > 40 || DictionarySize(block.dictionary) > kMaxDictionary ||
+        block.packedSize == 0 || block.packedSize > header.dataSize - packedTotal ||
         block.decodedSize == 0 || block.decodedSize > kMaxTotalSize - decodedTotal)
       return false;
     packedTotal += block.packedSize;

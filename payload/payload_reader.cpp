@@ -78,11 +78,11 @@ class PackedReader final : public Reader {
     return true;
   }
 
-  void StartBlock(size_t block) const {
-    decoder_.Restart();
+  bool StartBlock(size_t block) const {
     block_ = block;
     packedInBlock_ = decodedInBlock_ = 0;
     blockEnded_ = false;
+    return decoder_.Restart(blocks_[block].dictionary) || Fail();
   }
 
   // Gives `size` decoded bytes from `from` on in the joined files to `sink`. Decoding goes on
@@ -94,7 +94,8 @@ class PackedReader final : public Reader {
     const size_t block =
         static_cast<size_t>(std::upper_bound(blockStarts_.begin(), blockStarts_.end(), from) -
                             blockStarts_.begin() - 1);
-    if (block_ != block || blockStarts_[block] + decodedInBlock_ > from) StartBlock(block);
+    if ((block_ != block || blockStarts_[block] + decodedInBlock_ > from) && !StartBlock(block))
+      return false;
     const uint64_t until = from + size;
     for (;;) {
       const format::Block& current = blocks_[block_];
@@ -103,7 +104,7 @@ class PackedReader final : public Reader {
       // was its last, so that a stream that would give more than it declared is refused.
       if (position >= until && (decodedInBlock_ < current.decodedSize || blockEnded_)) return true;
       if (blockEnded_) {
-        StartBlock(block_ + 1);
+        if (!StartBlock(block_ + 1)) return false;
         continue;
       }
       // The block's next bytes, as far as the chunk that holds them goes; none once all are in.

@@ -94,7 +94,7 @@ class BlockCutter {
  private:
   bool EndBlock() {
     if (!encoder_.Finish()) return false;
-    blocks_.push_back({data_.Written() - packedStart_, inBlock_});
+    blocks_.push_back({data_.Written() - packedStart_, inBlock_, encoder_.Dictionary()});
     open_ = false;
     inBlock_ = 0;
     return true;
