@@ -129,9 +129,10 @@ class PackedReader final : public Reader {
         if (packedInBlock_ != current.packedSize || decodedInBlock_ != current.decodedSize)
           return Fail();
         blockEnded_ = true;
-      } else if (step.consumed == 0 && step.produced == 0 &&
-                 packedInBlock_ == current.packedSize) {
-        return Fail();  // the block's bytes ran out before its stream ended
+      } else if (step.consumed == 0 && step.produced == 0) {
+        // With room to decode into, a stream that takes and gives nothing has run out of bytes
+        // before its end, or is stuck.
+        return Fail();
       }
       // The part of what was just decoded that lies within the range wanted.
       const uint64_t first = std::max(from, position);
