@@ -120,8 +120,11 @@ class PackedReader final : public Reader {
         input = chunk_.data() + (at - chunkStart);
         inputSize = static_cast<size_t>(end - at);
       }
+      // Decoding stops where the read does, so that the next read in index order goes on from
+      // there; past it, one byte of room shows a stream that would give more than it declared.
       BlockDecoder::Step step;
-      if (!decoder_.Run(input, inputSize, current.decodedSize - decodedInBlock_, step))
+      if (!decoder_.Run(input, inputSize, current.decodedSize - decodedInBlock_,
+                        position < until ? until - position : 1, step))
         return Fail();
       packedInBlock_ += step.consumed;
       decodedInBlock_ += step.produced;
