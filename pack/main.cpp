@@ -100,9 +100,14 @@ bool CheckPasses(const fs::path& script) {
   return !errors;
 }
 
-std::string Megabytes(uint64_t bytes) {
+// A size as people read it: bytes, kB or MB (of 1000).
+std::string Amount(uint64_t bytes) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+  if (bytes < 1000)
+    std::snprintf(text, sizeof text, "%u bytes", static_cast<unsigned>(bytes));
+  else
+    std::snprintf(text, sizeof text, bytes < 1000000 ? "%.1f kB" : "%.1f MB",
+                  static_cast<double>(bytes) / (bytes < 1000000 ? 1e3 : 1e6));
   return text;
 }
 
@@ -165,10 +170,11 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char summary[256];
-  std::snprintf(summary, sizeof summary, "%llu files, %s in, %s out (%.1f%%), %.1f s\n",
-                static_cast<unsigned long long>(totals.files), Megabytes(totals.bytesIn).c_str(),
-                Megabytes(totals.bytesOut).c_str(),
-                totals.bytesIn ? 100.0 * totals.bytesOut / totals.bytesIn : 100.0, seconds);
+  std::snprintf(summary, sizeof summary, "%llu files, %s in, %s out (%.1f%%), %.1f s; %s in all\n",
+                static_cast<unsigned long long>(totals.files), Amount(totals.bytesIn).c_str(),
+                Amount(totals.bytesOut).c_str(),
+                totals.bytesIn ? 100.0 * totals.bytesOut / totals.bytesIn : 100.0, seconds,
+                Amount(fs::file_size(output, error)).c_str());
   platform::WriteStandardOutput("orvanta-pack: packed " + output + ": " + summary);
   return 0;
 }

@@ -40,13 +40,14 @@ bool BlockDecoder::Restart(uint8_t dictionary) {
   return xz_dec_lzma2_reset(decoder_.get(), dictionary) == XZ_OK;
 }
 
-bool BlockDecoder::Run(const char* input, size_t size, uint64_t remaining, Step& step) {
+bool BlockDecoder::Run(const char* input, size_t size, uint64_t remaining, uint64_t wanted,
+                       Step& step) {
   // One byte of room beyond what is declared shows a stream that would give more.
   xz_buf buffer = {};
   buffer.in = reinterpret_cast<const uint8_t*>(input);
   buffer.in_size = size;
   buffer.out = reinterpret_cast<uint8_t*>(output_.get());
-  buffer.out_size = static_cast<size_t>(std::min<uint64_t>(kOutputSize, remaining + 1));
+  buffer.out_size = static_cast<size_t>(std::min({uint64_t{kOutputSize}, remaining + 1, wanted}));
   const xz_ret result = xz_dec_lzma2_run(decoder_.get(), &buffer);
   step.consumed = buffer.in_pos;
   step.produced = buffer.out_pos;

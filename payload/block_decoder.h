@@ -27,9 +27,10 @@ class BlockDecoder {
     const char* output = nullptr;   // valid until the next step
     bool ended = false;             // the stream's end mark was reached
   };
-  // Decodes from `input`, of which the stream may take any part. False when the stream is
+  // Decodes from `input`, of which the stream may take any part, at most `wanted` bytes (at
+  // least 1), so that nothing is decoded beyond what a read asks for. False when the stream is
   // damaged or decodes to more than `remaining`.
-  bool Run(const char* input, size_t size, uint64_t remaining, Step& step);
+  bool Run(const char* input, size_t size, uint64_t remaining, uint64_t wanted, Step& step);
 
  private:
   struct Deleter {

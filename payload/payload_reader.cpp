@@ -120,8 +120,11 @@ class PackedReader final : public Reader {
         input = chunk_.data() + (at - chunkStart);
         inputSize = static_cast<size_t>(end - at);
       }
+      // Decoding stops where the read does, so that the next read in index order goes on from
+      // there; past it, one byte of room shows a stream that would give more than it declared.
       BlockDecoder::Step step;
-      if (!decoder_.Run(input, inputSize, current.decodedSize - decodedInBlock_, step))
+      if (!decoder_.Run(input, inputSize, current.decodedSize - decodedInBlock_,
+                        position < until ? until - position : 1, step))
         return Fail();
       packedInBlock_ += step.consumed;
       decodedInBlock_ += step.produced;
@@ -129,9 +132,10 @@ class PackedReader final : public Reader {
         if (packedInBlock_ != current.packedSize || decodedInBlock_ != current.decodedSize)
           return Fail();
         blockEnded_ = true;
-      } else if (step.consumed == 0 && step.produced == 0 &&
-                 packedInBlock_ == current.packedSize) {
-        return Fail();  // the block's bytes ran out before its stream ended
+      } else if (step.consumed == 0 && step.produced == 0) {
+        // With room to decode into, a stream that takes and gives nothing has run out of bytes
+        // before its end, or is stuck.
+        return Fail();
       }
       // The part of what was just decoded that lies within the range wanted.
       const uint64_t first = std::max(from, position);

@@ -217,6 +217,37 @@ struct TakenApart {
   }
 };
 
+// Counts the bytes read through it.
+class CountingSource final : public ByteSource {
+ public:
+  CountingSource(const std::string& bytes, uint64_t& count) : bytes_(bytes), count_(count) {}
+  uint64_t Size() const override { return bytes_.Size(); }
+  bool ReadAt(uint64_t offset, void* buffer, size_t size) const override {
+    count_ += size;
+    return bytes_.ReadAt(offset, buffer, size);
+  }
+
+ private:
+  StringSource bytes_;
+  uint64_t& count_;
+};
+
+TEST(PayloadRoundTrip, ReadingInIndexOrderReadsTheDataOnce) {
+  // An installation reads the files in index order: each read goes on where the last stopped,
+  // never again from the block's start.
+  std::vector<PackedFile> files;
+  for (unsigned i = 0; i < 40; ++i)
+    files.push_back({"file" + std::to_string(100 + i), RandomBytes(25000, i)});
+  const std::string packed = Pack(MinimalElf(), files);
+  uint64_t count = 0;
+  std::unique_ptr<Reader> reader;
+  ASSERT_EQ(Reader::Open(std::make_unique<CountingSource>(packed, count), reader), OpenResult::kOk);
+  count = 0;
+  for (size_t i = 0; i < files.size(); ++i)
+    ASSERT_EQ(ReadAll(*reader, reader->Entries()[i]), files[i].bytes);
+  EXPECT_EQ(count, TakenApart(packed).header.dataSize);
+}
+
 TEST(DamagedPayload, TruncatedOrAlteredBytesAreRefused) {
   const std::string packed = Pack(MinimalElf(), kFiles, 4096);
   const TakenApart parts(packed);
