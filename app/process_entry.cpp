@@ -1,7 +1,9 @@
 #include "app/process_entry.h"
 
 #include <exception>
+#include <memory>
 
+#include "app/carried_payload.h"
 #include "app/command_line.h"
 #include "app/exit_codes.h"
 #include "base/text.h"
@@ -11,6 +13,7 @@
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform.h"
+#include "system/setup_source.h"
 #include "system/standard_streams.h"
 
 namespace {
@@ -53,8 +56,9 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
 
   Script().UninstallMode = false;
   form.Button3Click(NavigationSender::Application);
-  const std::string defaultScript =
-      AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat";
+  // A packed setup's own script is the one it carries, taken out for the profile reader.
+  const std::string defaultScript = SetupFiles().PathToOpen(
+      AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat");
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
   if (RemoveEntryOfMissingLog(arguments)) {
     // Nothing more to do: the entry is gone and the user was told why.
@@ -77,6 +81,22 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
                     TPrepareForm& splash) {
   SetApp(&app);
   int code = kFatalExitCode;
+  // The payload is checked before anything else happens, so that a damaged download ends with
+  // the machine as it was.
+  const std::string program = platform::ExecutablePath();
+  std::unique_ptr<payload::Reader> payload;
+  const CarriedPayload carried = OpenCarriedPayload(program, payload);
+  if (carried == CarriedPayload::Damaged) {
+    app.ShowMessage(StandardMessage(MessageKind::Error, kDamagedSetupText, MessageButtons::Ok));
+    SetApp(nullptr);
+    return code;
+  }
+  // Its files lie in the executable's folder, where a folder setup has them; it goes when the
+  // process ends, and with it whatever the run took out of the payload.
+  SetupSource source = carried == CarriedPayload::Sound
+                           ? SetupSource(AddTrailingBackslash(FolderPart(program)), std::move(payload))
+                           : SetupSource();
+  UseSetupSource(&source);
   try {
     RunProcess(arguments, form, splash);
     const ScriptModule& module = Script();
@@ -93,6 +113,7 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
                                    "\n");
     app.ShowMessage(box);
   }
+  UseSetupSource(nullptr);
   SetApp(nullptr);
   return code;
 }

@@ -17,6 +17,11 @@ inline void AppendU32(std::string& out, uint32_t value) {
   AppendU16(out, static_cast<uint16_t>(value >> 16));
 }
 
+inline void AppendU64(std::string& out, uint64_t value) {
+  AppendU32(out, static_cast<uint32_t>(value & 0xFFFFFFFF));
+  AppendU32(out, static_cast<uint32_t>(value >> 32));
+}
+
 inline uint32_t ReadLittleEndian(std::string_view bytes, size_t at, int byteCount) {
   uint32_t value = 0;
   for (int i = byteCount - 1; i >= 0; --i)
@@ -32,3 +37,7 @@ inline uint16_t ReadU16(std::string_view bytes, size_t at) {
 inline uint32_t ReadU24(std::string_view bytes, size_t at) { return ReadLittleEndian(bytes, at, 3); }
 
 inline uint32_t ReadU32(std::string_view bytes, size_t at) { return ReadLittleEndian(bytes, at, 4); }
+
+inline uint64_t ReadU64(std::string_view bytes, size_t at) {
+  return ReadU32(bytes, at) | static_cast<uint64_t>(ReadU32(bytes, at + 4)) << 32;
+}

@@ -15,6 +15,7 @@
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/registry.h"
+#include "system/setup_source.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   // Started as the uninstaller copy itself, the program has nothing to copy, and a copy onto the
   // running file could not replace it anyway.
   if (!EqualsIgnoreCase(running, uninstaller))
-    record(uninstaller, CopyFileWithProgress(nullptr, running, uninstaller));
+    record(uninstaller,
+           CopyFileStart(nullptr, running, uninstaller, SetupFiles().ProgramLength()));
   // An entry whose command starts no program would be a product nobody can remove.
   if (!platform::FileExists(uninstaller)) return;
   std::vector<EntryValue> values =

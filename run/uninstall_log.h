@@ -40,7 +40,8 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
 // The same, with the earlier log taken now.
 Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 
-// Copies the running executable to "$windows$Orvanta.exe" and writes the uninstall entry, whose
+// Copies the running executable's program (a packed setup's stub alone, without its payload) to
+// "$windows$Orvanta.exe" and writes the uninstall entry, whose
 // command line starts that copy on the log at `logPath`, with the values of UninstallEntryValues
 // for the ticked entries of `components`. Each step that failed is added to `failures`; the steps
 // after it still run.

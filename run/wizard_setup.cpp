@@ -4,7 +4,7 @@
 #include "run/components_list.h"
 #include "run/source_sizes.h"
 #include "script/script_module.h"
-#include "system/platform.h"
+#include "system/setup_source.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ std::string FormatWithProduct(const std::string& caption, const std::string& pro
 // Loads a licence or readme text; true when the file is named and exists. A file that exists but
 // cannot be read still counts: its page shows, empty.
 bool LoadPageText(const std::string& path, TControl& memo) {
-  if (path.empty() || !platform::FileExists(path)) return false;
+  if (path.empty() || !SetupFiles().FileExists(path)) return false;
   std::string text;
-  if (platform::ReadFileContents(path, text)) memo.SetText(text);
+  if (SetupFiles().ReadFileContents(path, text)) memo.SetText(text);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "system/platform.h"
 #include "system/platform_process.h"
 #include "system/registry.h"
+#include "system/setup_source.h"
 #include "system/server_registration.h"
 #include "system/shared_files.h"
 #include "system/shell_link.h"
@@ -150,7 +151,7 @@ bool CopyIntoFolder(const ScriptLine& line, const std::string& source,
     copied = CopyFileWithProgress(run.CopyProgress, source, destination);
   }
   run.FolderCopiedInto = copied ? folder : std::string();
-  if (!copied) Record(run, line, platform::FileExists(source) ? destination : source, copied);
+  if (!copied) Record(run, line, SetupFiles().FileExists(source) ? destination : source, copied);
   return static_cast<bool>(copied);
 }
 
@@ -165,7 +166,8 @@ std::string CopyFile(const ScriptLine& line, RunContext& run) {
 }
 
 std::string ShellExec(const ScriptLine& line, RunContext& run) {
-  if (!platform::ShellOpen(line.Field(1), line.Field(2), FolderPart(line.Field(1)))) {
+  const std::string program = SetupFiles().PathToOpen(line.Field(1));
+  if (!platform::ShellOpen(program, line.Field(2), FolderPart(program))) {
     Record(run, line, line.Field(1), FailedNow());
     if (!line.Field(3).empty()) ShowError(line.Field(3));
     if (Flag(line.Field(4))) run.StopRequested = true;
@@ -275,8 +277,10 @@ std::string RegWrite(const ScriptLine& line, RunContext& run) {
 }
 
 std::string IniRead(const ScriptLine& line, const RunContext& run) {
+  // The system's profile reader opens the file itself: a packed one is taken out first.
+  const std::string file = SetupFiles().PathToOpen(line.Field(2));
   const auto read = [&](const Variant& fallback, ValueKind kind) {
-    return ReadIniValue(line.Field(2), line.Field(3), line.Field(4), fallback, kind);
+    return ReadIniValue(file, line.Field(3), line.Field(4), fallback, kind);
   };
   const std::string result = ReadTyped(TypeOf(line.Field(1)), read);
   return Compared(result, line, 5, run);

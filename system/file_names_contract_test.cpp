@@ -64,7 +64,7 @@ std::string AnswersFor(const std::string& name) {
   a += "open for reading: " + Result(platform::OpenForReading(file) != nullptr) + "\n";
   a += "remove file: " + Result(platform::RemoveFile(file)) + "\n";
   a += "create new file: " +
-       Result(platform::CreateNewFile(temp.PathOf("new\\" + name), *model) != nullptr) + "\n";
+       Result(platform::CreateNewFile(temp.PathOf("new\\" + name), model.get()) != nullptr) + "\n";
   a += "copy: " + Result(CopyFileWithProgress(nullptr, source, temp.PathOf("copy\\" + name))) +
        "\n";
   TShellLink link;

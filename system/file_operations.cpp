@@ -1,11 +1,13 @@
 #include "system/file_operations.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "system/application.h"
 #include "system/native_files.h"
 #include "system/platform.h"
+#include "system/setup_source.h"
 #include "system/system_error.h"
 
 namespace {
@@ -23,29 +25,63 @@ std::string WithoutTrailingSeparator(std::string path) {
   return path;
 }
 
-// Moves the whole of `from` to `to`, stepping the bar and pumping messages once per started
-// block. False when a read or a write failed. The copy ends once it has moved what the source held
-// when it was opened, without asking for more; a source that tells no length, or a length of 0 (as
-// the system's own pseudo files show), is read until it ends.
-bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to) {
-  uint64_t length = 0;
-  const bool knownLength = platform::OpenFileLength(from, length) && length > 0;
-  int64_t copied = 0;
-  int64_t steps = 0;
-  while (!knownLength || static_cast<uint64_t>(copied) < length) {
-    const int64_t wanted =
-        knownLength ? static_cast<int64_t>(std::min<uint64_t>(kTransferSize, length - copied))
-                    : kTransferSize;
-    int64_t moved = platform::TransferBytes(from, to, wanted);
-    if (moved < 0) return false;
-    if (moved == 0) return true;
-    copied += moved;
-    for (int64_t due = (copied + kCopyBlockSize - 1) / kCopyBlockSize; steps < due; ++steps) {
-      if (progress) progress();
+// Steps the bar and pumps messages once for each block started since the last call.
+class BlockSteps {
+ public:
+  explicit BlockSteps(const ProgressStep& progress) : progress_(progress) {}
+  void Moved(int64_t bytes) {
+    copied_ += bytes;
+    for (int64_t due = (copied_ + kCopyBlockSize - 1) / kCopyBlockSize; steps_ < due; ++steps_) {
+      if (progress_) progress_();
       App().ProcessMessages();
     }
   }
+  int64_t Copied() const { return copied_; }
+
+ private:
+  const ProgressStep& progress_;
+  int64_t copied_ = 0;
+  int64_t steps_ = 0;
+};
+
+// Moves `from` to `to` up to `limit` bytes, stepping the bar and pumping messages once per started
+// block. False when a read or a write failed. The copy ends once it has moved what the source held
+// when it was opened, without asking for more; a source that tells no length, or a length of 0 (as
+// the system's own pseudo files show), is read until it ends.
+bool CopyBlocks(const ProgressStep& progress, platform::OpenFile& from, platform::OpenFile& to,
+                uint64_t limit) {
+  uint64_t length = 0;
+  const bool knownLength = platform::OpenFileLength(from, length) && length > 0;
+  const uint64_t end = knownLength ? std::min(length, limit) : limit;
+  BlockSteps steps(progress);
+  while (static_cast<uint64_t>(steps.Copied()) < end) {
+    const int64_t wanted = static_cast<int64_t>(
+        std::min<uint64_t>(kTransferSize, end - static_cast<uint64_t>(steps.Copied())));
+    int64_t moved = platform::TransferBytes(from, to, wanted);
+    if (moved < 0) return false;
+    if (moved == 0) return true;
+    steps.Moved(moved);
+  }
   return true;
+}
+
+// Streams the packed file `entry` into `to` the same way. False when the packed data is damaged
+// (`why` then says nothing of the system's) or the write failed (`why` says why).
+bool CopyPacked(const ProgressStep& progress, const payload::Entry& entry, platform::OpenFile& to,
+                Outcome& why) {
+  BlockSteps steps(progress);
+  bool written = true;
+  const bool read = SetupFiles().Read(entry, [&](const char* data, size_t size) {
+    written = platform::WriteBytes(to, data, size);
+    if (!written) {
+      why = FailedNow();
+      return false;
+    }
+    steps.Moved(static_cast<int64_t>(size));
+    return true;
+  });
+  if (!read && written) why = Failed(SystemError::Other);
+  return read && written;
 }
 
 // The name of the `attempt`th file that a copy to `destination` writes beside it.
@@ -71,7 +107,7 @@ void RemoveCopyLeftovers(const std::string& destination) {
 // Creates a new file beside `destination` to copy into, and names it in `temporary`. A file of
 // that name is what a copy that died left (runs do not overlap), and goes; another name is tried
 // only when it cannot. When no file can be made, `why` says why.
-platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile& model,
+platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile* model,
                                    std::string& temporary, Outcome& why) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     temporary = CopyInProgressName(destination, attempt);
@@ -244,7 +280,10 @@ std::vector<std::string> SubfolderNames(const std::string& folder) {
 
 int32_t FileSizeOf(const std::string& path) {
   uint64_t length = 0;
-  if (!platform::FileLength(path, length)) return 0;
+  if (const payload::Entry* packed = SetupFiles().Packed(path))
+    length = packed->size;
+  else if (!platform::FileLength(path, length))
+    return 0;
   const int32_t size = static_cast<int32_t>(static_cast<uint32_t>(length));
   return size < 0 ? 0 : size;
 }
@@ -253,55 +292,92 @@ int32_t FileSizeInBlocks(const std::string& path) {
   return FileSizeOf(path) / kCopyBlockSize;
 }
 
+namespace {
+
+// Where a copy writes until it is complete: a file without a name yet, a file beside the
+// destination, or a device, which takes the bytes as they come.
+struct CopyTarget {
+  platform::OpenFilePtr file;
+  bool unnamed = false;
+  bool device = false;
+  std::string temporary;
+};
+
+// Opens what a copy to `destination` writes into, with what the backend keeps beyond the Windows
+// attributes taken from `model` (when there is one). A read-only file is not replaced at all, as
+// Windows would not open it for writing. False, with `why` said, when nothing could be opened.
+bool OpenCopyTarget(const std::string& destination, const platform::OpenFile* model,
+                    CopyTarget& target, Outcome& why) {
+  // The copy takes the destination's name only when complete, so that a copy that fails or dies
+  // never leaves a part of a file under that name: a new name is given to a file written without
+  // one where the system has such files, else the copy is written beside the destination and
+  // renamed.
+  target.file = platform::CreateUnnamedFile(destination, model);
+  target.unnamed = target.file != nullptr;
+  if (target.unnamed) return true;
+  uint32_t existing = 0;
+  const bool exists = platform::FileAttributesOf(destination, existing);
+  if (exists && (existing & platform::kAttributeReadOnly)) {
+    why = Failed(SystemError::AccessDenied);
+    return false;
+  }
+  // A device (NUL) takes the copy as it comes: it has no name to give.
+  target.device = exists && platform::NamesDevice(destination);
+  why = Done();
+  target.file = target.device ? platform::CreateNewFile(destination, model)
+                              : CreateBeside(destination, model, target.temporary, why);
+  if (!target.file && target.device) why = FailedNow();
+  return target.file != nullptr;
+}
+
+// Gives a complete copy the destination's name, or, when `copied` is false, leaves the destination
+// as it was. Done when the destination holds the copy; else `why`, or why the naming failed.
+Outcome CloseCopyTarget(CopyTarget& target, const std::string& destination, bool copied,
+                        Outcome why) {
+  if (target.unnamed && copied && !platform::NameNewFile(*target.file)) {
+    why = FailedNow();
+    copied = false;
+  }
+  target.file.reset();
+  if (!target.unnamed && !target.device) {
+    if (copied && !platform::MoveFileOver(target.temporary, destination)) {
+      why = FailedNow();
+      copied = false;
+    }
+    if (!copied) platform::RemoveFile(target.temporary);
+  }
+  if (!copied) return why;
+  RemoveCopyLeftovers(destination);
+  return Done();
+}
+
+}  // namespace
+
 Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                              const std::string& destination) {
+  return CopyFileStart(progress, source, destination, std::numeric_limits<uint64_t>::max());
+}
+
+Outcome CopyFileStart(const ProgressStep& progress, const std::string& source,
+                      const std::string& destination, uint64_t length) {
+  CopyTarget target;
+  Outcome why = Done();
+  if (const payload::Entry* packed = SetupFiles().Packed(source)) {
+    if (!OpenCopyTarget(destination, nullptr, target, why)) return why;
+    const bool copied = CopyPacked(progress, *packed, *target.file, why);
+    return CloseCopyTarget(target, destination, copied, why);
+  }
   platform::OpenFilePtr from = platform::OpenForReading(source);
   if (!from) return FailedNow();
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);
-  // The copy takes the destination's name only when complete, so that a copy that fails or dies
-  // never leaves a part of a file under that name: a new name is given to a file written without
-  // one where the system has such files, else the copy is written beside the destination and
-  // renamed. A read-only file is not replaced at all, as Windows would not open it for writing.
-  platform::OpenFilePtr to = platform::CreateUnnamedFile(destination, *from);
-  const bool unnamed = to != nullptr;
-  bool device = false;
-  Outcome why = Done();
-  std::string temporary;
-  if (!unnamed) {
-    uint32_t existing = 0;
-    const bool exists = platform::FileAttributesOf(destination, existing);
-    if (exists && (existing & platform::kAttributeReadOnly))
-      return Failed(SystemError::AccessDenied);
-    // A device (NUL) takes the copy as it comes: it has no name to give.
-    device = exists && platform::NamesDevice(destination);
-    to = device ? platform::CreateNewFile(destination, *from)
-                : CreateBeside(destination, *from, temporary, why);
-    if (!to) return device ? FailedNow() : why;
-  }
-  bool copied = CopyBlocks(progress, *from, *to);
+  if (!OpenCopyTarget(destination, from.get(), target, why)) return why;
+  const bool copied = CopyBlocks(progress, *from, *target.file, length);
   if (!copied) why = FailedNow();
   from.reset();
-  if (unnamed) {
-    if (copied && !platform::NameNewFile(*to)) {
-      why = FailedNow();
-      copied = false;
-    }
-    to.reset();
-  } else if (device) {
-    to.reset();
-  } else {
-    to.reset();
-    if (copied && !platform::MoveFileOver(temporary, destination)) {
-      why = FailedNow();
-      copied = false;
-    }
-    if (!copied) platform::RemoveFile(temporary);
-  }
-  if (!copied) return why;
-  RemoveCopyLeftovers(destination);
+  const Outcome outcome = CloseCopyTarget(target, destination, copied, why);
   // A new file carries the archive bit alone already: most copies need not touch it again.
-  if (haveAttributes && attributes != platform::kAttributeArchive)
+  if (outcome && haveAttributes && attributes != platform::kAttributeArchive)
     platform::ApplyFileAttributes(destination, attributes);
-  return Done();
+  return outcome;
 }

@@ -46,7 +46,7 @@ std::vector<std::string> SubfolderNames(const std::string& folder);
 
 // The file's size in bytes as a signed 32-bit number: the low 32 bits of the true size, and 0
 // when that is negative, when the file is missing or a folder, or when it cannot be opened
-// without sharing.
+// without sharing. A packed file of the setup (system/setup_source.h) is measured in the payload.
 int32_t FileSizeOf(const std::string& path);
 
 // The copy's unit: the progress bar steps once for each block a copy moves.
@@ -68,6 +68,12 @@ using ProgressStep = std::function<void()>;
 // destination as "<destination>.~0" (or a later number when that cannot be had), which a copy
 // that dies leaves behind: the next copy to that destination clears it. A missing source, or a
 // read-only destination, leaves the destination untouched. Done when the destination holds the
-// copy.
+// copy. A packed file of the setup (system/setup_source.h) streams from the payload straight into
+// the destination the same way; it has the attributes of a new file.
 Outcome CopyFileWithProgress(const ProgressStep& progress, const std::string& source,
                              const std::string& destination);
+
+// CopyFileWithProgress of the first `length` bytes of `source` alone (all of it when it is
+// shorter): what the program of a packed setup is, without the payload behind it.
+Outcome CopyFileStart(const ProgressStep& progress, const std::string& source,
+                      const std::string& destination, uint64_t length);

@@ -74,17 +74,22 @@ bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes);
 // system cannot tell.
 bool OpenFileLength(const OpenFile& file, uint64_t& length);
 
+// Reads exactly `size` bytes at `offset`, 64 bits wide on every system, a 32-bit one included.
+// Where sequential reads of the same file go on from afterwards is not defined. False when the file
+// holds fewer or the read fails.
+bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size);
+
 // Creates a file that must not exist yet, for writing. The new file takes what the backend keeps
 // beyond the Windows attributes from `model` (on posix the execute permissions), so a copy of a
-// program still runs. Its attributes are the archive bit alone, as a new file's on Windows.
-// Empty when the file exists or cannot be created.
-OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model);
+// program still runs; without a model it has what a new file has. Its attributes are the archive
+// bit alone, as a new file's on Windows. Empty when the file exists or cannot be created.
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model);
 
 // Creates a file for writing that has no name yet, in the folder that `destination` names, for
 // NameNewFile to give it that name once it is complete: a process that dies before leaves nothing
 // behind. Otherwise as CreateNewFile. Empty when an entry of that name exists in any letter case,
 // and where the system makes no unnamed files (Windows, some file systems).
-OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model);
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model);
 
 // Gives a file that CreateUnnamedFile made the name it was made for. False when it cannot (the
 // name was taken meanwhile).
@@ -93,6 +98,9 @@ bool NameNewFile(OpenFile& file);
 // Moves up to `limit` bytes from the current position of `from` to that of `to`. The number of
 // bytes moved, 0 at the end of `from`, -1 when reading or writing failed.
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);
+
+// Writes all `size` bytes at the current position of `to`. False when it could not.
+bool WriteBytes(OpenFile& to, const char* data, size_t size);
 
 // Renames the file `from` to `to`, replacing a file of that name in one step, so that `to` is
 // either the old file or the new one. False, with both left as they were, when it cannot.

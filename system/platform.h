@@ -32,6 +32,10 @@ bool DirectoryExists(const std::string& path);
 // Creates one folder whose parent exists. False when it could not be created.
 bool CreateFolder(const std::string& path);
 
+// Creates one folder whose parent exists, that only the current user may open, list or change.
+// False when it could not be created, also when it exists.
+bool CreatePrivateFolder(const std::string& path);
+
 // Deletes one file. False when it could not be deleted.
 bool RemoveFile(const std::string& path);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Starting other programs, as every backend must do it: never through a command interpreter, so
 // no argument is ever read as shell syntax.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,11 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 // (empty: the current one). Returns at once, without waiting. False when the file does not exist
 // or nothing could start it.
 bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder);
+
+// The identity of this process, as the system numbers running processes.
+uint32_t CurrentProcessId();
+
+// True while a process of that identity runs (also one this user may not look into).
+bool ProcessRunning(uint32_t id);
 
 }  // namespace platform

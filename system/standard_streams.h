@@ -16,4 +16,8 @@ void ConnectStandardStreams();
 void WriteStandardOutput(const std::string& text);
 void WriteStandardError(const std::string& text);
 
+// True when standard output is a terminal (a console on Windows), where a line may be redrawn in
+// place; false for a file or a pipe.
+bool StandardOutputIsTerminal();
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "system/native_files.h"
+#include "system/setup_source.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ std::string NextPart(const std::string& text, size_t& position) {
 
 }  // namespace
 
-std::string ReadVersionString(const std::string& path, const std::string& name) {
+std::string ReadVersionString(const std::string& packedOrNot, const std::string& name) {
+  // A packed file is read where the platform's own version reader can read it: taken out of the
+  // payload, so that it gives the answer it gives for the same file in a folder setup.
+  const std::string path = SetupFiles().PathToOpen(packedOrNot);
   uint32_t translation = 0;
   if (!platform::FirstVersionTranslation(path, translation)) return "";
   const std::string table = HexWord(translation) + HexWord(translation >> 16);

@@ -10,7 +10,8 @@ constexpr uint8_t kFirstVersionOlder = 1;
 constexpr uint8_t kFirstVersionNewerOrUnknown = 2;
 
 // The string `name` (such as "FileVersion") of the file's version resource, taken from the
-// string table of the resource's first translation; empty when there is none.
+// string table of the resource's first translation; empty when there is none. A packed file of the
+// setup is taken out of the payload to be read.
 std::string ReadVersionString(const std::string& path, const std::string& name);
 
 // Compares dotted version texts part by part as numbers, the shorter one padded with ".0" parts:

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "script/script_module.h"
 #include "system/application.h"
+#include "system/setup_source.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -100,7 +101,9 @@ void TMainForm::Finish() {
     std::string file = option.File->Text();
     ExpandVariables(file);
     // An option without a file has nothing to open.
-    if (!file.empty()) App().OpenDocument(file, FolderPart(file));
+    if (file.empty()) continue;
+    const std::string path = SetupFiles().PathToOpen(file);
+    App().OpenDocument(path, FolderPart(path));
   }
   App().ProcessMessages();
   Close();

@@ -178,20 +178,36 @@ OpenFilePtr OpenForReading(const std::string& path) {
   return file;
 }
 
-OpenFilePtr CreateNewFile(const std::string& path, const OpenFile& model) {
-  // The model's permissions, writable by its owner until the copy's attributes are applied.
-  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+// The permissions of a new file: the model's, writable by its owner until the copy's attributes
+// are applied; without a model, those of any new file (before the process's mask).
+mode_t NewFileMode(const OpenFile* model) {
+  return model ? (model->info.st_mode & 0777) | S_IWUSR : 0666;
+}
+
+bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size) {
+  char* into = static_cast<char*>(buffer);
+  for (size_t done = 0; done < size;) {
+    const ssize_t got = pread(file.fd, into + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
+
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
+  const mode_t mode = NewFileMode(model);
   if (DeviceNamed(path) == WindowsDevice::Null)
     return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
 
-OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile& model) {
+OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
   const HostEntry entry = LocateHostPath(destination);
   const size_t slash = entry.path.rfind('/');
   if (entry.exists || entry.path.empty() || entry.path.back() == '/') return nullptr;
   const std::string folder = slash == std::string::npos ? "." : entry.path.substr(0, slash + 1);
-  const mode_t mode = (model.info.st_mode & 0777) | S_IWUSR;
+  const mode_t mode = NewFileMode(model);
   OpenFilePtr file = Wrap(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
   if (file) file->intendedName = entry.path;
   return file;
@@ -220,13 +236,17 @@ int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
   do got = read(from.fd, from.buffer.data(), from.buffer.size());
   while (got < 0 && errno == EINTR);
   if (got <= 0) return got;
-  for (ssize_t written = 0; written < got;) {
-    ssize_t put = write(to.fd, from.buffer.data() + written, static_cast<size_t>(got - written));
+  return WriteBytes(to, from.buffer.data(), static_cast<size_t>(got)) ? got : -1;
+}
+
+bool WriteBytes(OpenFile& to, const char* data, size_t size) {
+  for (size_t written = 0; written < size;) {
+    const ssize_t put = write(to.fd, data + written, size - written);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return -1;
-    written += put;
+    if (put <= 0) return false;
+    written += static_cast<size_t>(put);
   }
-  return got;
+  return true;
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {

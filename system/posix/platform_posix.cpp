@@ -99,6 +99,11 @@ bool CreateFolder(const std::string& path) {
   return false;
 }
 
+bool CreatePrivateFolder(const std::string& path) {
+  const std::string host = HostPathOf(path);
+  return !host.empty() && mkdir(host.c_str(), 0700) == 0;
+}
+
 bool RemoveFile(const std::string& path) {
   std::string host = HostPathOf(path);
   return !host.empty() && unlink(host.c_str()) == 0;

@@ -1,5 +1,6 @@
 // Starting programs without a shell: a native program runs directly, a Windows program through
 // wine, any other document through the desktop's opener.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -86,6 +87,14 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 
 bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
   return Spawn(file, SplitWindowsArguments(parameters), folder, false);
+}
+
+uint32_t CurrentProcessId() { return static_cast<uint32_t>(getpid()); }
+
+bool ProcessRunning(uint32_t id) {
+  // A signal of 0 only asks; a process of another user answers "not permitted".
+  const pid_t pid = static_cast<pid_t>(id);
+  return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
 }  // namespace platform

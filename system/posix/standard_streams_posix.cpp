@@ -1,6 +1,8 @@
 // A POSIX process always has the standard streams its starter gave it.
 #include "system/standard_streams.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace platform {
@@ -19,5 +21,7 @@ void ConnectStandardStreams() {}
 void WriteStandardOutput(const std::string& text) { Write(stdout, text); }
 
 void WriteStandardError(const std::string& text) { Write(stderr, text); }
+
+bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace platform

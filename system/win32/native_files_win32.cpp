@@ -1,6 +1,7 @@
 // The native file calls over the Windows API.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -137,12 +138,28 @@ bool OpenFileLength(const OpenFile& file, uint64_t& length) {
   return true;
 }
 
-OpenFilePtr CreateNewFile(const std::string& path, const OpenFile&) {
+bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size) {
+  char* into = static_cast<char*>(buffer);
+  for (size_t done = 0; done < size;) {
+    // The offset rides in the OVERLAPPED record, 64 bits wide in a 32-bit process too.
+    OVERLAPPED at = {};
+    const uint64_t position = offset + done;
+    at.Offset = static_cast<DWORD>(position);
+    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
+    DWORD got = 0;
+    if (!ReadFile(file.handle, into + done, wanted, &got, &at) || got == 0) return false;
+    done += got;
+  }
+  return true;
+}
+
+OpenFilePtr CreateNewFile(const std::string& path, const OpenFile*) {
   return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-OpenFilePtr CreateUnnamedFile(const std::string&, const OpenFile&) { return nullptr; }
+OpenFilePtr CreateUnnamedFile(const std::string&, const OpenFile*) { return nullptr; }
 
 bool NameNewFile(OpenFile&) { return false; }
 
@@ -151,14 +168,17 @@ int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
   DWORD got = 0;
   if (!ReadFile(from.handle, from.buffer.data(), static_cast<DWORD>(limit), &got, nullptr))
     return -1;
-  for (DWORD written = 0; written < got;) {
+  return WriteBytes(to, from.buffer.data(), got) ? got : -1;
+}
+
+bool WriteBytes(OpenFile& to, const char* data, size_t size) {
+  for (size_t written = 0; written < size;) {
     DWORD put = 0;
-    if (!WriteFile(to.handle, from.buffer.data() + written, got - written, &put, nullptr) ||
-        put == 0)
-      return -1;
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(size - written, 1u << 30));
+    if (!WriteFile(to.handle, data + written, wanted, &put, nullptr) || put == 0) return false;
     written += put;
   }
-  return got;
+  return true;
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {

@@ -1,6 +1,8 @@
 // The platform routines over the Windows API.
 #include <windows.h>
 
+#include <vector>
+
 #include "system/platform.h"
 
 namespace platform {
@@ -74,6 +76,36 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+
+bool CreatePrivateFolder(const std::string& path) {
+  // A protected access list of one entry, the user this process runs as: nothing is inherited from
+  // the folder above, and the entry is inherited by everything made inside.
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  std::vector<char> user(256);
+  DWORD needed = 0;
+  bool known = GetTokenInformation(token, TokenUser, user.data(), user.size(), &needed) != 0;
+  if (!known && needed > user.size()) {
+    user.resize(needed);
+    known = GetTokenInformation(token, TokenUser, user.data(), user.size(), &needed) != 0;
+  }
+  CloseHandle(token);
+  if (!known) return false;
+  PSID sid = reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
+  const DWORD aclSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid);
+  std::vector<char> aclBytes(aclSize);
+  ACL* acl = reinterpret_cast<ACL*>(aclBytes.data());
+  SECURITY_DESCRIPTOR descriptor;
+  if (!InitializeAcl(acl, aclSize, ACL_REVISION) ||
+      !AddAccessAllowedAceEx(acl, ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE,
+                             FILE_ALL_ACCESS, sid) ||
+      !InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+      !SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
+      !SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+    return false;
+  SECURITY_ATTRIBUTES attributes = {sizeof attributes, &descriptor, FALSE};
+  return CreateDirectoryA(path.c_str(), &attributes) != 0;
+}
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
 

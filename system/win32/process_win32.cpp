@@ -57,4 +57,15 @@ bool ShellOpen(const std::string& file, const std::string& parameters, const std
   return code > 32;
 }
 
+uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessRunning(uint32_t id) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  // One that runs as another user may be closed to us: it runs all the same.
+  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
 }  // namespace platform

@@ -53,4 +53,9 @@ void WriteStandardOutput(const std::string& text) { Write(STD_OUTPUT_HANDLE, tex
 
 void WriteStandardError(const std::string& text) { Write(STD_ERROR_HANDLE, text); }
 
+bool StandardOutputIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 }  // namespace platform

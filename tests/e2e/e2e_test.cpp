@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text.h"
@@ -13,6 +14,7 @@
 #include "system/ini_values.h"
 #include "system/platform.h"
 #include "system/registry.h"
+#include "tests/e2e/packing.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -46,13 +48,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-// A Windows path as the platform's command interpreter takes it: on Linux the host path behind
-// drive Z: (the temporary folder lies there).
-std::string CommandPathOf(const std::string& windowsPath) {
-  if (!ORVANTA_POSIX_SHELL) return windowsPath;
-  return ReplaceAll(windowsPath.substr(2), "\\", "/");
-}
-
 // The contents of a payload file made by the test: "<N> MiB" is that many mebibytes of one letter
 // (large files are not checked in).
 std::string GeneratedContents(const std::string& size) {
@@ -61,16 +56,36 @@ std::string GeneratedContents(const std::string& size) {
   return std::string(static_cast<size_t>(std::atoi(size.c_str())) << 20, 'x');
 }
 
-// One scenario's setup folder: the executable and the payload side by side, the setup folder
-// written as "$setupdir$" in the expectations.
+// How a scenario's setup ships: as a folder, the executable beside its files, or as one executable
+// that carries them packed.
+enum class Shipping { Folder, Packed };
+
+// True when the scenario's setup has a script, without which there is nothing to pack.
+bool HasScript(const std::string& scenario) {
+  for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "payload.lst")))
+    if (line == "install.dat") return true;
+  return false;
+}
+
+// One scenario's setup folder: the executable and the payload side by side, or the packed
+// executable alone, the setup folder written as "$setupdir$" in the expectations.
 class SetupFolder {
  public:
-  explicit SetupFolder(const std::string& scenario) : scenario_(scenario) {
-    const std::string command = std::string(ORVANTA_COPY_COMMAND) + " \"" + ORVANTA_EXECUTABLE +
-                                "\" \"" + CommandPathOf(temp_.Folder()) + "\" >" +
-                                CommandPathOf(temp_.PathOf("copy.out"));
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    platform::RemoveFile(temp_.PathOf("copy.out"));
+  SetupFolder(const std::string& scenario, Shipping shipping) : scenario_(scenario) {
+    const TempFolder& files = shipping == Shipping::Folder ? temp_ : packedFiles_;
+    if (shipping == Shipping::Folder) {
+      const std::string command = std::string(ORVANTA_COPY_COMMAND) + " \"" + ORVANTA_EXECUTABLE +
+                                  "\" \"" + CommandPathOf(temp_.Folder()) + "\" >" +
+                                  CommandPathOf(temp_.PathOf("copy.out"));
+      EXPECT_EQ(std::system(command.c_str()), 0) << command;
+      platform::RemoveFile(temp_.PathOf("copy.out"));
+    }
+    WriteFiles(scenario, files, temp_);
+    if (shipping == Shipping::Packed) PackSetup(files.Folder(), temp_.PathOf(ExecutableName()));
+  }
+
+  static void WriteFiles(const std::string& scenario, const TempFolder& into,
+                         const TempFolder& beside) {
     for (const std::string& line : LinesOf(ReadScenarioFile(scenario, "payload.lst"))) {
       const size_t space = line.find(' ');
       const std::string name = line.substr(0, space);
@@ -79,9 +94,11 @@ class SetupFolder {
         contents = GeneratedContents(line.substr(space + 1));
       else
         EXPECT_TRUE(platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents)) << name;
-      // A name with a folder stands for what a user had in that folder before the installation.
-      CreateFolderPath(FolderPart(temp_.PathOf(name)));
-      temp_.Write(name, contents);
+      // A name with a folder stands for what a user had in that folder before the installation:
+      // it lies beside the setup, packed or not.
+      const TempFolder& place = name.find('\\') == std::string::npos ? into : beside;
+      CreateFolderPath(FolderPart(place.PathOf(name)));
+      EXPECT_TRUE(platform::WriteFileContents(place.PathOf(name), contents)) << name;
     }
   }
 
@@ -122,11 +139,6 @@ class SetupFolder {
   }
 
  private:
-  static std::string ExecutableName() {
-    const std::string path = ORVANTA_EXECUTABLE;
-    return path.substr(path.find_last_of("/\\") + 1);
-  }
-
   void CheckExpectation(const std::string& line, int exitCode) const {
     SCOPED_TRACE(line);
     const size_t space = line.find(' ');
@@ -173,6 +185,7 @@ class SetupFolder {
 
   std::string scenario_;
   TempFolder temp_;
+  TempFolder packedFiles_;  // what a packed setup carries
 };
 
 // The arguments of the scenario's uninstall: "-uninstall" and the log its "log" line names, or
@@ -192,26 +205,35 @@ std::string UninstallArguments(const std::string& scenario, const SetupFolder& s
   return "";
 }
 
-class EndToEnd : public testing::TestWithParam<const char*> {};
+// Every scenario runs as a folder setup and again packed, with the same transcripts and the same
+// machine afterwards.
+class EndToEnd : public testing::TestWithParam<std::tuple<const char*, Shipping>> {};
 
 TEST_P(EndToEnd, InstallsAndUninstallsAsExpected) {
-  SetupFolder setup(GetParam());
+  const std::string scenario = std::get<0>(GetParam());
+  const Shipping shipping = std::get<1>(GetParam());
+  if (shipping == Shipping::Packed && !HasScript(scenario))
+    GTEST_SKIP() << "a setup without a script is nothing to pack";
+  SetupFolder setup(scenario, shipping);
   setup.RunStep("install", "");
-  if (!ReadScenarioFile(GetParam(), "install2.expect").empty()) setup.RunStep("install2", "");
-  const std::string uninstall = UninstallArguments(GetParam(), setup);
+  if (!ReadScenarioFile(scenario, "install2.expect").empty()) setup.RunStep("install2", "");
+  const std::string uninstall = UninstallArguments(scenario, setup);
   if (!uninstall.empty()) setup.RunStep("uninstall", uninstall);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd,
-                         testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
-                                         "bad_icon_index", "quit_in_initialization",
-                                         "quit_in_finalization", "partial_uninstall",
-                                         "overinstall_merge", "cancel_during_copy",
-                                         "failed_operations", "silent", "silent_usage",
-                                         "answers_in_run", "unticked_in_log", "windows_names",
-                                         "endless_value", "user_folder_kept", "log_missing"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, EndToEnd,
+    testing::Combine(testing::Values("full", "cancel_on_page", "no_component", "usage", "version_2",
+                                     "bad_icon_index", "quit_in_initialization",
+                                     "quit_in_finalization", "partial_uninstall",
+                                     "overinstall_merge", "cancel_during_copy",
+                                     "failed_operations", "silent", "silent_usage",
+                                     "answers_in_run", "unticked_in_log", "windows_names",
+                                     "endless_value", "user_folder_kept", "log_missing"),
+                     testing::Values(Shipping::Folder, Shipping::Packed)),
+    [](const testing::TestParamInfo<std::tuple<const char*, Shipping>>& info) {
+      return std::string(std::get<0>(info.param)) +
+             (std::get<1>(info.param) == Shipping::Packed ? "_packed" : "");
+    });
 
 }  // namespace

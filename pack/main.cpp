@@ -1,0 +1,180 @@
+// orvanta-pack [-o <file>] [--stub <executable>] [--force] <setup folder | script>: packs a setup
+// folder (the script and everything beside it, at any depth) into one executable, the stub
+// followed by the files compressed. The script is checked first, as orvanta-check would; an
+// error stops the pack unless --force is given. Exit code 0 when packed, 1 when not, 2 for a
+// command line it does not understand.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/text.h"
+#include "check/script_check.h"
+#include "pack/progress_bar.h"
+#include "pack/setup_files.h"
+#include "payload/host_file_source.h"
+#include "payload/image_end.h"
+#include "payload/payload_writer.h"
+#include "system/standard_streams.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kUsage[] =
+    "usage: orvanta-pack [-o <file>] [--stub <executable>] [--force] <setup folder | script>\n";
+
+struct Options {
+  std::string input, output, stub;
+  bool force = false;
+};
+
+bool ParseArguments(const std::vector<std::string>& arguments, Options& options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool valued = i + 1 < arguments.size();
+    if (argument == "-o" && valued) {
+      options.output = arguments[++i];
+    } else if (argument == "--stub" && valued) {
+      options.stub = arguments[++i];
+    } else if (argument == "--force") {
+      options.force = true;
+    } else if (options.input.empty() && !argument.empty() && argument[0] != '-') {
+      options.input = argument;
+    } else {
+      return false;
+    }
+  }
+  return !options.input.empty();
+}
+
+// The stub a pack takes unless told: the Orvanta executable beside the packer (as the two ship
+// together), else the one of the packer's own build tree (app/ beside pack/), else the one the
+// build that made this packer wrote, where it wrote it.
+std::string DefaultStub(const std::string& packer) {
+  std::vector<fs::path> candidates;
+  if (packer.find_first_of("/\\") != std::string::npos) {
+    const fs::path folder = fs::absolute(packer).parent_path();
+    candidates = {folder / ORVANTA_STUB_NAME, folder.parent_path() / "app" / ORVANTA_STUB_NAME};
+  }
+  candidates.push_back(ORVANTA_STUB_PATH);
+  std::error_code error;
+  for (const fs::path& candidate : candidates)
+    if (fs::is_regular_file(candidate, error)) return candidate.string();
+  return "";
+}
+
+// The output a pack writes unless told: "<folder>-setup", with ".exe" for a Windows stub.
+std::string DefaultOutput(const fs::path& folder, const std::string& stub) {
+  std::string name = fs::absolute(folder).lexically_normal().string();
+  while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.pop_back();
+  std::unique_ptr<payload::HostFileSource> source = payload::HostFileSource::Open(stub);
+  char magic[2] = {};
+  const bool windows = source && source->ReadAt(0, magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+  return name + (windows ? "-setup.exe" : "-setup");
+}
+
+// Checks the script as orvanta-check does and prints what it finds. False when it has errors or
+// cannot be read.
+bool CheckPasses(const fs::path& script) {
+  std::string path = script.string();
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  CheckOptions options;
+  // The files beside the script are the ones packed, so they are what $setupdir$ holds in a run.
+  options.SetupFolder = FolderPart(path);
+  options.SetupFolderGiven = true;
+  bool readable = false;
+  const std::vector<Diagnostic> found = CheckScript(path, options, readable);
+  if (!readable) {
+    platform::WriteStandardError(script.string() + ": error: the file cannot be read\n");
+    return false;
+  }
+  bool errors = false;
+  for (const Diagnostic& diagnostic : found) {
+    platform::WriteStandardOutput(FormatDiagnostic(script.string(), diagnostic) + "\n");
+    errors = errors || diagnostic.Level == Severity::Error;
+  }
+  return !errors;
+}
+
+// A size as people read it: bytes, kB or MB (of 1000).
+std::string Amount(uint64_t bytes) {
+  char text[32];
+  if (bytes < 1000)
+    std::snprintf(text, sizeof text, "%u bytes", static_cast<unsigned>(bytes));
+  else
+    std::snprintf(text, sizeof text, bytes < 1000000 ? "%.1f kB" : "%.1f MB",
+                  static_cast<double>(bytes) / (bytes < 1000000 ? 1e3 : 1e6));
+  return text;
+}
+
+int Fail(const std::string& message) {
+  platform::WriteStandardError("orvanta-pack: " + message + "\n");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::ConnectStandardStreams();
+  Options options;
+  if (!ParseArguments(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    platform::WriteStandardError(kUsage);
+    return 2;
+  }
+  std::error_code error;
+  const bool isFolder = fs::is_directory(options.input, error);
+  const fs::path folder = isFolder ? fs::path(options.input) : fs::path(options.input).parent_path();
+  const fs::path script = isFolder ? folder / "install.dat" : fs::path(options.input);
+  if (!fs::is_regular_file(script, error)) return Fail("there is no setup script " + script.string());
+  if (!CheckPasses(script)) {
+    if (!options.force) return Fail("the script has errors; nothing was packed (--force packs anyway)");
+    platform::WriteStandardOutput("orvanta-pack: packing despite the errors, as --force asks\n");
+  }
+
+  const std::string stub = options.stub.empty() ? DefaultStub(argv[0]) : options.stub;
+  if (stub.empty()) return Fail("no Orvanta executable found to pack behind; name one with --stub");
+  const std::string output = options.output.empty() ? DefaultOutput(folder, stub) : options.output;
+  // Written under a name of its own and renamed when complete: a pack that fails or is stopped
+  // never leaves a broken executable under the output's name.
+  const std::string partial = output + ".partial";
+
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<payload::FileToPack> files;
+  std::vector<std::string> leftOut;
+  std::string problem = CollectSetupFiles(folder.empty() ? "." : folder.string(), stub,
+                                          {output, partial}, files, leftOut);
+  if (!problem.empty()) return Fail(problem);
+  for (const std::string& name : leftOut)
+    platform::WriteStandardOutput("orvanta-pack: left out " + name + " (the stub, a copy of it, or a packed setup)\n");
+
+  payload::PackTotals totals;
+  {
+    ProgressBar bar;
+    problem = payload::WritePackedExecutable(
+        stub, files, partial, [&bar](uint64_t done, uint64_t total) { bar.Show(done, total); },
+        totals);
+  }
+  if (problem.empty()) {
+    fs::permissions(partial, fs::status(stub, error).permissions(), error);
+    fs::rename(partial, output, error);
+    if (error) problem = "cannot name the packed setup " + output + ": " + error.message();
+  }
+  if (!problem.empty()) {
+    fs::remove(partial, error);
+    return Fail(problem);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  char summary[256];
+  std::snprintf(summary, sizeof summary, "%llu files, %s in, %s out (%.1f%%), %.1f s; %s in all\n",
+                static_cast<unsigned long long>(totals.files), Amount(totals.bytesIn).c_str(),
+                Amount(totals.bytesOut).c_str(),
+                totals.bytesIn ? 100.0 * totals.bytesOut / totals.bytesIn : 100.0, seconds,
+                Amount(fs::file_size(output, error)).c_str());
+  platform::WriteStandardOutput("orvanta-pack: packed " + output + ": " + summary);
+  return 0;
+}
