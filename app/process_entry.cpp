@@ -107,7 +107,7 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
     // The box keeps the failure's own words; where in the script it happened goes to whoever
     // started the process and to the record of the run.
     MessageRequest box = StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok);
-    box.context = PlaceOfLine(Script().ScriptPath, Script().AtWork);
+    box.context = PlaceOfLine(SetupFiles().NameInSetup(Script().ScriptPath), Script().AtWork);
     if (!box.context.empty())
       platform::WriteStandardError(PrintableExcerpt(box.context + ": error: " + failure.what(), 2000) +
                                    "\n");

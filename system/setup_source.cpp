@@ -54,6 +54,15 @@ std::string SetupSource::PathToOpen(const std::string& path) {
   return takenOut;
 }
 
+std::string SetupSource::NameInSetup(const std::string& path) {
+  if (takenOut_.empty()) return path;
+  const std::string& folder = runFolder_.Path();
+  if (path.size() <= folder.size() || !EqualsIgnoreCase(path.substr(0, folder.size()), folder) ||
+      takenOut_.count(LowerAscii(path.substr(folder.size()))) == 0)
+    return path;
+  return setupFolder_ + path.substr(folder.size());
+}
+
 namespace {
 
 SetupSource& FolderSetup() {

@@ -35,10 +35,11 @@ void WriteProduct(TempFolder& files, const std::string& name, const std::string&
 // Runs `executable` headless with no arguments and no responses; its exit code, with the
 // transcript in `transcript`. `environment` goes before the command (posix shell syntax).
 int RunPacked(const std::string& executable, const std::string& environment,
-              std::string& transcript) {
+              std::string& transcript, const std::string& prefix = "") {
   TempFolder scratch;
   const std::string output = scratch.PathOf("run.out");
   const std::string command =
+      prefix +
       (ORVANTA_POSIX_SHELL ? environment + " ORVANTA_UI=headless " : "set ORVANTA_UI=headless&& ") +
       std::string("\"") + CommandPathOf(executable) + "\" >\"" + CommandPathOf(output) + "\"";
   const int code = RunCommand(command);
@@ -60,9 +61,16 @@ std::string EntryKey(const std::string& name) {
 }
 
 // The run folders in the temporary folder now.
-size_t RunFolderCount() {
+// The command words that give the started program `folder` as its temporary folder, so that what
+// it leaves there is told apart from what other tests running meanwhile leave in the shared one.
+std::string WithTemporaryFolder(const std::string& folder) {
+  if (ORVANTA_POSIX_SHELL) return "TMPDIR=\"" + CommandPathOf(folder) + "\" ";
+  return "set TMP=" + folder + "&& set TEMP=" + folder + "&& ";
+}
+
+size_t RunFolderCount(const std::string& folder) {
   std::vector<platform::FolderEntry> entries;
-  platform::ListFolder(platform::TemporaryFolder(), entries);
+  platform::ListFolder(folder, entries);
   size_t count = 0;
   for (const platform::FolderEntry& entry : entries)
     if (entry.name.rfind("orvanta-run-", 0) == 0) ++count;
@@ -129,9 +137,11 @@ TEST(PackedSetupDamaged, EndsBeforeTheFirstPageWithTheMachineAsItWas) {
     if (ORVANTA_POSIX_SHELL) RunCommand("chmod +x \"" + CommandPathOf(setup) + "\"");
     // On posix the machine is a folder of its own, which the run must not even lay out.
     const std::string machine = downloads.PathOf("machine");
-    const size_t runFolders = RunFolderCount();
+    TempFolder temporary;
     std::string transcript;
-    EXPECT_EQ(RunPacked(setup, "ORVANTA_ROOT=\"" + CommandPathOf(machine) + "\"", transcript), 1);
+    EXPECT_EQ(RunPacked(setup, "ORVANTA_ROOT=\"" + CommandPathOf(machine) + "\"", transcript,
+                        WithTemporaryFolder(temporary.Folder())),
+              1);
     EXPECT_EQ(transcript,
               std::string("message\terror\tError\tThe setup file is damaged or incomplete. Download "
                           "it again.\tok") +
@@ -139,7 +149,7 @@ TEST(PackedSetupDamaged, EndsBeforeTheFirstPageWithTheMachineAsItWas) {
     EXPECT_FALSE(platform::DirectoryExists(target.PathOf("App")));
     EXPECT_EQ(VariantToText(ReadRegistryValue(EntryKey(name), "DisplayName", "<missing>", vkString)),
               "<missing>");
-    EXPECT_EQ(RunFolderCount(), runFolders);
+    EXPECT_EQ(RunFolderCount(temporary.Folder()), 0u);
     if (ORVANTA_POSIX_SHELL) EXPECT_FALSE(platform::DirectoryExists(machine));
   }
 }
