@@ -5,29 +5,15 @@
 #   demo_job.sh <setup folder> <outcome_dump.exe> <orvanta-check.exe> <results folder>
 #
 # The setup folder holds the demo with its orvanta.exe, as it ships. For each step NAME the results
-# folder gets NAME.out (standard output, CR LF made LF), NAME.err and NAME.rc; the job's own
-# output is one line per step with its exit code and time. The job fails only when it cannot go on.
+# folder gets NAME.out, NAME.err and NAME.rc (see steps.sh). The job fails only when it cannot go on.
 setup=$1 dump=$2 check=$3 out=$4
 here=$(cd "$(dirname "$0")" && pwd)
 key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta Demo'
-windows_path() { echo "Z:$1" | tr / '\\'; }
-
-step() {  # NAME COMMAND...
-  name=$1; shift
-  start=$(date +%s%N)
-  "$@" >"$out/$name.raw" 2>"$out/$name.err"
-  rc=$?
-  tr -d '\r' <"$out/$name.raw" >"$out/$name.out" && rm "$out/$name.raw"
-  echo "$rc" >"$out/$name.rc"
-  echo "$name: exit $rc in $(( ($(date +%s%N) - start) / 1000000 )) ms"
-}
-
-# A REG_SZ value out of "reg query" output: value NAME from FILE.
-reg_value() { sed -n "s/^ *$1 *REG_SZ *//p" "$2"; }
+. "$here/steps.sh"
 
 cd "$setup" || exit 1
-ORVANTA_UI=headless ORVANTA_RESPONSES=$(windows_path "$here/demo.responses") \
-  step install wine orvanta.exe -install install.dat
+step install env ORVANTA_UI=headless ORVANTA_RESPONSES="$(windows_path "$here/demo.responses")" \
+  wine orvanta.exe -install install.dat
 step entry wine reg query "$key"
 step path wine reg query 'HKLM\SOFTWARE\Orvanta Demo' /v Path
 folder=$(reg_value Path "$out/path.out")
@@ -47,7 +33,7 @@ step outcome-after wine "$dump" "$folder" <"$here/../outcome/demo.outcome"
 
 # Without arguments and without a script beside it: the usage message.
 mkdir -p "$out/bare" && cp "$setup/orvanta.exe" "$out/bare/" && cd "$out/bare" || exit 1
-ORVANTA_UI=headless step usage wine orvanta.exe
+step usage env ORVANTA_UI=headless wine orvanta.exe
 
 cd "$setup" || exit 1
 step check wine "$check" install.dat

@@ -14,13 +14,19 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 win32=$(cd "$1" && pwd) wintest=$(cd "$2" && pwd)
 rm -rf "$3" && mkdir -p "$3"
 work=$(cd "$3" && pwd)
-job=tests/i686/demo_job.sh
 
-# The demo as it ships from BUILD into the work folder's setup/, the same path for both widths,
-# so that their transcripts name the same files.
-lay_out_demo() {
-  rm -rf "$work/setup" && cp -R "$1/demo" "$work/setup"
-  mkdir -p "$work/$2"
+# The setups of BUILD in the work folder (the same paths for both widths, so that their
+# transcripts name the same files), and the job that runs both jobs there, its results in WIDTH/.
+lay_out() {  # BUILD WIDTH
+  rm -rf "$work/setup" "$work/system-setup" "$work/$2"
+  cp -R "$1/demo" "$work/setup"
+  mkdir -p "$work/system-setup" "$work/$2"
+  cp "$1/demo/orvanta.exe" "$1/demo/demo.exe" "$repo/tests/i686/system/install.dat" "$work/system-setup/"
+  cat >"$work/job.sh" <<JOB
+sh "$repo/tests/i686/demo_job.sh" "$work/setup" "$1/tests/outcome/outcome_dump.exe" \\
+  "$1/check/orvanta-check.exe" "$work/$2"
+sh "$repo/tests/i686/system_job.sh" "$work/system-setup" "$work/$2"
+JOB
 }
 
 seconds() { echo $(( $(date +%s) - $1 )); }
@@ -28,23 +34,21 @@ cd "$repo"
 
 echo "-- x86-64 Wine, wintest build"
 start=$(date +%s)
-lay_out_demo "$wintest" x86-64
+lay_out "$wintest" x86-64
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nexec %q "$@"\n' "$repo/scripts/wine-run" >"$work/bin/wine"
 chmod +x "$work/bin/wine"
 export ORVANTA_WINEPREFIX=$work/prefix-x86-64
 scripts/wine-run cmd /c exit 0   # the prefix, made before the job, as the guest's image holds one
-PATH=$work/bin:$PATH sh "$job" "$work/setup" "$wintest/tests/outcome/outcome_dump.exe" \
-  "$wintest/check/orvanta-check.exe" "$work/x86-64"
+PATH=$work/bin:$PATH sh "$work/job.sh" || echo "the x86-64 job ended with exit $?"
 WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w
 unset ORVANTA_WINEPREFIX
 echo "x86-64 run: $(seconds "$start") s"
 
 echo "-- i686 guest, win32 build"
 start=$(date +%s)
-lay_out_demo "$win32" i686
-scripts/i686-wine --job "$job" "$work/setup" "$win32/tests/outcome/outcome_dump.exe" \
-  "$win32/check/orvanta-check.exe" "$work/i686"
+lay_out "$win32" i686
+scripts/i686-wine --job "$work/job.sh" || echo "the i686 job ended with exit $?"
 echo "i686 run (boot included): $(seconds "$start") s"
 
 failures=0
@@ -60,6 +64,9 @@ grep -q '^tree ' "$work/i686/outcome.out" || fail "no outcome dump"
 [ "$(rc entry-after)" = 1 ] || fail "the uninstall entry is still there"
 [ "$(rc usage)" = 2 ] || fail "no arguments: exit $(rc usage), not 2"
 [ "$(rc check)" = 0 ] || fail "the checker found errors in the demo's script"
+[ "$(rc system-install)" = 0 ] || fail "the system files' install did not exit with 0"
+[ "$(rc system-newer-kept)" = 0 ] || fail "an older file went over the system's kernel32.dll"
+[ "$(rc system-older-replaced)" = 0 ] || fail "the system's kernel32.dll did not go over an older file"
 
 # Both widths alike, step by step.
 for result in "$work"/x86-64/*.out "$work"/x86-64/*.rc "$work"/x86-64/*.err; do
