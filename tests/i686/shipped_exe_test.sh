@@ -68,11 +68,16 @@ grep -q '^tree ' "$work/i686/outcome.out" || fail "no outcome dump"
 [ "$(rc system-newer-kept)" = 0 ] || fail "an older file went over the system's kernel32.dll"
 [ "$(rc system-older-replaced)" = 0 ] || fail "the system's kernel32.dll did not go over an older file"
 
-# Both widths alike, step by step.
+# Both widths alike, step by step. The system files' install copies the system's own
+# kernel32.dll, which is larger in 64 bits: the progress of that run counts its blocks, so its
+# percentages may differ and are left out.
+comparable() {
+  case $(basename "$1") in system-install.out) grep -v '^progress' "$1" || true;; *) cat "$1";; esac
+}
 for result in "$work"/x86-64/*.out "$work"/x86-64/*.rc "$work"/x86-64/*.err; do
   name=$(basename "$result")
-  diff -u --label "x86-64 $name" --label "i686 $name" "$result" "$work/i686/$name" ||
-    fail "$name differs between the widths"
+  diff -u --label "x86-64 $name" --label "i686 $name" <(comparable "$result") \
+    <(comparable "$work/i686/$name") || fail "$name differs between the widths"
 done
 
 if [ "$failures" -eq 0 ]; then
