@@ -107,7 +107,12 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
     // The box keeps the failure's own words; where in the script it happened goes to whoever
     // started the process and to the record of the run.
     MessageRequest box = StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok);
-    box.context = PlaceOfLine(SetupFiles().NameInSetup(Script().ScriptPath), Script().AtWork);
+    // Found in the script as the run read it, named as the setup names it (a packed setup's script
+    // was read where the run took it out).
+    box.context = PlaceOfLine(Script().ScriptPath, Script().AtWork);
+    const std::string& read = Script().ScriptPath;
+    if (!box.context.empty() && box.context.compare(0, read.size(), read) == 0)
+      box.context = SetupFiles().NameInSetup(read) + box.context.substr(read.size());
     if (!box.context.empty())
       platform::WriteStandardError(PrintableExcerpt(box.context + ": error: " + failure.what(), 2000) +
                                    "\n");
