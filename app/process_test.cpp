@@ -15,6 +15,14 @@ struct ProcessResult {
   std::string transcript;
 };
 
+// A posix test folder's path as the host names it: the temporary folder lies on drive Z:, which
+// is the host's "/".
+std::string HostFormOf(std::string windowsPath) {
+  for (char& c : windowsPath)
+    if (c == '\\') c = '/';
+  return windowsPath.substr(2);
+}
+
 // The command interpreter's words that give the started program one more environment variable.
 std::string WithEnvironment(const std::string& name, const std::string& value) {
   return ORVANTA_POSIX_SHELL ? name + "='" + value + "' " : "set " + name + "=" + value + "&& ";
@@ -189,13 +197,9 @@ TEST(OrvantaProcess, TakesOnlyARegularResponsesFileOfBoundedSize) {
   const std::string script = temp.Write(
       "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
                        "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
-  // The variable names a file as the host does: on posix the temporary folder lies on drive Z:,
-  // which is the host's "/".
-  auto hostForm = [](std::string path) {
-    if (!ORVANTA_POSIX_SHELL) return path;
-    for (char& c : path)
-      if (c == '\\') c = '/';
-    return path.substr(2);
+  // The variable names a file as the host does.
+  auto hostForm = [](const std::string& path) {
+    return ORVANTA_POSIX_SHELL ? HostFormOf(path) : path;
   };
   std::vector<std::string> responses = {
       hostForm(temp.Folder()), hostForm(temp.Write("big.responses", std::string(2 << 20, '#')))};
@@ -226,11 +230,9 @@ TEST(OrvantaProcess, AWritePastTheFileSizeLimitIsAFailedLine) {
                        "createdir,$instdir$\r\ncopyfile," + temp.PathOf("big.bin") + ",$instdir$big.bin\r\n"
                        "createdir,$instdir$After\r\n");
   // A machine of its own, small enough to stay under the limit as the run writes it.
-  std::string root = temp.Folder() + "machine";
-  for (char& c : root)
-    if (c == '\\') c = '/';
+  const std::string root = HostFormOf(temp.Folder() + "machine");
   ProcessResult run = RunOrvanta("-install \"" + script + "\"", "orvanta_limit.out",
-                                 "ulimit -f 2048; " + WithEnvironment("ORVANTA_ROOT", root.substr(2)));
+                                 "ulimit -f 2048; " + WithEnvironment("ORVANTA_ROOT", root));
   EXPECT_EQ(run.exitCode, 3) << run.transcript;
   EXPECT_NE(run.transcript.find("failed\tcopyfile\t" + temp.Folder() + "App\\big.bin\tdisk full"),
             std::string::npos)
@@ -255,10 +257,7 @@ TEST(OrvantaProcess, RefusesALockOfRunsThatIsNoFile) {
     const std::string script = temp.Write(
         "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
                          "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
-    std::string root = temp.Folder() + "machine";
-    for (char& ch : root)
-      if (ch == '\\') ch = '/';
-    root = root.substr(2);
+    const std::string root = HostFormOf(temp.Folder() + "machine");
     const std::string make = "ROOT='" + root + "'; mkdir -p \"$ROOT\" && " + c.make;
     ASSERT_EQ(std::system(make.c_str()), 0) << c.make;
     ProcessResult run = RunOrvanta("-install \"" + script + "\"", "orvanta_lock.out",
