@@ -62,6 +62,14 @@ void TMainForm::SpeedButton2Click() {
 
 bool TMainForm::DestinationAccepted() {
   const std::string folder = Edit4.Text();
+  // The folder goes into the script's lines as $instdir$: a "$" would open a variable there and a
+  // "," would split a field, so the lines would act on other places than the user chose.
+  if (folder.find_first_of("$,") != std::string::npos) {
+    App().ShowMessage(StandardMessage(
+        MessageKind::Error, "A folder name can't contain any of the following characters: $ ,",
+        MessageButtons::Ok));
+    return false;
+  }
   std::vector<platform::FolderEntry> entries;
   if (!platform::ListFolder(folder, entries) || entries.empty()) return true;
   // What the folder holds is not the installation's: an uninstall will leave it there, but the

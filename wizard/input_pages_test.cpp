@@ -28,7 +28,8 @@ TEST_F(InputPages, NextFollowsWhetherTheFieldHoldsMoreThanSpaces) {
 }
 
 // A folder that holds something is the user's: Next asks before installing into it, and only Yes
-// moves on. A folder that is missing or empty is taken without a question.
+// moves on. A folder that is missing or empty is taken without a question. A name with "$" or ","
+// is refused with the reason.
 TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
   TempFolder temp;
   CreateFolderPath(temp.PathOf("Empty"));
@@ -41,6 +42,8 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
     int page;
   } cases[] = {
       {temp.PathOf("Missing"), std::nullopt, kProgressPage},
+      {temp.PathOf("Cost $5"), MessageAnswer::Ok, kDestinationPage},  // refused, said why
+      {temp.PathOf("A,B"), MessageAnswer::Ok, kDestinationPage},
       {temp.PathOf("Empty"), std::nullopt, kProgressPage},
       {temp.PathOf("Mine"), MessageAnswer::No, kDestinationPage},
       {temp.PathOf("Mine"), MessageAnswer::Yes, kProgressPage},
@@ -58,7 +61,10 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
 
     EXPECT_EQ(form.Notebook1.PageIndex(), c.page);
     ASSERT_EQ(app.messages.size(), c.answer ? 1u : 0u);
-    if (c.answer) {
+    if (c.answer == MessageAnswer::Ok) {
+      EXPECT_EQ(app.messages[0].text,
+                "A folder name can't contain any of the following characters: $ ,");
+    } else if (c.answer) {
       EXPECT_EQ(app.messages[0].text,
                 "The folder " + c.folder + " already exists. Install into it anyway?");
       EXPECT_EQ(app.messages[0].buttons, MessageButtons::YesNo);
