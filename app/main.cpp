@@ -77,7 +77,7 @@ bool LoadResponses(std::vector<Response>& responses) {
   return true;
 }
 
-int RunHeadless(const std::vector<std::string>& arguments) {
+int RunHeadless(const std::vector<std::string>& arguments, bool silent) {
   std::vector<Response> responses;
   if (!LoadResponses(responses)) return kUnfinishedExitCode;
   TMainForm form;
@@ -85,7 +85,7 @@ int RunHeadless(const std::vector<std::string>& arguments) {
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
   // event when it happens.
   HeadlessApplication app(form, responses, platform::WriteStandardOutput);
-  int code = RunProcessUnder(app, arguments, form, splash);
+  int code = RunProcessUnder(app, arguments, form, splash, silent);
   // Responses that could not be followed leave the run short of what they asked for.
   if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);
   // Without a window, everything the run has to say goes to the streams of whoever started it.
   platform::ConnectStandardStreams();
-  if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments);
+  if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments, silent);
   Complain(choice.refusal);
   return kUnfinishedExitCode;
 }

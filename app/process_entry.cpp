@@ -24,13 +24,17 @@ void ShowUsage() {
   Script().StopRequested = true;
 }
 
+// True when the command line asks for the uninstall of a log that is not there.
+bool NamesMissingLog(const std::vector<std::string>& arguments) {
+  return arguments.size() == 2 && LowerAscii(arguments[0]) == "-uninstall" &&
+         !platform::FileExists(arguments[1]);
+}
+
 // An uninstall started from an entry whose log is gone can remove nothing, and its entry would
 // fail the same way at every try: the entry goes, the user is told, and the run ends as one that
 // failed. False when the command line asks for no such uninstall, or no entry runs that log.
 bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 2 || LowerAscii(arguments[0]) != "-uninstall" ||
-      platform::FileExists(arguments[1]))
-    return false;
+  if (!NamesMissingLog(arguments)) return false;
   const std::string& log = arguments[1];
   const std::vector<std::string> names = RemoveEntriesOfLog(log);
   if (names.empty()) return false;
@@ -48,7 +52,8 @@ bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
 
 // A failure that ends the run (FatalScriptError) leaves this routine uncaught, before the message
 // loop.
-void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash) {
+void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash,
+                bool silent) {
   splash.FormCreate();
   splash.Window.SetVisible(true);
   App().ProcessMessages();
@@ -62,6 +67,11 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
   if (RemoveEntryOfMissingLog(arguments)) {
     // Nothing more to do: the entry is gone and the user was told why.
+  } else if (silent && NamesMissingLog(arguments)) {
+    App().ShowMessage(StandardMessage(
+        MessageKind::Error, "The uninstall information " + arguments[1] + " is missing.",
+        MessageButtons::Ok));
+    Script().StopRequested = true;
   } else if (choice.mode == RunMode::Usage) {
     ShowUsage();
   } else {
@@ -78,7 +88,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
 }  // namespace
 
 int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                    TPrepareForm& splash) {
+                    TPrepareForm& splash, bool silent) {
   SetApp(&app);
   int code = kFatalExitCode;
   // The payload is checked before anything else happens, so that a damaged download ends with
@@ -98,7 +108,7 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
                            : SetupSource();
   UseSetupSource(&source);
   try {
-    RunProcess(arguments, form, splash);
+    RunProcess(arguments, form, splash, silent);
     const ScriptModule& module = Script();
     code = !module.SetupFinished     ? kUnfinishedExitCode
            : module.Failures.empty() ? kFinishedExitCode

@@ -14,5 +14,7 @@
 // `app`, installed as the application object while it runs: a failure that ends
 // the run is shown in `app`'s error box. Returns the process's exit code (app/exit_codes.h): 1
 // after such a failure, else how far the run got and whether anything in it failed.
+// `silent` (the -silent switch): a named uninstall log that is missing is an error then, as a
+// deployment tool that asked to remove a product must not find another installed instead.
 int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                     TPrepareForm& splash);
+                    TPrepareForm& splash, bool silent = false);

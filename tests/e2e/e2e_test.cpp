@@ -229,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "overinstall_merge", "cancel_during_copy",
                                      "failed_operations", "silent", "silent_usage",
                                      "answers_in_run", "unticked_in_log", "windows_names",
-                                     "endless_value", "user_folder_kept", "log_missing"),
+                                     "endless_value", "user_folder_kept", "log_missing",
+                                     "silent_missing_log"),
                      testing::Values(Shipping::Folder, Shipping::Packed)),
     [](const testing::TestParamInfo<std::tuple<const char*, Shipping>>& info) {
       return std::string(std::get<0>(info.param)) +
