@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "script/line_at_work.h"
 #include "script/script_ini.h"
@@ -17,8 +18,9 @@ struct CollectedWork {
   // The lines of ListBox1, each parsed as it was collected; a deque, as thousands of lines are
   // gathered without knowing how many, and moving what was gathered costs as much as parsing it.
   std::deque<ScriptLine> Lines;
-  // Where each of Lines was read: its section and its place there.
-  std::deque<LineAtWork> Places;
+  // Where each of Lines was read: its section and its place there. A vector: a place is small to
+  // move, and each container kind costs the shipped executable code of its own.
+  std::vector<LineAtWork> Places;
   int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
 };
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <string>
 
 #include "payload/payload_reader.h"
@@ -56,7 +56,7 @@ class SetupSource {
   std::string setupFolder_;
   std::unique_ptr<payload::Reader> payload_;
   RunFolder runFolder_;
-  std::set<std::string> takenOut_;  // names in the payload, in lower case
+  std::unordered_set<std::string> takenOut_;  // names in the payload, in lower case
 };
 
 // The setup source of this process: a folder setup unless UseSetupSource installed another.
