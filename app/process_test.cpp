@@ -15,6 +15,22 @@ struct ProcessResult {
   std::string transcript;
 };
 
+// "setup.dat" in `temp`: a product that makes the folder "Made" in the test folder.
+std::string WriteMakingScript(TempFolder& temp) {
+  return temp.Write("setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" +
+                                     temp.Folder() + "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n"
+                                     "[f]\r\ncreatedir,$instdir$Made\r\n");
+}
+
+// "setup.dat" in `temp`: the product `name`, with an uninstaller, that makes "App\Made" there and
+// whose uninstall removes it again.
+std::string WriteUninstallableScript(TempFolder& temp, const std::string& name) {
+  return temp.Write(
+      "setup.dat", "[general]\r\nversion=1\r\nname=" + name + "\r\nuninstaller=1\r\ndefinstdir=" +
+                       temp.Folder() + "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,unf\r\n\r\n"
+                       "[f]\r\ncreatedir,$instdir$Made\r\n\r\n[unf]\r\ndeldir,$instdir$Made,1\r\n");
+}
+
 // A posix test folder's path as the host names it: the temporary folder lies on drive Z:, which
 // is the host's "/".
 std::string HostFormOf(std::string windowsPath) {
@@ -133,10 +149,7 @@ TEST(OrvantaProcess, AFatalFieldErrorSaysWhereInTheScript) {
 TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
   TempFolder temp;
   const std::string name = "Orvanta process test " + temp.Folder().substr(temp.Folder().size() - 8, 7);
-  const std::string script = temp.Write(
-      "setup.dat", "[general]\r\nversion=1\r\nname=" + name + "\r\nuninstaller=1\r\ndefinstdir=" +
-                       temp.Folder() + "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,unf\r\n\r\n"
-                       "[f]\r\ncreatedir,$instdir$Made\r\n\r\n[unf]\r\ndeldir,$instdir$Made,1\r\n");
+  const std::string script = WriteUninstallableScript(temp, name);
   ProcessResult install = RunOrvanta("-install \"" + script + "\"", "orvanta_install.out");
   EXPECT_EQ(install.exitCode, 0) << install.transcript;
   EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Made")));
@@ -155,10 +168,7 @@ TEST(OrvantaProcess, UninstallsWhatAnInstallationLogged) {
 TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
   TempFolder temp;
   const std::string name = "Orvanta log check " + temp.Folder().substr(temp.Folder().size() - 8, 7);
-  const std::string script = temp.Write(
-      "setup.dat", "[general]\r\nversion=1\r\nname=" + name + "\r\nuninstaller=1\r\ndefinstdir=" +
-                       temp.Folder() + "App\\\r\n\r\n[install]\r\n0,1,0,0,Files,f,unf\r\n\r\n"
-                       "[f]\r\ncreatedir,$instdir$Made\r\n\r\n[unf]\r\ndeldir,$instdir$Made,1\r\n");
+  const std::string script = WriteUninstallableScript(temp, name);
   ASSERT_EQ(RunOrvanta("-install \"" + script + "\"", "orvanta_install.out").exitCode, 0);
   const std::string log = temp.PathOf("App\\uninst.dat");
   std::string written;
@@ -194,9 +204,7 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
 // regular file of a bounded size is read, and anything else ends the run before it starts.
 TEST(OrvantaProcess, TakesOnlyARegularResponsesFileOfBoundedSize) {
   TempFolder temp;
-  const std::string script = temp.Write(
-      "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
-                       "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
+  const std::string script = WriteMakingScript(temp);
   // The variable names a file as the host does.
   auto hostForm = [](const std::string& path) {
     return ORVANTA_POSIX_SHELL ? HostFormOf(path) : path;
@@ -254,9 +262,7 @@ TEST(OrvantaProcess, RefusesALockOfRunsThatIsNoFile) {
   };
   for (const auto& c : cases) {
     TempFolder temp;
-    const std::string script = temp.Write(
-        "setup.dat", "[general]\r\nversion=1\r\nname=Tiny\r\ndefinstdir=" + temp.Folder() +
-                         "\r\n\r\n[install]\r\n0,1,0,0,Files,f,f\r\n\r\n[f]\r\ncreatedir,$instdir$Made\r\n");
+    const std::string script = WriteMakingScript(temp);
     const std::string root = HostFormOf(temp.Folder() + "machine");
     const std::string make = "ROOT='" + root + "'; mkdir -p \"$ROOT\" && " + c.make;
     ASSERT_EQ(std::system(make.c_str()), 0) << c.make;
