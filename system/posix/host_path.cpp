@@ -25,6 +25,14 @@ std::string MachineRoot() {
 
 namespace {
 
+// The host folder that drive Z: stands for.
+std::string& HostDrive() {
+  static std::string folder = "/";
+  return folder;
+}
+
+bool HostDriveConfined() { return HostDrive() != "/"; }
+
 bool Exists(const std::string& hostPath) {
   struct stat info;
   return lstat(hostPath.c_str(), &info) == 0;
@@ -90,10 +98,17 @@ SplitPath Split(const std::string& windowsPath) {
   size_t start = 0;
   char drive = path.size() >= 2 && path[1] == ':' ? LowerAscii(path.substr(0, 1))[0] : 0;
   if (drive >= 'a' && drive <= 'z') {
-    split.base = drive == 'z' ? "/" : MachineRoot() + "/drive_" + drive;
+    split.base = drive == 'z' ? HostDrive() : MachineRoot() + "/drive_" + drive;
     start = 2;
   } else if (!path.empty() && path[0] == '\\') {
-    split.base = "/";
+    split.base = HostDrive();
+  } else if (HostDriveConfined()) {
+    char current[PATH_MAX];
+    if (!getcwd(current, sizeof current)) {
+      split.nowhere = ENOTDIR;
+      return split;
+    }
+    return Split(WindowsPathOf(current) + "\\" + path);
   } else {
     absolute = false;
   }
@@ -165,6 +180,8 @@ int Refusal(const std::string& windowsPath, const SplitPath& split) {
 }
 
 }  // namespace
+
+void ConfineHostDrive(const std::string& folder) { HostDrive() = folder; }
 
 HostEntry LocateHostPath(const std::string& windowsPath) {
   HostEntry entry;
@@ -327,6 +344,10 @@ std::string WindowsPathOf(const std::string& hostPath) {
     }
   }
   if (hostPath.empty()) return "";
+  const std::string& drive = HostDrive();
+  if (windows.empty() && HostDriveConfined() && hostPath.compare(0, drive.size(), drive) == 0 &&
+      (hostPath.size() == drive.size() || hostPath[drive.size()] == '/'))
+    windows = "Z:" + (hostPath.size() == drive.size() ? "/" : hostPath.substr(drive.size()));
   if (windows.empty()) windows = hostPath[0] == '/' ? "Z:" + hostPath : hostPath;
   for (char& c : windows)
     if (c == '/') c = '\\';

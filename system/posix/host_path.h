@@ -22,6 +22,12 @@ std::string MachineRoot();
 // these the same way.
 std::string HostPathOf(const std::string& windowsPath);
 
+// From now on drive Z: and a path that starts with "\" stand for the host folder `folder` instead
+// of the host's "/", and a relative path is taken as a path on Z: from the current folder, so
+// that ".." never climbs above `folder` either. For a run that must reach nothing of the host's
+// but that folder, whatever paths it is given: the fuzz target that runs arbitrary uninstall logs.
+void ConfineHostDrive(const std::string& folder);
+
 // The devices that Windows finds in every folder under their reserved names.
 enum class WindowsDevice {
   None,
