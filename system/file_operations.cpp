@@ -315,6 +315,11 @@ bool OpenCopyTarget(const std::string& destination, const platform::OpenFile* mo
     why = Failed(SystemError::AccessDenied);
     return false;
   }
+  // A destination in a missing folder, or with a name the system refuses, can have no copy: its
+  // own answer is the copy's, whatever the in-progress name beside it would meet.
+  why = exists ? Done() : FailedNow();
+  if (why.Error == SystemError::PathNotFound || why.Error == SystemError::InvalidName)
+    return false;
   // A device (NUL) takes the copy as it comes: it has no name to give.
   target.device = exists && platform::NamesDevice(destination);
   why = Done();
@@ -341,9 +346,11 @@ Outcome CloseCopyTarget(CopyTarget& target, const std::string& destination, bool
     if (!copied) platform::RemoveFile(target.temporary);
   }
   if (!copied) return why;
-  // An unnamed file is made only where no dead copy's leftover is (CreateUnnamedFile): there is
-  // nothing to sweep after it.
-  if (!target.unnamed) RemoveCopyLeftovers(destination);
+  // The sweep ends at the first in-progress name that is missing: a copy written under that
+  // name has just taken it away, and an unnamed file is made only where no leftover is
+  // (CreateUnnamedFile), so neither leaves anything to sweep.
+  if (!target.unnamed && target.temporary != InProgressPath(destination, 0))
+    RemoveCopyLeftovers(destination);
   return Done();
 }
 
