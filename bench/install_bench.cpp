@@ -1,5 +1,6 @@
 // A headless installation of 5,000 files (1 GiB in all: 64 files of 16 MiB and 4,936 of 4 KiB)
-// through the real executable, against `cp -r` of the same payload (goal: ratio at most 1.3);
+// through the real executable, against `cp -r` of the same payload (goal: the median of the
+// ratios of the warm runs paired in each round at most 1.1);
 // and the time from process start to the wizard showing page 0 with the demo script (median of
 // 21 starts). Everything happens under a temporary folder with a machine root of its own.
 //
@@ -117,7 +118,7 @@ int main() {
   Timing unused;
   // Once untimed: the first run lays out the machine root.
   timeRun(install, false, unused);
-  constexpr int kRounds = 7;
+  constexpr int kRounds = 11;
   std::vector<Timing> ours[2], theirs[2];  // [0] cold, [1] warm
   bool coldPossible = true;
   for (int round = 0; round < kRounds; ++round) {
@@ -135,6 +136,12 @@ int main() {
     for (const Timing& timing : timings) values.push_back(timing.*part);
     return Median(values);
   };
+  // The two runs of one round met the same state of the machine: their ratio is the fairest.
+  std::vector<double> pairRatios;
+  for (int round = 0; round < kRounds; ++round)
+    pairRatios.push_back(ours[1][round].clock / theirs[1][round].clock);
+  std::printf("warm install against cp -r, paired in each round: median ratio %.2f (of %d)\n",
+              Median(pairRatios), kRounds);
   for (int kind = 0; kind < 2; ++kind) {
     if (kind == 0 && !coldPossible) {
       std::printf("cold: not measured (the page cache can be dropped by root only)\n");

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "system/in_progress_name.h"
 #include "system/registry.h"
 
 namespace fs = std::filesystem;
@@ -228,13 +229,15 @@ int main() {
         if (!left.empty()) entry.Note(moment, " left" + left);
       });
 
+  // The log and the file a new log is written into before it takes the log's place.
+  const std::string logPaths = "uninst.dat|" + InProgressName("uninst.dat", 0);
   Story log("log");
   OverEveryMoment(
-      log, "uninst.dat",
+      log, logPaths,
       [&] {
         long count = 0;
         first.Install();
-        first.UninstallThroughEntry({"uninst.dat"}, &count);
+        first.UninstallThroughEntry({logPaths}, &count);
         return count;
       },
       [&](const Moment& moment) {

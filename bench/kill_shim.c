@@ -3,7 +3,8 @@
  * are those a run changes files with: unlink, rename, link and write (the latter by descriptor,
  * its path read back from /proc).
  *
- *   ORVANTA_KILL_PATH   the text the path must hold (for example "uninst.dat", "registry.db")
+ *   ORVANTA_KILL_PATH   the text the path must hold (for example "uninst.dat", "registry.db"), or
+ *                       several such texts separated by "|", of which it must hold one
  *   ORVANTA_KILL_AT     N, counted from 1 over all the watched calls on such paths
  *   ORVANTA_KILL_AFTER  "1": after the call; otherwise before it
  *
@@ -28,7 +29,14 @@ static const char* Watched(void) {
 
 static int Matches(const char* path) {
   const char* text = Watched();
-  return text && path && strstr(path, text) != NULL;
+  if (!text || !path) return 0;
+  for (;;) {
+    const char* end = strchr(text, '|');
+    const size_t length = end ? (size_t)(end - text) : strlen(text);
+    if (length > 0 && memmem(path, strlen(path), text, length) != NULL) return 1;
+    if (!end) return 0;
+    text = end + 1;
+  }
 }
 
 static int DescriptorMatches(int fd) {

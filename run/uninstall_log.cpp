@@ -11,6 +11,7 @@
 #include "run/uninstall_log_text.h"
 #include "script/section_reader.h"
 #include "system/file_operations.h"
+#include "system/in_progress_name.h"
 #include "system/known_folders.h"
 #include "system/native_files.h"
 #include "system/platform.h"
@@ -35,7 +36,7 @@ std::string UninstallEntryKey(const std::string& entryName) {
 // interrupted write leaves the earlier file as it was.
 Outcome ReplaceFileText(const std::string& path, const std::string& text) {
   // Named as a copy in progress is, so that deleting the log also clears what a killed write left.
-  const std::string pending = path + ".~0";
+  const std::string pending = InProgressPath(path, 0);
   if (platform::WriteFileContents(pending, text) && platform::MoveFileOver(pending, path))
     return Done();
   const Outcome why = FailedNow();

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "system/application.h"
+#include "system/in_progress_name.h"
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "system/setup_source.h"
@@ -15,8 +16,6 @@ namespace {
 // Bytes handed to the system at once: a transfer of 4096 bytes per call is twice as slow as the
 // system's own copy, while the bar still steps once per 4096-byte block.
 constexpr int64_t kTransferSize = 256 * kCopyBlockSize;
-// Names tried beside the destination for the copy in progress.
-constexpr int kTemporaryNameTries = 1000;
 
 bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
 
@@ -84,11 +83,6 @@ bool CopyPacked(const ProgressStep& progress, const payload::Entry& entry, platf
   return read && written;
 }
 
-// The name of the `attempt`th file that a copy to `destination` writes beside it.
-std::string CopyInProgressName(const std::string& destination, int attempt) {
-  return destination + ".~" + std::to_string(attempt);
-}
-
 // Clears the attributes of a file and deletes it.
 bool DeleteWhateverTheAttributes(const std::string& path) {
   SetFileAttributeFlags(path, false, true, false, false);
@@ -97,9 +91,9 @@ bool DeleteWhateverTheAttributes(const std::string& path) {
 
 // Deletes what copies to `destination` that died on the way left beside it.
 void RemoveCopyLeftovers(const std::string& destination) {
-  // One that will not go ends the sweep: a device's name (NUL.~0 is NUL) is never a leftover.
-  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    const std::string leftover = CopyInProgressName(destination, attempt);
+  // One that is missing or will not go ends the sweep.
+  for (int attempt = 0; attempt < kInProgressNameTries; ++attempt) {
+    const std::string leftover = InProgressPath(destination, attempt);
     if (!platform::FileExists(leftover) || !DeleteWhateverTheAttributes(leftover)) break;
   }
 }
@@ -109,8 +103,8 @@ void RemoveCopyLeftovers(const std::string& destination) {
 // only when it cannot. When no file can be made, `why` says why.
 platform::OpenFilePtr CreateBeside(const std::string& destination, const platform::OpenFile* model,
                                    std::string& temporary, Outcome& why) {
-  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    temporary = CopyInProgressName(destination, attempt);
+  for (int attempt = 0; attempt < kInProgressNameTries; ++attempt) {
+    temporary = InProgressPath(destination, attempt);
     platform::OpenFilePtr file = platform::CreateNewFile(temporary, model);
     if (!file) why = FailedNow();
     if (!file && platform::FileExists(temporary) && DeleteWhateverTheAttributes(temporary)) {
@@ -321,6 +315,11 @@ bool OpenCopyTarget(const std::string& destination, const platform::OpenFile* mo
     why = Failed(SystemError::AccessDenied);
     return false;
   }
+  // A destination in a missing folder, or with a name the system refuses, can have no copy: its
+  // own answer is the copy's, whatever the in-progress name beside it would meet.
+  why = exists ? Done() : FailedNow();
+  if (why.Error == SystemError::PathNotFound || why.Error == SystemError::InvalidName)
+    return false;
   // A device (NUL) takes the copy as it comes: it has no name to give.
   target.device = exists && platform::NamesDevice(destination);
   why = Done();
@@ -347,7 +346,11 @@ Outcome CloseCopyTarget(CopyTarget& target, const std::string& destination, bool
     if (!copied) platform::RemoveFile(target.temporary);
   }
   if (!copied) return why;
-  RemoveCopyLeftovers(destination);
+  // The sweep ends at the first in-progress name that is missing: a copy written under that
+  // name has just taken it away, and an unnamed file is made only where no leftover is
+  // (CreateUnnamedFile), so neither leaves anything to sweep.
+  if (!target.unnamed && target.temporary != InProgressPath(destination, 0))
+    RemoveCopyLeftovers(destination);
   return Done();
 }
 

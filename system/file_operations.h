@@ -65,8 +65,8 @@ using ProgressStep = std::function<void()>;
 // destination's name only when complete, so a copy that fails or dies on the way leaves an
 // existing destination as it was, and a new name free; a copy onto itself leaves the file intact.
 // It is written into a file without a name where the system has such files, else beside the
-// destination as "<destination>.~0" (or a later number when that cannot be had), which a copy
-// that dies leaves behind: the next copy to that destination clears it. A missing source, or a
+// destination under its in-progress name (system/in_progress_name.h), which a copy that dies
+// leaves behind: the next copy to that destination clears it. A missing source, or a
 // read-only destination, leaves the destination untouched. Done when the destination holds the
 // copy. A packed file of the setup (system/setup_source.h) streams from the payload straight into
 // the destination the same way; it has the attributes of a new file.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "system/application.h"
+#include "system/in_progress_name.h"
 #include "system/native_files.h"
 #include "system/platform.h"
 #include "tests/support/temp_folder.h"
@@ -105,17 +106,21 @@ TEST(ForceDeleteFile, DeletesWhateverTheAttributes) {
 }
 
 // The leftovers of copies killed on the way to "data.bin", with or without the file itself: an
-// uninstall that deletes the file must leave its folder empty enough to be removed.
+// uninstall that deletes the file must leave its folder empty enough to be removed. What only
+// looks like a leftover, or is another file's, stays.
 TEST(ForceDeleteFile, TakesWhatDeadCopiesLeftBesideIt) {
   TempFolder temp;
   const std::string file = temp.PathOf("data.bin");
+  const std::vector<std::string> kept = {"data.bin.~0", InProgressName("other.bin", 0)};
   for (const bool present : {true, false}) {
     if (present) temp.Write("data.bin", "whole");
-    temp.Write("data.bin.~0", "part");
-    temp.Write("data.bin.~1", "part");
-    temp.Write("other.bin.~0", "part");
+    temp.Write(InProgressName("Data.Bin", 0), "part");
+    temp.Write(InProgressName("data.bin", 1), "part");
+    for (const std::string& name : kept) temp.Write(name, "the user's");
     ForceDeleteFile(file);
-    EXPECT_EQ(NamesIn(temp.Folder()), std::vector<std::string>{"other.bin.~0"}) << present;
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(temp.Folder()), expected) << present;
   }
 }
 
@@ -344,12 +349,50 @@ TEST(CopyFileWithProgress, ClearsWhatADeadCopyLeft) {
   const std::string destination = temp.PathOf("dest.txt");
   for (const bool present : {false, true}) {
     if (present) temp.Write("dest.txt", "old");
-    temp.Write("dest.txt.~0", "part of a dead copy");
+    temp.Write(InProgressName("dest.txt", 0), "part of a dead copy");
     EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination));
     EXPECT_EQ(Contents(destination), "new");
     EXPECT_EQ(NamesIn(temp.Folder()), (std::vector<std::string>{"dest.txt", "source.txt"}))
         << present;
     platform::RemoveFile(destination);
+  }
+}
+
+// Every name and path that Windows takes for a file takes a copy too, in-progress name and all:
+// names up to the 255 characters of a name, paths up to the 259 characters of MAX_PATH, short
+// names deep down. A new file, one replaced, one replaced over a dead copy's leftover, and the
+// delete that takes file and leftover.
+TEST(CopyFileWithProgress, TakesTheLongestNamesAndPaths) {
+  TempFolder temp;
+  const std::string source = temp.Write("source.txt", "copied");
+  struct Case {
+    size_t nameLength;
+    size_t pathLength;
+  };
+  const Case cases[] = {{250, 259}, {253, 258}, {253, 259}, {254, 259}, {255, 258},
+                        {100, 259}, {12, 259},  {1, 248}};
+  for (const Case& c : cases) {
+    // "C:\" itself, or a folder in it of the length that leaves the name its place.
+    const size_t folderLength = c.pathLength - c.nameLength;
+    const std::string top = folderLength == 3 ? "" : "C:\\" + std::string(folderLength - 4, 'q');
+    const std::string folder = top.empty() ? "C:\\" : top + "\\";
+    const std::string name = std::string(c.nameLength - 1, 'n') + "x";
+    const std::string destination = folder + name;
+    ASSERT_EQ(destination.size(), c.pathLength);
+    const std::string at = std::to_string(c.nameLength) + " in " + std::to_string(c.pathLength);
+    if (!top.empty()) ASSERT_TRUE(CreateFolderPath(top)) << at;
+    EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination)) << at;
+    EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination)) << at;
+    ASSERT_TRUE(platform::WriteFileContents(InProgressPath(destination, 0), "part")) << at;
+    EXPECT_TRUE(CopyFileWithProgress(nullptr, source, destination)) << at;
+    EXPECT_EQ(Contents(destination), "copied") << at;
+    EXPECT_FALSE(platform::FileExists(InProgressPath(destination, 0))) << at;
+    ASSERT_TRUE(platform::WriteFileContents(InProgressPath(destination, 0), "part")) << at;
+    EXPECT_TRUE(ForceDeleteFile(destination)) << at;
+    EXPECT_FALSE(platform::FileExists(destination)) << at;
+    EXPECT_FALSE(platform::FileExists(InProgressPath(destination, 0))) << at;
+    if (!top.empty()) RemoveFolder(top, true);
+    EXPECT_TRUE(top.empty() || !platform::DirectoryExists(top)) << at;
   }
 }
 

@@ -88,7 +88,9 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model);
 // Creates a file for writing that has no name yet, in the folder that `destination` names, for
 // NameNewFile to give it that name once it is complete: a process that dies before leaves nothing
 // behind. Otherwise as CreateNewFile. Empty when an entry of that name exists in any letter case,
-// and where the system makes no unnamed files (Windows, some file systems).
+// when what a write to it that died left under its first in-progress name (system/
+// in_progress_name.h) is there, and where the system makes no unnamed files (Windows, some file
+// systems).
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model);
 
 // Gives a file that CreateUnnamedFile made the name it was made for. False when it cannot (the

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/codepage.h"
+#include "system/in_progress_name.h"
 #include "system/posix/host_path.h"
 
 namespace {
@@ -41,11 +43,14 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::string& conte
     target = resolved;
     existed = true;
   }
-  // The name a copy in progress takes beside its destination: what a process killed during the
-  // write leaves there is taken over by the next write, and cleared by a delete of the file as a
-  // dead copy's leftover is. Writers of one file never overlap: INI files are written under the
+  // The first in-progress name of the file, beside it: what a process killed during the write
+  // leaves there is taken over by the next write, and cleared by a delete of the file as a dead
+  // copy's leftover is. Writers of one file never overlap: INI files are written under the
   // machine's profile lock, links and logs by the one run the machine has at a time.
-  const std::string temporary = target + ".~0";
+  const size_t slash = target.rfind('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string temporary =
+      target.substr(0, start) + InProgressName(AnsiFromUtf8(target.substr(start)), 0);
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     DistinguishMissingFolder(target);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <unordered_map>
@@ -18,6 +19,10 @@ namespace {
 
 // Folders indexed at once; the least recently used one goes first.
 constexpr size_t kMostFolders = 64;
+// How long a folder's path is trusted to lead to it without asking. A folder above it that moves
+// sends no change to the folder's own watch; asking on every lookup would cost a system call per
+// file that a copy makes, and no check closes the race with a move made just after it anyway.
+constexpr std::chrono::milliseconds kPathRecheck{50};
 constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
@@ -28,6 +33,8 @@ struct Index {
   dev_t device = 0;
   ino_t inode = 0;
   unsigned long lastUse = 0;
+  // When the path was last found to lead to this folder.
+  std::chrono::steady_clock::time_point pathChecked;
   // Folded name -> host names that fold to it, in the order the folder listed or gained them.
   std::unordered_map<std::string, std::vector<std::string>> names;
 
@@ -48,46 +55,64 @@ class Indexes {
  public:
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
-  std::string Find(const std::string& folder, const std::string& ansiName, bool& folderRead) {
+  std::vector<std::string> Find(const std::string& folder,
+                                const std::vector<std::string>& ansiNames, bool& folderRead) {
     const std::string path = folder.empty() ? "." : folder;
-    if (notify_ < 0) return ReadAndFind(path, ansiName, folderRead);
-    struct stat info;
-    // What cannot be examined cannot be searched either: no need to try opening it.
-    if (stat(path.c_str(), &info) != 0) {
-      folderRead = false;
-      return "";
-    }
+    if (notify_ < 0) return ReadAndFind(path, ansiNames, folderRead);
     ApplyChanges();
     auto found = byFolder_.find(path);
-    // The same path may name another folder now (it or a folder above it was renamed).
-    if (found != byFolder_.end() &&
-        (found->second.device != info.st_dev || found->second.inode != info.st_ino)) {
-      Drop(found);
-      found = byFolder_.end();
+    const auto now = std::chrono::steady_clock::now();
+    // The folder's own move or removal comes as a change; that the path still leads to it is
+    // asked again once the answer is older than kPathRecheck (a folder above it may have moved),
+    // and always for a relative path, which the current folder decides.
+    if (found == byFolder_.end() || path[0] != '/' ||
+        now - found->second.pathChecked >= kPathRecheck) {
+      struct stat info;
+      // What cannot be examined cannot be searched either: no need to try opening it.
+      if (stat(path.c_str(), &info) != 0) {
+        folderRead = false;
+        return std::vector<std::string>(ansiNames.size());
+      }
+      // The same path may name another folder now (it or a folder above it was renamed).
+      if (found != byFolder_.end() &&
+          (found->second.device != info.st_dev || found->second.inode != info.st_ino)) {
+        Drop(found);
+        found = byFolder_.end();
+      }
+      if (found == byFolder_.end()) found = Build(path, info);
+      if (found == byFolder_.end()) return ReadAndFind(path, ansiNames, folderRead);
+      found->second.pathChecked = now;
     }
-    if (found == byFolder_.end()) found = Build(path, info);
-    if (found == byFolder_.end()) return ReadAndFind(path, ansiName, folderRead);
     folderRead = true;
     found->second.lastUse = ++clock_;
-    auto same = found->second.names.find(LowerAscii(ansiName));
-    return same == found->second.names.end() ? "" : same->second.front();
+    std::vector<std::string> matches;
+    for (const std::string& name : ansiNames) {
+      auto same = found->second.names.find(LowerAscii(name));
+      matches.push_back(same == found->second.names.end() ? "" : same->second.front());
+    }
+    return matches;
   }
 
  private:
-  // The plain lookup: reads the folder up to the first match.
-  static std::string ReadAndFind(const std::string& path, const std::string& ansiName,
-                                 bool& folderRead) {
+  // The plain lookup: reads the folder up to the first match of every name.
+  static std::vector<std::string> ReadAndFind(const std::string& path,
+                                              const std::vector<std::string>& ansiNames,
+                                              bool& folderRead) {
+    std::vector<std::string> matches(ansiNames.size());
     DIR* dir = opendir(path.c_str());
     folderRead = dir != nullptr;
-    if (!dir) return "";
-    std::string match;
-    while (const dirent* entry = readdir(dir))
-      if (EqualsIgnoreCase(AnsiFromUtf8(entry->d_name), ansiName)) {
-        match = entry->d_name;
-        break;
-      }
+    if (!dir) return matches;
+    size_t missing = ansiNames.size();
+    for (const dirent* entry; missing > 0 && (entry = readdir(dir));) {
+      const std::string name = AnsiFromUtf8(entry->d_name);
+      for (size_t i = 0; i < ansiNames.size(); ++i)
+        if (matches[i].empty() && EqualsIgnoreCase(name, ansiNames[i])) {
+          matches[i] = entry->d_name;
+          --missing;
+        }
+    }
     closedir(dir);
-    return match;
+    return matches;
   }
 
   // Watches the folder, then reads it: a change made meanwhile is both read and reported, and
@@ -165,8 +190,14 @@ class Indexes {
 
 }  // namespace
 
+std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
+                                                 const std::vector<std::string>& ansiNames,
+                                                 bool& folderRead) {
+  static Indexes indexes;
+  return indexes.Find(folder, ansiNames, folderRead);
+}
+
 std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
                                   bool& folderRead) {
-  static Indexes indexes;
-  return indexes.Find(folder, ansiName, folderRead);
+  return FindEntriesIgnoringCase(folder, {ansiName}, folderRead).front();
 }

@@ -3,9 +3,12 @@
 // not there means reading the whole folder, which made every new file in a folder of thousands
 // cost a full read of it. So each folder read is kept as an index by folded name and kept current
 // through inotify, which reports every change to the folder (ours and other processes') before
-// the changing call returns. Where inotify is not available every lookup reads the folder.
+// the changing call returns; that the path still leads to the indexed folder is asked again at
+// most every 50 ms, as a folder above it may move without a change to the folder itself. Where
+// inotify is not available every lookup reads the folder.
 // The engine is single-threaded; so is this index.
 #include <string>
+#include <vector>
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
 // `ansiName` but for A-Z case, the first one the folder lists; empty text when there is none.
@@ -13,3 +16,9 @@
 // from one lookup both that the folder exists and what it holds.
 std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
                                   bool& folderRead);
+
+// FindEntryIgnoringCase for several names of one folder at the cost of one: the match of each
+// name in `ansiNames`, in the same order.
+std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
+                                                 const std::vector<std::string>& ansiNames,
+                                                 bool& folderRead);

@@ -6,7 +6,9 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "system/platform.h"
 #include "system/posix/host_path.h"
@@ -52,6 +54,23 @@ TEST(FolderIndex, FollowsAPathToTheFolderItNamesNow) {
   EXPECT_FALSE(folderRead);
   platform::RemoveEmptyFolder(temp.PathOf("moved"));
   platform::RemoveEmptyFolder(temp.PathOf("sub"));
+}
+
+// A folder above the indexed one moves, which the folder itself does not report: once 50 ms have
+// passed since its path was last checked, the path leads to the folder that is there now.
+TEST(FolderIndex, FollowsAPathWhoseFolderAboveMoved) {
+  TempFolder temp;
+  const std::string root = HostPathOf(temp.Folder());
+  ASSERT_EQ(mkdir((root + "/above").c_str(), 0777), 0);
+  ASSERT_EQ(mkdir((root + "/above/sub").c_str(), 0777), 0);
+  temp.Write("above\\sub\\Old.txt", "x");
+  const std::string folder = root + "/above/sub";
+  EXPECT_EQ(EntryIn(folder, "old.txt"), "Old.txt");
+  ASSERT_EQ(rename((root + "/above").c_str(), (root + "/moved").c_str()), 0);
+  ASSERT_EQ(mkdir((root + "/above").c_str(), 0777), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_EQ(EntryIn(folder, "old.txt"), "");
 }
 
 }  // namespace

@@ -232,6 +232,35 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
 
 std::string HostPathOf(const std::string& windowsPath) { return LocateHostPath(windowsPath).path; }
 
+HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& neighbour,
+                            bool& neighbourThere) {
+  neighbourThere = false;
+  const SplitPath split = Split(windowsPath);
+  const size_t count = split.components.size();
+  if (!split.nowhere && count > 0 && !split.folderOnly && split.components.back() != "..") {
+    const std::string parent = Written(split, count - 1);
+    const std::string& last = split.components.back();
+    bool folderRead = false;
+    const std::vector<std::string> matches =
+        FindEntriesIgnoringCase(parent, {last, neighbour}, folderRead);
+    if (folderRead) {
+      neighbourThere = !matches[1].empty();
+      HostEntry entry;
+      entry.path = Join(parent, matches[0].empty() ? Utf8FromAnsi(last) : matches[0]);
+      if (!matches[0].empty()) Settle(entry, entry.path);
+      return entry;
+    }
+  }
+  // A folder that is not there as written, or a path that names no file.
+  HostEntry entry = LocateHostPath(windowsPath);
+  const size_t slash = entry.path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : entry.path.substr(0, slash);
+  bool folderRead = false;
+  neighbourThere =
+      !entry.path.empty() && !FindEntryIgnoringCase(folder, neighbour, folderRead).empty();
+  return entry;
+}
+
 WindowsDevice DeviceNamed(const std::string& windowsPath) {
   const SplitPath split = Split(windowsPath);
   if (split.nowhere != ENODEV || !FolderOfDeviceExists(windowsPath)) return WindowsDevice::None;

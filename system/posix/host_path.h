@@ -50,6 +50,13 @@ struct HostEntry {
 };
 HostEntry LocateHostPath(const std::string& windowsPath);
 
+// LocateHostPath for a path that is usually missing, a file about to be made: the index of its
+// folder is asked first, with no try of the path as written, which would fail. `neighbourThere`
+// tells, from the same lookup, whether an entry named `neighbour` (an ANSI name) is in that
+// folder too, in any A-Z letter case.
+HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& neighbour,
+                            bool& neighbourThere);
+
 // The status of what is at `entry`, through a final symbolic link; false when nothing is there.
 bool FollowedStatus(const HostEntry& entry, struct stat& info);
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "system/file_operations.h"
+#include "system/in_progress_name.h"
 #include "system/platform.h"
 #include "system/posix/host_path.h"
 #include "system/posix/ini_text.h"
@@ -128,26 +129,27 @@ TEST(IniWrite, WritesTheFileAtomicallyAndRespectsReadOnly) {
   EXPECT_EQ(names, (std::set<std::string>{".", "..", "a.ini", "link.ini"}));
 }
 
-// What a write killed half-way left beside the file (its "<file>.~0") is taken over by the next
-// write, and a delete of the file clears it, as it clears a dead copy's leftovers; a link in its
-// place is never followed.
+// What a write killed half-way left beside the file (under its in-progress name) is taken over
+// by the next write, and a delete of the file clears it, as it clears a dead copy's leftovers; a
+// link in its place is never followed.
 TEST(IniWrite, TakesOverWhatAKilledWriteLeft) {
   TempFolder temp;
   const std::string file = temp.Write("b.ini", "[s]\r\nk=v\r\n");
-  temp.Write("b.ini.~0", "[s]\r\nk=half");
+  temp.Write(InProgressName("b.ini", 0), "[s]\r\nk=half");
   ASSERT_TRUE(platform::SetProfileString(file, "s", "k", "w"));
-  EXPECT_FALSE(platform::FileExists(file + ".~0"));
+  EXPECT_FALSE(platform::FileExists(InProgressPath(file, 0)));
   std::string contents;
   ASSERT_TRUE(platform::ReadFileContents(file, contents));
   EXPECT_EQ(contents, "[s]\r\nk=w\r\n");
 
-  temp.Write("b.ini.~0", "[s]\r\nk=half");
+  temp.Write(InProgressName("b.ini", 0), "[s]\r\nk=half");
   EXPECT_TRUE(ForceDeleteFile(file));
-  EXPECT_FALSE(platform::FileExists(file + ".~0"));
+  EXPECT_FALSE(platform::FileExists(InProgressPath(file, 0)));
 
   const std::string target = temp.Write("elsewhere.txt", "untouched");
   temp.Write("c.ini", "[s]\r\n");
-  ASSERT_EQ(symlink(HostPathOf(target).c_str(), HostPathOf(temp.PathOf("c.ini.~0")).c_str()), 0);
+  const std::string inProgress = HostPathOf(temp.PathOf(InProgressName("c.ini", 0)));
+  ASSERT_EQ(symlink(HostPathOf(target).c_str(), inProgress.c_str()), 0);
   EXPECT_FALSE(platform::SetProfileString(temp.PathOf("c.ini"), "s", "k", "x"));
   ASSERT_TRUE(platform::ReadFileContents(target, contents));
   EXPECT_EQ(contents, "untouched");

@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/codepage.h"
+#include "system/in_progress_name.h"
 #include "system/native_files.h"
 #include "system/posix/host_path.h"
 #include "system/posix/pe_version.h"
@@ -94,11 +96,16 @@ bool RemovalStaysOnMachine(const std::string& path) { return ::RemovalStaysOnMac
 bool NamesDevice(const std::string& path) { return DeviceNamed(path) != WindowsDevice::None; }
 
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
+  // Most files have no extended attributes at all: listing them answers that without a failure,
+  // where asking for ours would fail on every such file.
+  char names[1024];
+  const ssize_t listed = flistxattr(file.fd, names, sizeof names);
+  bool ours = listed < 0 && errno == ERANGE;  // too many to list: ask
+  for (size_t at = 0; !ours && static_cast<ssize_t>(at) < listed; at += std::strlen(names + at) + 1)
+    ours = std::strcmp(names + at, kAttributeName) == 0;
   char text[16];
-  attributes = AttributesOf(
-      file.info,
-      StoredAttributes(fgetxattr(file.fd, kAttributeName, text, sizeof text - 1), text, file.info),
-      false);
+  const ssize_t length = ours ? fgetxattr(file.fd, kAttributeName, text, sizeof text - 1) : -1;
+  attributes = AttributesOf(file.info, StoredAttributes(length, text, file.info), false);
   return true;
 }
 
@@ -203,9 +210,15 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
 }
 
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
-  const HostEntry entry = LocateHostPath(destination);
+  // What a write to this name that died left beside it is taken over by the copy beside it, which
+  // also clears it; an unnamed file would leave it there.
+  const std::string beside = InProgressPath(destination, 0);
+  const std::string leftover = beside.substr(beside.find_last_of("\\/:") + 1);
+  bool leftoverThere = false;
+  const HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
   const size_t slash = entry.path.rfind('/');
-  if (entry.exists || entry.path.empty() || entry.path.back() == '/') return nullptr;
+  if (entry.exists || leftoverThere || entry.path.empty() || entry.path.back() == '/')
+    return nullptr;
   const std::string folder = slash == std::string::npos ? "." : entry.path.substr(0, slash + 1);
   const mode_t mode = NewFileMode(model);
   OpenFilePtr file = Wrap(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
