@@ -34,7 +34,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 clean_prefix=$(dirname "$work")/wingui-wineprefix
 setup=$work/setup
-packed=$work/packed/Orvanta Demo Setup.exe
+packed="$work/packed/Orvanta Demo Setup.exe"
 folder='C:\Apps\Orvanta GUI'  # the destination the driver types
 unset ORVANTA_UI              # unset, the Windows build chooses its window
 xvfb_pid=""
@@ -106,6 +106,17 @@ dump_outcome() {
   "$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r'
 }
 
+# The runs' prefix made a fresh copy of the clean one: an untouched machine.
+fresh_prefix() {
+  if [ -d "$work/wineprefix" ]; then
+    WINEPREFIX=$work/wineprefix wineserver -w
+    rm -rf "$work/wineprefix"
+  fi
+  cp -a "$clean_prefix" "$work/wineprefix"
+  rm "$work/wineprefix/orvanta-ready"
+  export ORVANTA_WINEPREFIX=$work/wineprefix
+}
+
 rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
@@ -115,9 +126,7 @@ echo new >"$setup/new.txt"
 echo kept >"$setup/kept.txt"
 start_xvfb
 make_clean_prefix
-cp -a "$clean_prefix" "$work/wineprefix"
-rm "$work/wineprefix/orvanta-ready"
-export ORVANTA_WINEPREFIX=$work/wineprefix
+fresh_prefix
 
 drive splash
 drive cancel
@@ -129,6 +138,9 @@ mkdir -p "$(dirname "$packed")"
 "$wine_run" "$packer" --stub "$(windows_path "$executable")" -o "$(windows_path "$packed")" \
   "$(windows_path "$demo")" >"$work/pack.out" 2>&1 ||
   { cat "$work/pack.out"; echo "FAILED: packing the demo" >&2; exit 1; }
+# On the machine the folder setup found: its uninstall leaves what the installation made and the
+# script does not remove (the folder above the installation's).
+fresh_prefix
 drive install "$(windows_path "$packed")"
 dump_outcome >"$work/packed-outcome.txt"
 diff -u "$outcome" "$work/packed-outcome.txt" ||
