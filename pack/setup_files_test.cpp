@@ -72,10 +72,11 @@ TEST_F(SetupFolder, TakesEveryFileAtAnyDepthInNameOrderAndLeavesOutStubsAndPacks
                                                     "bin2\\deep\\er\\data.bin", "install.dat"}));
   std::sort(leftOut.begin(), leftOut.end());
   EXPECT_EQ(leftOut, (std::vector<std::string>{"old-setup", "orvanta", "output"}));
-  EXPECT_EQ(files[1].hostPath, PathOf("setup/Bin/Tool.exe"));
+  EXPECT_EQ(fs::u8path(files[1].hostPath), root_ / "setup/Bin/Tool.exe");
 }
 
 TEST_F(SetupFolder, RefusesANameThatWindowsWouldSplit) {
+  if (fs::path::preferred_separator == '\\') GTEST_SKIP() << "a Windows name holds no \"\\\"";
   Write("setup/a\\b.txt", "x");
   std::vector<payload::FileToPack> files;
   std::vector<std::string> leftOut;
