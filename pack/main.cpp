@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
   const bool isFolder = fs::is_directory(input, error);
   const fs::path folder = isFolder ? input : input.parent_path();
   const fs::path script = isFolder ? folder / "install.dat" : input;
-  if (!fs::is_regular_file(script, error)) return Fail("there is no setup script " + script.u8string());
+  if (!fs::is_regular_file(script, error))
+    return Fail("there is no setup script " + script.u8string());
   if (!CheckPasses(script)) {
     if (!options.force) return Fail("the script has errors; nothing was packed (--force packs anyway)");
     platform::WriteStandardOutput("orvanta-pack: packing despite the errors, as --force asks\n");

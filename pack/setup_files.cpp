@@ -58,7 +58,8 @@ std::string CollectSetupFiles(const std::string& folder, const std::string& stub
       const std::string utf8 = part.u8string();
       const std::string engineName = AnsiFromUtf8(utf8);
       if (Utf8FromAnsi(engineName) != utf8)
-        return "cannot pack " + hostPath + ": its name holds characters a setup script cannot write";
+        return "cannot pack " + hostPath +
+               ": its name holds characters a setup script cannot write";
       // A posix name may hold "\", which would split it into folders on Windows.
       if (engineName.find('\\') != std::string::npos)
         return "cannot pack " + hostPath + ": its name holds a \"\\\"";

@@ -29,8 +29,8 @@ mkdir -p "$work/product"
 cp -R "$demo"/. "$work/product"/
 rm -f "$work/product/orvanta" "$work/product/orvanta.exe"
 
-"$wine_run" "$packer" --stub "$(windows_path "$executable")" -o "$(windows_path "$work/setup.exe")" \
-  "$(windows_path "$work/product")" >"$work/pack.out" 2>&1 ||
+"$wine_run" "$packer" --stub "$(windows_path "$executable")" \
+  -o "$(windows_path "$work/setup.exe")" "$(windows_path "$work/product")" >"$work/pack.out" 2>&1 ||
   { cat "$work/pack.out"; fail "packing"; }
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Orvanta Test Publisher" \
   -keyout "$work/publisher.key" -out "$work/publisher.crt" 2>/dev/null

@@ -9,8 +9,8 @@
 // the picture folder, numbered on from those already there. The installation starts the setup
 // executable, orvanta.exe of the setup folder unless given; given, it is a packed setup of the
 // demo, which carries the demo's files itself and is started in its own folder. The scenarios
-// follow each other on one machine: install leaves the demo installed for uninstall, which finds it through the
-// uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
+// follow each other on one machine: install leaves the demo installed for uninstall, which finds
+// it through the uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
 // reason, the last picture and the windows on the screen), 2 for a call it does not understand.
 #include <functional>
 #include <iostream>
