@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "check/script_check.h"
 #include "pack/progress_bar.h"
@@ -17,6 +18,7 @@
 #include "payload/host_file_source.h"
 #include "payload/image_end.h"
 #include "payload/payload_writer.h"
+#include "system/host_arguments.h"
 #include "system/standard_streams.h"
 
 namespace fs = std::filesystem;
@@ -56,19 +58,19 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
 std::string DefaultStub(const std::string& packer) {
   std::vector<fs::path> candidates;
   if (packer.find_first_of("/\\") != std::string::npos) {
-    const fs::path folder = fs::absolute(packer).parent_path();
+    const fs::path folder = fs::absolute(fs::u8path(packer)).parent_path();
     candidates = {folder / ORVANTA_STUB_NAME, folder.parent_path() / "app" / ORVANTA_STUB_NAME};
   }
-  candidates.push_back(ORVANTA_STUB_PATH);
+  candidates.push_back(fs::u8path(ORVANTA_STUB_PATH));
   std::error_code error;
   for (const fs::path& candidate : candidates)
-    if (fs::is_regular_file(candidate, error)) return candidate.string();
+    if (fs::is_regular_file(candidate, error)) return candidate.u8string();
   return "";
 }
 
 // The output a pack writes unless told: "<folder>-setup", with ".exe" for a Windows stub.
 std::string DefaultOutput(const fs::path& folder, const std::string& stub) {
-  std::string name = fs::absolute(folder).lexically_normal().string();
+  std::string name = fs::absolute(folder).lexically_normal().u8string();
   while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.pop_back();
   std::unique_ptr<payload::HostFileSource> source = payload::HostFileSource::Open(stub);
   char magic[2] = {};
@@ -79,7 +81,8 @@ std::string DefaultOutput(const fs::path& folder, const std::string& stub) {
 // Checks the script as orvanta-check does and prints what it finds. False when it has errors or
 // cannot be read.
 bool CheckPasses(const fs::path& script) {
-  std::string path = script.string();
+  // The checker reads it as a run would, through names in the engine's code page.
+  std::string path = AnsiFromUtf8(script.u8string());
   for (char& c : path)
     if (c == '/') c = '\\';
   CheckOptions options;
@@ -89,12 +92,12 @@ bool CheckPasses(const fs::path& script) {
   bool readable = false;
   const std::vector<Diagnostic> found = CheckScript(path, options, readable);
   if (!readable) {
-    platform::WriteStandardError(script.string() + ": error: the file cannot be read\n");
+    platform::WriteStandardError(script.u8string() + ": error: the file cannot be read\n");
     return false;
   }
   bool errors = false;
   for (const Diagnostic& diagnostic : found) {
-    platform::WriteStandardOutput(FormatDiagnostic(script.string(), diagnostic) + "\n");
+    platform::WriteStandardOutput(FormatDiagnostic(script.u8string(), diagnostic) + "\n");
     errors = errors || diagnostic.Level == Severity::Error;
   }
   return !errors;
@@ -120,22 +123,26 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   platform::ConnectStandardStreams();
+  // Every path here is UTF-8, as std::filesystem takes names on both systems (fs::u8path).
+  const std::vector<std::string> arguments = platform::HostArguments(argc, argv);
   Options options;
-  if (!ParseArguments(std::vector<std::string>(argv + 1, argv + argc), options)) {
+  if (!ParseArguments(std::vector<std::string>(arguments.begin() + 1, arguments.end()), options)) {
     platform::WriteStandardError(kUsage);
     return 2;
   }
   std::error_code error;
-  const bool isFolder = fs::is_directory(options.input, error);
-  const fs::path folder = isFolder ? fs::path(options.input) : fs::path(options.input).parent_path();
-  const fs::path script = isFolder ? folder / "install.dat" : fs::path(options.input);
-  if (!fs::is_regular_file(script, error)) return Fail("there is no setup script " + script.string());
+  const fs::path input = fs::u8path(options.input);
+  const bool isFolder = fs::is_directory(input, error);
+  const fs::path folder = isFolder ? input : input.parent_path();
+  const fs::path script = isFolder ? folder / "install.dat" : input;
+  if (!fs::is_regular_file(script, error))
+    return Fail("there is no setup script " + script.u8string());
   if (!CheckPasses(script)) {
     if (!options.force) return Fail("the script has errors; nothing was packed (--force packs anyway)");
     platform::WriteStandardOutput("orvanta-pack: packing despite the errors, as --force asks\n");
   }
 
-  const std::string stub = options.stub.empty() ? DefaultStub(argv[0]) : options.stub;
+  const std::string stub = options.stub.empty() ? DefaultStub(arguments[0]) : options.stub;
   if (stub.empty()) return Fail("no Orvanta executable found to pack behind; name one with --stub");
   const std::string output = options.output.empty() ? DefaultOutput(folder, stub) : options.output;
   // Written under a name of its own and renamed when complete: a pack that fails or is stopped
@@ -145,7 +152,7 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   std::vector<payload::FileToPack> files;
   std::vector<std::string> leftOut;
-  std::string problem = CollectSetupFiles(folder.empty() ? "." : folder.string(), stub,
+  std::string problem = CollectSetupFiles(folder.empty() ? "." : folder.u8string(), stub,
                                           {output, partial}, files, leftOut);
   if (!problem.empty()) return Fail(problem);
   for (const std::string& name : leftOut)
@@ -159,12 +166,12 @@ int main(int argc, char** argv) {
         totals);
   }
   if (problem.empty()) {
-    fs::permissions(partial, fs::status(stub, error).permissions(), error);
-    fs::rename(partial, output, error);
+    fs::permissions(fs::u8path(partial), fs::status(fs::u8path(stub), error).permissions(), error);
+    fs::rename(fs::u8path(partial), fs::u8path(output), error);
     if (error) problem = "cannot name the packed setup " + output + ": " + error.message();
   }
   if (!problem.empty()) {
-    fs::remove(partial, error);
+    fs::remove(fs::u8path(partial), error);
     return Fail(problem);
   }
   const double seconds =
@@ -174,7 +181,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(totals.files), Amount(totals.bytesIn).c_str(),
                 Amount(totals.bytesOut).c_str(),
                 totals.bytesIn ? 100.0 * totals.bytesOut / totals.bytesIn : 100.0, seconds,
-                Amount(fs::file_size(output, error)).c_str());
+                Amount(fs::file_size(fs::u8path(output), error)).c_str());
   platform::WriteStandardOutput("orvanta-pack: packed " + output + ": " + summary);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/codepage.h"
 #include "payload/entry_names.h"
 #include "payload/host_file_source.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 bool CarriesPayload(const fs::path& file) {
   std::unique_ptr<payload::Reader> reader;
-  return payload::Reader::Open(payload::HostFileSource::Open(file.string()), reader) !=
+  return payload::Reader::Open(payload::HostFileSource::Open(file.u8string()), reader) !=
          payload::OpenResult::kNone;
 }
 
@@ -33,7 +34,7 @@ bool SameBytes(const payload::ByteSource& a, const payload::ByteSource& b) {
 bool IsOneOf(const fs::path& file, const std::vector<std::string>& paths) {
   std::error_code error;
   for (const std::string& path : paths)
-    if (fs::equivalent(file, path, error)) return true;
+    if (fs::equivalent(file, fs::u8path(path), error)) return true;
   return false;
 }
 
@@ -45,27 +46,33 @@ std::string CollectSetupFiles(const std::string& folder, const std::string& stub
                               std::vector<std::string>& leftOut) {
   const std::unique_ptr<payload::HostFileSource> stubBytes = payload::HostFileSource::Open(stub);
   std::error_code error;
-  fs::recursive_directory_iterator walk(folder, error), end;
+  fs::recursive_directory_iterator walk(fs::u8path(folder), error), end;
   for (; !error && walk != end; walk.increment(error)) {
     std::error_code unreadable;  // a link that leads nowhere is no file to pack
     if (!walk->is_regular_file(unreadable)) continue;
-    const fs::path relative = walk->path().lexically_relative(folder);
+    const std::string hostPath = walk->path().u8string();
+    const fs::path relative = walk->path().lexically_relative(fs::u8path(folder));
     std::string name;
     for (const fs::path& part : relative) {
+      // A run names the files in the engine's code page, which must hold the host's name whole.
+      const std::string utf8 = part.u8string();
+      const std::string engineName = AnsiFromUtf8(utf8);
+      if (Utf8FromAnsi(engineName) != utf8)
+        return "cannot pack " + hostPath +
+               ": its name holds characters a setup script cannot write";
       // A posix name may hold "\", which would split it into folders on Windows.
-      if (part.string().find('\\') != std::string::npos)
-        return "cannot pack " + walk->path().string() + ": its name holds a \"\\\"";
-      name += (name.empty() ? "" : "\\") + part.string();
+      if (engineName.find('\\') != std::string::npos)
+        return "cannot pack " + hostPath + ": its name holds a \"\\\"";
+      name += (name.empty() ? "" : "\\") + engineName;
     }
-    const std::unique_ptr<payload::HostFileSource> bytes =
-        payload::HostFileSource::Open(walk->path().string());
-    if (!bytes) return "cannot read " + walk->path().string();
+    const std::unique_ptr<payload::HostFileSource> bytes = payload::HostFileSource::Open(hostPath);
+    if (!bytes) return "cannot read " + hostPath;
     if (IsOneOf(walk->path(), leaveOut) || (stubBytes && SameBytes(*bytes, *stubBytes)) ||
         CarriesPayload(walk->path())) {
       leftOut.push_back(name);
       continue;
     }
-    files.push_back({name, walk->path().string()});
+    files.push_back({name, hostPath});
   }
   if (error) return "cannot read the folder " + folder + ": " + error.message();
   // Folder by folder: "\" sorts before any character of a name.

@@ -72,14 +72,44 @@ TEST_F(SetupFolder, TakesEveryFileAtAnyDepthInNameOrderAndLeavesOutStubsAndPacks
                                                     "bin2\\deep\\er\\data.bin", "install.dat"}));
   std::sort(leftOut.begin(), leftOut.end());
   EXPECT_EQ(leftOut, (std::vector<std::string>{"old-setup", "orvanta", "output"}));
-  EXPECT_EQ(files[1].hostPath, PathOf("setup/Bin/Tool.exe"));
+  EXPECT_EQ(fs::u8path(files[1].hostPath), root_ / "setup/Bin/Tool.exe");
 }
 
 TEST_F(SetupFolder, RefusesANameThatWindowsWouldSplit) {
+  if (fs::path::preferred_separator == '\\') GTEST_SKIP() << "a Windows name holds no \"\\\"";
   Write("setup/a\\b.txt", "x");
   std::vector<payload::FileToPack> files;
   std::vector<std::string> leftOut;
   EXPECT_NE(CollectSetupFiles(Folder(), PathOf("stub"), {}, files, leftOut), "");
+}
+
+// A script names its files in Windows-1252, so the index does too, whatever the host's own
+// encoding; a name that Windows-1252 cannot hold would be found by no script, and stops the pack.
+TEST_F(SetupFolder, NamesFilesAsAScriptWritesThemAndRefusesWhatItCannotWrite) {
+  const std::string stub = Write("stub", Stub());
+  const struct {
+    const char* utf8;     // the file's name on the host
+    const char* indexed;  // its name in the index; null when the pack stops
+  } cases[] = {{"\xc3\xa9t\xc3\xa9 \xe2\x82\xac.txt", "\xe9t\xe9 \x80.txt"},
+               {"\xe6\x97\xa5\xe6\x9c\xac.txt", nullptr}};
+  for (const auto& name : cases) {
+    SCOPED_TRACE(name.utf8);
+    const fs::path folder = root_ / "named";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "docs");
+    std::ofstream(folder / "docs" / fs::u8path(name.utf8), std::ios::binary) << "text";
+    std::vector<payload::FileToPack> files;
+    std::vector<std::string> leftOut;
+    const std::string problem = CollectSetupFiles(folder.u8string(), stub, {}, files, leftOut);
+    if (name.indexed) {
+      ASSERT_EQ(problem, "");
+      EXPECT_EQ(Names(files), std::vector<std::string>{std::string("docs\\") + name.indexed});
+      EXPECT_NE(payload::HostFileSource::Open(files[0].hostPath), nullptr);
+    } else {
+      EXPECT_NE(problem.find("holds characters a setup script cannot write"), std::string::npos)
+          << problem;
+    }
+  }
 }
 
 TEST_F(SetupFolder, RefusesNamesWindowsForbidsOrMeetInLetterCase) {

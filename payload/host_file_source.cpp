@@ -1,10 +1,13 @@
 #include "payload/host_file_source.h"
 
+#include <filesystem>
+
 namespace payload {
 
 std::unique_ptr<HostFileSource> HostFileSource::Open(const std::string& path) {
   auto source = std::make_unique<HostFileSource>();
-  source->file_.open(path, std::ios::binary | std::ios::ate);
+  // Through std::filesystem, which takes the UTF-8 name whole on Windows too.
+  source->file_.open(std::filesystem::u8path(path), std::ios::binary | std::ios::ate);
   if (!source->file_) return nullptr;
   const std::streamoff size = source->file_.tellg();
   if (size < 0) return nullptr;

@@ -10,7 +10,7 @@ namespace payload {
 
 class HostFileSource final : public ByteSource {
  public:
-  // Null when the file cannot be opened.
+  // `path` in UTF-8. Null when the file cannot be opened.
   static std::unique_ptr<HostFileSource> Open(const std::string& path);
   uint64_t Size() const override { return size_; }
   bool ReadAt(uint64_t offset, void* buffer, size_t size) const override;

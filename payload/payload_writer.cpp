@@ -1,6 +1,7 @@
 #include "payload/payload_writer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -144,13 +145,13 @@ std::string WritePackedExecutable(const std::string& stubPath, const std::vector
   format::Index index;
   uint64_t total = 0;
   for (const FileToPack& file : files) {
-    std::ifstream in(file.hostPath, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(file.hostPath), std::ios::binary);
     if (!in) return "cannot read " + file.hostPath;
     index.entries.push_back({file.name, SizeOf(in)});
     total += index.entries.back().size;
   }
 
-  std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
+  std::ofstream out(std::filesystem::u8path(outputPath), std::ios::binary | std::ios::trunc);
   out.write(stub.data(), static_cast<std::streamsize>(stub.size()));
   out.write(std::string(format::kHeaderSize, '\0').data(), format::kHeaderSize);
   if (!out) return "cannot write " + outputPath;
@@ -160,7 +161,7 @@ std::string WritePackedExecutable(const std::string& stubPath, const std::vector
   uint64_t done = 0;
   for (size_t i = 0; i < files.size(); ++i) {
     // A file is read in its size as the count took it; one that shrank since is an error.
-    std::ifstream in(files[i].hostPath, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(files[i].hostPath), std::ios::binary);
     for (uint64_t left = index.entries[i].size; left > 0;) {
       const size_t size = static_cast<size_t>(std::min<uint64_t>(left, kReadSize));
       in.read(buffer.get(), static_cast<std::streamsize>(size));

@@ -10,7 +10,7 @@ namespace payload {
 
 struct FileToPack {
   std::string name;      // as the index keeps it: relative, parts joined by "\"
-  std::string hostPath;  // where the packer reads it
+  std::string hostPath;  // where the packer reads it, in UTF-8
 };
 
 struct PackTotals {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "base/codepage.h"
 #include "system/platform.h"
@@ -33,54 +31,20 @@ int RunCommand(const std::string& command) {
   return status >= 256 ? status >> 8 : status;
 }
 
-namespace {
-
-// The host's name of a Windows path, as the packer (a Linux program also under Wine, which starts
-// it as one) takes it: on posix the path behind drive Z:, under Wine what Wine's own tool says.
-std::string HostPathOf(const std::string& windowsPath) {
-  if (ORVANTA_POSIX_SHELL) return CommandPathOf(windowsPath);
-  TempFolder scratch;
-  const std::string output = scratch.PathOf("winepath.out");
-  // A folder's trailing backslash would escape the closing quote.
-  std::string path = windowsPath;
-  if (!path.empty() && path.back() == '\\') path.pop_back();
-  RunCommand("winepath -u \"" + path + "\" >\"" + output + "\"");
-  platform::ReadFileContents(output, path);
-  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-  // Drive C: of the prefix by its own folder, not through the link whose name holds a colon, which
-  // the packer's script check cannot take as a file name; and back to ANSI, as a command line
-  // carries it, for Wine to give the Linux program its UTF-8 again.
-  return AnsiFromUtf8(ReplaceAll(path, "/dosdevices/c:/", "/drive_c/"));
-}
-
-// Under Wine the packer runs as a Linux program, whose end the command interpreter does not wait
-// for; the packed file takes its name only when it is complete, so that is what is waited for.
-bool AppearsInTime(const std::string& file) {
-  if (ORVANTA_POSIX_SHELL) return platform::FileExists(file);
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  while (!platform::FileExists(file)) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return true;
-}
-
-}  // namespace
-
 bool PackSetup(const std::string& folder, const std::string& executable) {
   TempFolder scratch;
   const std::string output = scratch.PathOf("pack.out");
-  const std::string stub = ORVANTA_PACK_STUB;
-  const std::string command = "\"" + std::string(ORVANTA_PACK_EXECUTABLE) + "\" --force " +
-                              (stub.empty() ? "" : "--stub \"" + stub + "\" ") + "-o \"" +
-                              HostPathOf(executable) +
-                              "\" \"" + HostPathOf(folder) + "\" >\"" + CommandPathOf(output) +
-                              "\" 2>&1";
+  // A folder's trailing backslash would escape the closing quote.
+  std::string input = CommandPathOf(folder);
+  while (input.size() > 1 && (input.back() == '\\' || input.back() == '/')) input.pop_back();
+  const std::string command = "\"" + std::string(ORVANTA_PACK_EXECUTABLE) + "\" --force -o \"" +
+                              CommandPathOf(executable) + "\" \"" + input + "\" >\"" +
+                              CommandPathOf(output) + "\" 2>&1";
   const int code = RunCommand(command);
   std::string said;
   platform::ReadFileContents(output, said);
   EXPECT_EQ(code, 0) << command << "\n" << said;
-  const bool packed = code == 0 && AppearsInTime(executable);
+  const bool packed = code == 0 && platform::FileExists(executable);
   EXPECT_TRUE(packed) << command << "\n" << said;
   return packed;
 }

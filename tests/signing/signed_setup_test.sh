@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The signing round trip of a packed Windows setup: the demo's setup folder is packed behind the
-# Windows executable, signed with a certificate made here (Authenticode, osslsigncode), and the
-# signature verified; then the signed file installs the demo under Wine, headless, and leaves
-# what the folder setup leaves. The uninstaller copy it leaves is its program alone: the first
-# bytes of the signed file, as long as the stub, without the payload or the signature.
+# The signing round trip of a packed Windows setup: the demo's setup folder is packed by the
+# Windows packer, under Wine, behind the Windows executable, signed with a certificate made here
+# (Authenticode, osslsigncode), and the signature verified; then the signed file installs the demo
+# under Wine, headless, and leaves what the folder setup leaves. The uninstaller copy it leaves is
+# its program alone: the first bytes of the signed file, as long as the stub, without the payload
+# or the signature.
 #
-#   signed_setup_test.sh <orvanta-pack> <orvanta.exe> <outcome_dump.exe> <demo folder> <work folder>
+#   signed_setup_test.sh <orvanta-pack.exe> <orvanta.exe> <outcome_dump.exe> <demo folder>
+#                        <work folder>
 set -euo pipefail
 packer=$(realpath -m "$1")
 executable=$(realpath -m "$2")
@@ -16,7 +18,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-[ -x "$packer" ] || fail "no packer at $packer: build the linux preset first"
+
+# One Wine prefix of its own, for the packer, the folder setup and the signed one in turn.
+export ORVANTA_WINEPREFIX=$work/wineprefix
+windows_path() { echo "Z:${1//\//\\}"; }
 
 rm -rf "$work"
 mkdir -p "$work/product"
@@ -24,7 +29,8 @@ mkdir -p "$work/product"
 cp -R "$demo"/. "$work/product"/
 rm -f "$work/product/orvanta" "$work/product/orvanta.exe"
 
-"$packer" --stub "$executable" -o "$work/setup.exe" "$work/product" >"$work/pack.out" 2>&1 ||
+"$wine_run" "$packer" --stub "$(windows_path "$executable")" \
+  -o "$(windows_path "$work/setup.exe")" "$(windows_path "$work/product")" >"$work/pack.out" 2>&1 ||
   { cat "$work/pack.out"; fail "packing"; }
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Orvanta Test Publisher" \
   -keyout "$work/publisher.key" -out "$work/publisher.crt" 2>/dev/null
@@ -36,9 +42,6 @@ osslsigncode verify -CAfile "$work/publisher.crt" "$work/signed.exe" >"$work/ver
 [ "$(stat -c %s "$work/signed.exe")" -gt "$(stat -c %s "$work/setup.exe")" ] ||
   fail "the signature was not appended"
 
-# One Wine prefix of its own, for the folder setup and the signed one in turn.
-export ORVANTA_WINEPREFIX=$work/wineprefix
-windows_path() { echo "Z:${1//\//\\}"; }
 # Under Wine the registered owner is empty: the user information page needs a name.
 printf 'wait page 3\nset Edit1 Ann\nset Edit2 Example\n' >"$work/install.responses"
 install_and_dump() {  # <setup executable> <outcome file>

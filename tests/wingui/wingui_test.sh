@@ -4,16 +4,19 @@
 # held on the progress page by an overwrite question, driven from outside the process by
 # wizard_driver, which keeps a picture of every page and message box. Between the
 # installation and the uninstall, outcome_dump writes what the installation left (compared with the
-# Linux window's by the test OneOutcomeTwoWindows).
+# Linux window's by the test OneOutcomeTwoWindows). Then the demo packed by the Windows packer into
+# one file is installed once more the same way, from a folder of its own, and must leave the same
+# outcome; its uninstall follows too.
 #
-#   wingui_test.sh <orvanta.exe> <wizard_driver.exe> <outcome_dump.exe> <demo folder>
-#                  <work folder> <picture folder> <outcome file>
+#   wingui_test.sh <orvanta.exe> <wizard_driver.exe> <outcome_dump.exe> <orvanta-pack.exe>
+#                  <demo folder> <work folder> <picture folder> <outcome file>
 #
 # Both folders are made afresh. In the work folder, setup/ holds the executable beside a copy of
-# the demo and wineprefix/ is the runs' own Wine prefix: a copy of a clean prefix made once beside
-# the work folder (wingui-wineprefix/), so every run starts on an untouched machine and no other
-# test's prefix is disturbed. Wine shows its windows inside a virtual desktop of its own drawing,
-# frames and captions included, as Windows does; the server has no window manager to draw them.
+# the demo, packed/ the packed setup alone, and wineprefix/ is the runs' own Wine prefix: a copy
+# of a clean prefix made once beside the work folder (wingui-wineprefix/), so every run starts on
+# an untouched machine and no other test's prefix is disturbed. Wine shows its windows inside a
+# virtual desktop of its own drawing, frames and captions included, as Windows does; the server
+# has no window manager to draw them.
 # The pictures are PNG files named NN-<what>.png, in the order taken. A passing run removes its
 # prefix copy; a failing one keeps it for a look.
 set -euo pipefail
@@ -21,15 +24,17 @@ set -euo pipefail
 executable=$1
 driver=$2
 dump=$3
-demo=$4
-work=$5
-artifacts=$6
-outcome=$7
+packer=$4
+demo=$5
+work=$6
+artifacts=$7
+outcome=$8
 
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 clean_prefix=$(dirname "$work")/wingui-wineprefix
 setup=$work/setup
+packed="$work/packed/Orvanta Demo Setup.exe"
 folder='C:\Apps\Orvanta GUI'  # the destination the driver types
 unset ORVANTA_UI              # unset, the Windows build chooses its window
 xvfb_pid=""
@@ -92,7 +97,24 @@ trap stop_all EXIT
 trap 'exit 1' INT TERM
 
 drive() {
-  "$wine_run" "$driver" "$1" "$(windows_path "$setup")" "$(windows_path "$artifacts")"
+  "$wine_run" "$driver" "$1" "$(windows_path "$setup")" "$(windows_path "$artifacts")" "${@:2}"
+}
+
+# What the installation left, as outcome_dump writes it. Wine writes the dump's lines with CR LF,
+# as Windows writes text; the Linux one has LF.
+dump_outcome() {
+  "$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r'
+}
+
+# The runs' prefix made a fresh copy of the clean one: an untouched machine.
+fresh_prefix() {
+  if [ -d "$work/wineprefix" ]; then
+    WINEPREFIX=$work/wineprefix wineserver -w
+    rm -rf "$work/wineprefix"
+  fi
+  cp -a "$clean_prefix" "$work/wineprefix"
+  rm "$work/wineprefix/orvanta-ready"
+  export ORVANTA_WINEPREFIX=$work/wineprefix
 }
 
 rm -rf "$work" "$artifacts" "$outcome"
@@ -104,16 +126,25 @@ echo new >"$setup/new.txt"
 echo kept >"$setup/kept.txt"
 start_xvfb
 make_clean_prefix
-cp -a "$clean_prefix" "$work/wineprefix"
-rm "$work/wineprefix/orvanta-ready"
-export ORVANTA_WINEPREFIX=$work/wineprefix
+fresh_prefix
 
 drive splash
 drive cancel
 drive install
-# Wine writes the dump's lines with CR LF, as Windows writes text; the Linux one has LF.
-"$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r' >"$outcome.new"
+dump_outcome >"$outcome.new"
 mv "$outcome.new" "$outcome"
+drive uninstall
+mkdir -p "$(dirname "$packed")"
+"$wine_run" "$packer" --stub "$(windows_path "$executable")" -o "$(windows_path "$packed")" \
+  "$(windows_path "$demo")" >"$work/pack.out" 2>&1 ||
+  { cat "$work/pack.out"; echo "FAILED: packing the demo" >&2; exit 1; }
+# On the machine the folder setup found: its uninstall leaves what the installation made and the
+# script does not remove (the folder above the installation's).
+fresh_prefix
+drive install "$(windows_path "$packed")"
+dump_outcome >"$work/packed-outcome.txt"
+diff -u "$outcome" "$work/packed-outcome.txt" ||
+  { echo "FAILED: the packed setup left another outcome than the folder setup" >&2; exit 1; }
 drive uninstall
 drive overwrite
 WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w

@@ -2,12 +2,15 @@
 // outside its process: one scenario a call.
 //
 //   wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> <picture folder>
+//                 [<setup executable>]
 //
 // The setup folder holds orvanta.exe beside the demo, and the scripts splash.dat and overwrite.dat
 // (with overwrite's files new.txt and kept.txt); the pictures of every page and message box go to
-// the picture folder, numbered on from those already there. The scenarios follow each other on
-// one machine: install leaves the demo installed for uninstall, which finds it through the
-// uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
+// the picture folder, numbered on from those already there. The installation starts the setup
+// executable, orvanta.exe of the setup folder unless given; given, it is a packed setup of the
+// demo, which carries the demo's files itself and is started in its own folder. The scenarios
+// follow each other on one machine: install leaves the demo installed for uninstall, which finds
+// it through the uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
 // reason, the last picture and the windows on the screen), 2 for a call it does not understand.
 #include <functional>
 #include <iostream>
@@ -43,7 +46,8 @@ const std::string kCancelQuestion =
 const std::string kUninstallCancelQuestion =
     "Do you really want to cancel the deinstallation of Orvanta Demo?";
 
-std::string setupFolder;  // with a trailing backslash
+std::string setupFolder;      // with a trailing backslash
+std::string setupExecutable;  // the installation's
 
 // --- the machine, read through the engine's own routines -----------------------------------------
 
@@ -154,7 +158,7 @@ void CancelledRun(WizardRun& run) {
 // components unticked and ticked again, a shortcut location cleared, and Finish with its option
 // cleared.
 void Installation(WizardRun& run) {
-  run.Start("\"" + setupFolder + "orvanta.exe\"", setupFolder);
+  run.Start("\"" + setupExecutable + "\"", FolderPart(setupExecutable));
   run.WaitForWizard(kDemoTitle);
   run.WaitForPage(kWelcomePage);
   run.PictureOfWizard("welcome");
@@ -340,12 +344,13 @@ int main(int argc, char** argv) {
       {"install", Installation},
       {"uninstall", Uninstall},
       {"overwrite", OverwriteQuestionRun}};
-  if (argc != 4 || !scenarios.count(argv[1])) {
+  if ((argc != 4 && argc != 5) || !scenarios.count(argv[1])) {
     std::cerr << "usage: wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> "
-                 "<picture folder>\n";
+                 "<picture folder> [<setup executable>]\n";
     return 2;
   }
   setupFolder = AddTrailingBackslash(argv[2]);
+  setupExecutable = argc == 5 ? argv[4] : setupFolder + "orvanta.exe";
   ResetScriptModule();
   InitBuiltinVariables();
   WizardRun run(argv[3]);
