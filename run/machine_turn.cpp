@@ -1,5 +1,7 @@
 #include "run/machine_turn.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "script/script_error.h"
@@ -14,19 +16,33 @@ constexpr int kLookMilliseconds = 200;
 
 }  // namespace
 
-MachineTurn::MachineTurn(TPrepareForm& splash) {
+MachineBusy::MachineBusy()
+    : std::runtime_error("Another setup is running on this machine. Try again when it has finished.") {}
+
+MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
+  using Clock = std::chrono::steady_clock;
   platform::MachineLock lock = platform::TakeMachineLock(0);
   if (lock == platform::MachineLock::Busy) {
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(std::max(waitSeconds, 0));
     const std::string first = splash.Label1.Text();
     const std::string second = splash.Label2.Text();
     splash.Label1.SetText("Waiting for another");
     splash.Label2.SetText("setup to finish...");
     platform::WriteStandardError(
         "orvanta: another installation or uninstall is running on this machine; waiting for it "
-        "to finish.\n");
+        "to finish" +
+        (waitSeconds == kWaitWithoutLimit ? std::string(".\n")
+                                          : " for up to " + std::to_string(waitSeconds) + " s.\n"));
     do {
       App().ProcessMessages();
-      lock = platform::TakeMachineLock(kLookMilliseconds);
+      int look = kLookMilliseconds;
+      if (waitSeconds != kWaitWithoutLimit) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        if (left <= 0) throw MachineBusy();
+        look = static_cast<int>(std::min<long long>(look, left));
+      }
+      lock = platform::TakeMachineLock(look);
     } while (lock == platform::MachineLock::Busy);
     splash.Label1.SetText(first);
     splash.Label2.SetText(second);

@@ -202,6 +202,17 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
 
+OpenFilePtr OpenForAppending(const std::string& path) {
+  if (DeviceNamed(path) == WindowsDevice::Null) return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
+  int fd = OpenHostFile(path, O_WRONLY | O_APPEND);
+  if (fd < 0 && errno == ENOENT) fd = CreateHostFile(path, O_WRONLY | O_APPEND, 0666);
+  // Made by another process between the two looks: it is as good as one that was there.
+  if (fd < 0 && errno == EEXIST) fd = OpenHostFile(path, O_WRONLY | O_APPEND);
+  return Wrap(fd);
+}
+
+const char kTextLineEnd[] = "\n";
+
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
   const HostEntry entry = LocateHostPath(destination);
   const size_t slash = entry.path.rfind('/');
