@@ -90,7 +90,8 @@ bool LockWaitOfSilentRun(int& seconds) {
     Complain("ORVANTA_LOCK_WAIT=" + text + " is no number of seconds");
     return false;
   }
-  seconds = std::stoi(text);
+  seconds = 0;
+  for (char digit : text) seconds = seconds * 10 + (digit - '0');
   return true;
 }
 

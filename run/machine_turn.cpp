@@ -1,7 +1,5 @@
 #include "run/machine_turn.h"
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "script/script_error.h"
@@ -16,14 +14,15 @@ constexpr int kLookMilliseconds = 200;
 
 }  // namespace
 
-MachineBusy::MachineBusy()
-    : std::runtime_error("Another setup is running on this machine. Try again when it has finished.") {}
+const char* MachineBusy::what() const noexcept {
+  return "Another setup is running on this machine. Try again when it has finished.";
+}
 
 MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
-  using Clock = std::chrono::steady_clock;
   platform::MachineLock lock = platform::TakeMachineLock(0);
   if (lock == platform::MachineLock::Busy) {
-    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(std::max(waitSeconds, 0));
+    // Each look waits its whole time while the lock stays taken, so their number measures the wait.
+    int looksLeft = waitSeconds * (1000 / kLookMilliseconds);
     const std::string first = splash.Label1.Text();
     const std::string second = splash.Label2.Text();
     splash.Label1.SetText("Waiting for another");
@@ -35,14 +34,8 @@ MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
                                           : " for up to " + std::to_string(waitSeconds) + " s.\n"));
     do {
       App().ProcessMessages();
-      int look = kLookMilliseconds;
-      if (waitSeconds != kWaitWithoutLimit) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
-        if (left <= 0) throw MachineBusy();
-        look = static_cast<int>(std::min<long long>(look, left));
-      }
-      lock = platform::TakeMachineLock(look);
+      if (waitSeconds != kWaitWithoutLimit && looksLeft-- <= 0) throw MachineBusy();
+      lock = platform::TakeMachineLock(kLookMilliseconds);
     } while (lock == platform::MachineLock::Busy);
     splash.Label1.SetText(first);
     splash.Label2.SetText(second);

@@ -2,7 +2,7 @@
 // The run's turn on the machine: one installation or uninstall at a time per machine, so that two
 // runs never interleave their changes (both writing one INI file, both counting one shared file).
 // Taken before the run reads or changes anything; given back when the run ends, however it ends.
-#include <stdexcept>
+#include <exception>
 
 #include "wizard/prepare_form.h"
 
@@ -11,10 +11,11 @@
 constexpr int kWaitWithoutLimit = -1;
 
 // Another run held the machine for all of the time the run would wait: it ends before anything
-// changes, for whoever started it to try again later.
-class MachineBusy : public std::runtime_error {
+// changes, for whoever started it to try again later. (Not a std::runtime_error, whose message
+// would bring a second string class into the executable.)
+class MachineBusy : public std::exception {
  public:
-  MachineBusy();
+  const char* what() const noexcept override;
 };
 
 class MachineTurn {

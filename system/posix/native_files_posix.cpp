@@ -14,6 +14,7 @@
 #include "base/codepage.h"
 #include "system/native_files.h"
 #include "system/posix/host_path.h"
+#include "system/posix/machine_layout.h"
 #include "system/posix/pe_version.h"
 
 namespace platform {
@@ -203,6 +204,9 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
 }
 
 OpenFilePtr OpenForAppending(const std::string& path) {
+  // A record may be opened before anything else of a run uses the machine, whose drive C: exists
+  // only once it is laid out.
+  EnsureMachineLayout();
   if (DeviceNamed(path) == WindowsDevice::Null) return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
   int fd = OpenHostFile(path, O_WRONLY | O_APPEND);
   if (fd < 0 && errno == ENOENT) fd = CreateHostFile(path, O_WRONLY | O_APPEND, 0666);

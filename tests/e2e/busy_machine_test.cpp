@@ -28,10 +28,15 @@ class BusyMachine : public testing::Test {
                           "[general]\r\nversion=1\r\nname=" + Product() + "\r\ndefinstdir=" +
                               temp_.PathOf("App") + "\\\r\nuninstaller=1\r\n\r\n[install]\r\n"
                               "1,1,0,0,Program,main,main_un\r\n\r\n[main]\r\ncreatedir,$instdir$\r\n"
-                              "\r\n[main_un]\r\ndeldir,$instdir$\r\n");
+                              "\r\n[main_un]\r\ndelfile,$instdir$uninst.dat\r\ndeldir,$instdir$\r\n");
   }
 
   std::string Product() const { return "Busy Machine " + unique_.Unique(); }
+
+  // Takes the machine as another setup's run does; other tests' runs may hold it for a while.
+  static void HoldMachine() {
+    ASSERT_EQ(platform::TakeMachineLock(120000), platform::MachineLock::Held);
+  }
 
   // Runs the executable with the `environment` (NAME=value each) and `arguments` after the
   // script's; its exit code, with what it wrote to its streams in `output`.
@@ -69,7 +74,7 @@ class BusyMachine : public testing::Test {
 };
 
 TEST_F(BusyMachine, SilentRunEndsWithFourAndChangesNothing) {
-  ASSERT_EQ(platform::TakeMachineLock(0), platform::MachineLock::Held);
+  ASSERT_NO_FATAL_FAILURE(HoldMachine());
   std::string output;
   EXPECT_EQ(Run({"ORVANTA_LOCK_WAIT=1"}, "-silent", output), 4) << output;
   EXPECT_NE(output.find("Another setup is running on this machine."), std::string::npos) << output;
@@ -82,15 +87,16 @@ TEST_F(BusyMachine, SilentRunEndsWithFourAndChangesNothing) {
       << output;
   EXPECT_FALSE(Installed());
 
-  // Once the machine is free the same command installs.
+  // Once the machine is free the same command installs (with the wait of a deployment, as other
+  // tests' runs may take the machine for a moment meanwhile).
   platform::ReleaseMachineLock();
-  EXPECT_EQ(Run({"ORVANTA_LOCK_WAIT=1"}, "-silent", output), 0) << output;
+  EXPECT_EQ(Run({}, "-silent", output), 0) << output;
   EXPECT_TRUE(Installed());
   Uninstall();
 }
 
 TEST_F(BusyMachine, RunThatIsNotSilentKeepsWaiting) {
-  ASSERT_EQ(platform::TakeMachineLock(0), platform::MachineLock::Held);
+  ASSERT_NO_FATAL_FAILURE(HoldMachine());
   std::string output;
   std::future<int> run = std::async(std::launch::async, [this, &output] {
     return Run({"ORVANTA_LOCK_WAIT=1", "ORVANTA_UI=headless"}, "", output);
