@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
+#include "frontends/headless/transcript.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/process_start.h"
@@ -98,7 +99,11 @@ bool LockWaitOfSilentRun(int& seconds) {
 int RunHeadless(const std::vector<std::string>& arguments, const RunOptions& options,
                 RunLog* log) {
   std::vector<Response> responses;
-  if (!LoadResponses(responses)) return kUnfinishedExitCode;
+  if (!LoadResponses(responses)) {
+    // The log's run ends with its exit line all the same.
+    if (log) log->Append(TranscriptLine("exit", {std::to_string(kUnfinishedExitCode)}));
+    return kUnfinishedExitCode;
+  }
   TMainForm form;
   TPrepareForm splash;
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
@@ -156,5 +161,6 @@ int main(int argc, char** argv) {
   }
   if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments, options, log.get());
   Complain(choice.refusal);
+  if (log) log->Append(TranscriptLine("exit", {std::to_string(kUnfinishedExitCode)}));
   return kUnfinishedExitCode;
 }
