@@ -21,8 +21,23 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
   return {RunMode::Usage, ""};
 }
 
-bool TakeSilentSwitch(std::vector<std::string>& arguments) {
-  if (arguments.empty() || LowerAscii(arguments.back()) != "-silent") return false;
-  arguments.pop_back();
-  return true;
+TrailingSwitches TakeTrailingSwitches(std::vector<std::string>& arguments) {
+  TrailingSwitches taken;
+  bool logTaken = false;
+  for (bool found = true; found;) {
+    const size_t count = arguments.size();
+    found = false;
+    // A second -silent changes nothing: a deployment script may add one to an entry's quiet
+    // uninstall command, which has its own.
+    if (count >= 1 && LowerAscii(arguments[count - 1]) == "-silent") {
+      taken.silent = found = true;
+      arguments.pop_back();
+    } else if (!logTaken && count >= 2 && LowerAscii(arguments[count - 2]) == "-log" &&
+               !arguments[count - 1].empty()) {
+      taken.logPath = arguments[count - 1];
+      logTaken = found = true;
+      arguments.resize(count - 2);
+    }
+  }
+  return taken;
 }

@@ -19,10 +19,16 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
                           const std::string& defaultScriptPath,
                           const std::function<bool(const std::string&)>& fileExists);
 
-// True when the last argument is "-silent" (any letter case), which it then takes away: the run
-// is to go without a window, as deployment tools start installers. The other arguments stay for
-// ChooseScript exactly as they were.
-bool TakeSilentSwitch(std::vector<std::string>& arguments);
+// The switches that deployment tools add behind the usual arguments.
+struct TrailingSwitches {
+  bool silent = false;  // "-silent": the run goes without a window
+  std::string logPath;  // "-log <file>": the transcript goes to that file too; empty without
+};
+
+// Takes away trailing "-silent" switches and a trailing "-log <file>" (switch words in any letter
+// case, in any order; the log once, a second -log is an ordinary argument). The other arguments stay for ChooseScript exactly
+// as they were.
+TrailingSwitches TakeTrailingSwitches(std::vector<std::string>& arguments);
 
 // The usage message, character for character (carriage returns without line feeds).
 extern const char kUsageText[];

@@ -45,22 +45,41 @@ TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
   }
 }
 
-TEST(TakeSilentSwitch, TakesOnlyALastSilentAndLeavesTheRestAsGiven) {
+TEST(TakeTrailingSwitches, TakesSilentAndLogBehindTheUsualArgumentsOnly) {
   const struct {
     std::vector<std::string> arguments;
     bool silent;
+    const char* log;
     std::vector<std::string> rest;
   } cases[] = {
-      {{"-silent"}, true, {}},
-      {{"-install", "x.dat", "-SILENT"}, true, {"-install", "x.dat"}},
-      {{"-uninstall", "C:\\App\\uninst.dat", "-Silent"}, true, {"-uninstall", "C:\\App\\uninst.dat"}},
-      {{"-silent", "-install", "x.dat"}, false, {"-silent", "-install", "x.dat"}},
-      {{"-install", "-silent.dat"}, false, {"-install", "-silent.dat"}},
-      {{}, false, {}},
+      {{"-silent"}, true, "", {}},
+      {{"-install", "x.dat", "-SILENT"}, true, "", {"-install", "x.dat"}},
+      {{"-uninstall", "C:\\App\\uninst.dat", "-Silent"}, true, "",
+       {"-uninstall", "C:\\App\\uninst.dat"}},
+      {{"-silent", "-install", "x.dat"}, false, "", {"-silent", "-install", "x.dat"}},
+      {{"-install", "-silent.dat"}, false, "", {"-install", "-silent.dat"}},
+      {{}, false, "", {}},
+      {{"-install", "x.dat", "-log", "C:\\setup log.txt"}, false, "C:\\setup log.txt",
+       {"-install", "x.dat"}},
+      {{"-install", "x.dat", "-silent", "-LOG", "run.log"}, true, "run.log", {"-install", "x.dat"}},
+      {{"-install", "x.dat", "-log", "run.log", "-silent"}, true, "run.log", {"-install", "x.dat"}},
+      {{"-log", "run.log"}, false, "run.log", {}},
+      // A log switch without its file is no switch: the command line stays as the user wrote it.
+      {{"-install", "x.dat", "-log"}, false, "", {"-install", "x.dat", "-log"}},
+      {{"-install", "x.dat", "-log", ""}, false, "", {"-install", "x.dat", "-log", ""}},
+      // The log counts once; a second one is an ordinary argument. A second -silent (added to a
+      // quiet uninstall command) changes nothing.
+      {{"-log", "a.log", "-log", "b.log"}, false, "b.log", {"-log", "a.log"}},
+      {{"-uninstall", "u.dat", "-silent", "-log", "a.log", "-silent"}, true, "a.log",
+       {"-uninstall", "u.dat"}},
+      // Switches in front of the usual arguments are not taken.
+      {{"-log", "a.log", "-install", "x.dat"}, false, "", {"-log", "a.log", "-install", "x.dat"}},
   };
   for (auto c : cases) {
-    EXPECT_EQ(TakeSilentSwitch(c.arguments), c.silent);
-    EXPECT_EQ(c.arguments, c.rest);
+    const TrailingSwitches taken = TakeTrailingSwitches(c.arguments);
+    EXPECT_EQ(taken.silent, c.silent) << c.log;
+    EXPECT_EQ(taken.logPath, c.log);
+    EXPECT_EQ(c.arguments, c.rest) << c.log;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "app/exit_codes.h"
 #include "app/front_end_choice.h"
 #include "app/process_entry.h"
+#include "app/run_log.h"
 #include "app/window_front_end.h"
 #include "base/text.h"
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
+#include "frontends/headless/transcript.h"
 #include "script/script_module.h"
 #include "system/application.h"
 #include "system/process_start.h"
@@ -77,15 +80,39 @@ bool LoadResponses(std::vector<Response>& responses) {
   return true;
 }
 
-int RunHeadless(const std::vector<std::string>& arguments, bool silent) {
+// How long a silent run waits for another setup to finish: ten minutes, as deployment tools give
+// an installer no more before they count it as hung; ORVANTA_LOCK_WAIT seconds instead. False,
+// said on stderr, for a value that is no number of seconds.
+bool LockWaitOfSilentRun(int& seconds) {
+  const std::string text = Environment("ORVANTA_LOCK_WAIT");
+  seconds = 600;
+  if (text.empty()) return true;
+  if (text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    Complain("ORVANTA_LOCK_WAIT=" + text + " is no number of seconds");
+    return false;
+  }
+  seconds = 0;
+  for (char digit : text) seconds = seconds * 10 + (digit - '0');
+  return true;
+}
+
+int RunHeadless(const std::vector<std::string>& arguments, const RunOptions& options,
+                RunLog* log) {
   std::vector<Response> responses;
-  if (!LoadResponses(responses)) return kUnfinishedExitCode;
+  if (!LoadResponses(responses)) {
+    // The log's run ends with its exit line all the same.
+    if (log) log->Append(TranscriptLine("exit", {std::to_string(kUnfinishedExitCode)}));
+    return kUnfinishedExitCode;
+  }
   TMainForm form;
   TPrepareForm splash;
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
   // event when it happens.
-  HeadlessApplication app(form, responses, platform::WriteStandardOutput);
-  int code = RunProcessUnder(app, arguments, form, splash, silent);
+  HeadlessApplication app(form, responses, [log](const std::string& line) {
+    platform::WriteStandardOutput(line);
+    if (log) log->Append(line);
+  });
+  int code = RunProcessUnder(app, arguments, form, splash, options);
   // Responses that could not be followed leave the run short of what they asked for.
   if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
@@ -102,16 +129,38 @@ int main(int argc, char** argv) {
   platform::ReportOversizeWritesAsFailures();
   ResetScriptModule();
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool silent = TakeSilentSwitch(arguments);
+  const TrailingSwitches switches = TakeTrailingSwitches(arguments);
+  const bool silent = switches.silent;
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
                             !Environment("WAYLAND_DISPLAY").empty();
   const FrontEndChoice choice =
       ChooseFrontEnd(silent ? "headless" : Environment("ORVANTA_UI"), displayNamed,
                      kWindowRunner != nullptr);
-  if (choice.frontEnd == FrontEnd::Window) return kWindowRunner(arguments);
   // Without a window, everything the run has to say goes to the streams of whoever started it.
-  platform::ConnectStandardStreams();
-  if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments, silent);
+  if (choice.frontEnd != FrontEnd::Window) platform::ConnectStandardStreams();
+  RunOptions options;
+  options.silent = silent;
+  // A window shows why it waits, and the person at it can cancel.
+  if (silent && !LockWaitOfSilentRun(options.lockWaitSeconds)) return kUnfinishedExitCode;
+  // A log that cannot be kept ends the run before anything happens: whoever asked for it relies
+  // on it to tell what the run did.
+  std::unique_ptr<RunLog> log;
+  if (!switches.logPath.empty()) {
+    std::vector<std::string> commandLine(argv, argv + argc);
+    std::string why;
+    log = RunLog::Open(switches.logPath, commandLine, why);
+    if (!log) {
+      Complain(why);
+      return kUnfinishedExitCode;
+    }
+  }
+  if (choice.frontEnd == FrontEnd::Window) {
+    TranscriptWriter transcript;
+    if (log) transcript = [&log](const std::string& line) { log->Append(line); };
+    return kWindowRunner(arguments, transcript);
+  }
+  if (choice.frontEnd == FrontEnd::Headless) return RunHeadless(arguments, options, log.get());
   Complain(choice.refusal);
+  if (log) log->Append(TranscriptLine("exit", {std::to_string(kUnfinishedExitCode)}));
   return kUnfinishedExitCode;
 }

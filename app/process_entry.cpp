@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/exit_codes.h"
 #include "base/text.h"
+#include "frontends/headless/recording_application.h"
 #include "run/installation_run.h"
 #include "run/uninstall_log.h"
 #include "script/line_at_work.h"
@@ -53,7 +54,7 @@ bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
 // A failure that ends the run (FatalScriptError) leaves this routine uncaught, before the message
 // loop.
 void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash,
-                bool silent) {
+                const RunOptions& options) {
   splash.FormCreate();
   splash.Window.SetVisible(true);
   App().ProcessMessages();
@@ -67,7 +68,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
   if (RemoveEntryOfMissingLog(arguments)) {
     // Nothing more to do: the entry is gone and the user was told why.
-  } else if (silent && NamesMissingLog(arguments)) {
+  } else if (options.silent && NamesMissingLog(arguments)) {
     App().ShowMessage(StandardMessage(
         MessageKind::Error, "The uninstall information " + arguments[1] + " is missing.",
         MessageButtons::Ok));
@@ -79,7 +80,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
       Script().UninstallMode = true;
       form.Button3Click(NavigationSender::Application);
     }
-    RunScript(choice.scriptPath, form, splash);
+    RunScript(choice.scriptPath, form, splash, options.lockWaitSeconds);
   }
   if (Script().StopRequested) App().CloseMainForm();
   App().RunMessageLoop();
@@ -88,7 +89,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
 }  // namespace
 
 int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                    TPrepareForm& splash, bool silent) {
+                    TPrepareForm& splash, const RunOptions& options) {
   SetApp(&app);
   int code = kFatalExitCode;
   // The payload is checked before anything else happens, so that a damaged download ends with
@@ -108,11 +109,15 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
                            : SetupSource();
   UseSetupSource(&source);
   try {
-    RunProcess(arguments, form, splash, silent);
+    RunProcess(arguments, form, splash, options);
     const ScriptModule& module = Script();
     code = !module.SetupFinished     ? kUnfinishedExitCode
            : module.Failures.empty() ? kFinishedExitCode
                                      : kFailuresExitCode;
+  } catch (const MachineBusy& busy) {
+    platform::WriteStandardError(std::string("orvanta: ") + busy.what() + "\n");
+    app.ShowMessage(StandardMessage(MessageKind::Error, busy.what(), MessageButtons::Ok));
+    code = kBusyExitCode;
   } catch (const std::exception& failure) {
     // The box keeps the failure's own words; where in the script it happened goes to whoever
     // started the process and to the record of the run.
@@ -130,5 +135,14 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
   }
   UseSetupSource(nullptr);
   SetApp(nullptr);
+  return code;
+}
+
+int RunWindowProcess(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
+                     TPrepareForm& splash, const TranscriptWriter& log) {
+  if (!log) return RunProcessUnder(app, arguments, form, splash);
+  RecordingApplication recorded(app, form, log);
+  const int code = RunProcessUnder(recorded, arguments, form, splash);
+  recorded.ReportExit(code);
   return code;
 }

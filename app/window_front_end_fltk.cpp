@@ -8,7 +8,7 @@
 
 namespace {
 
-int RunInFltkWindow(const std::vector<std::string>& arguments) {
+int RunInFltkWindow(const std::vector<std::string>& arguments, const TranscriptWriter& log) {
   if (!OpenToolkit()) {
     std::cerr << "orvanta: cannot open a window on the display\n";
     return kUnfinishedExitCode;
@@ -16,7 +16,7 @@ int RunInFltkWindow(const std::vector<std::string>& arguments) {
   TMainForm form;
   TPrepareForm splash;
   FltkApplication app(form, splash);
-  return RunProcessUnder(app, arguments, form, splash);
+  return RunWindowProcess(app, arguments, form, splash, log);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 namespace {
 
-int RunInNativeWindow(const std::vector<std::string>& arguments) {
+int RunInNativeWindow(const std::vector<std::string>& arguments, const TranscriptWriter& log) {
   TMainForm form;
   TPrepareForm splash;
   Win32Application app(form, splash);
-  return RunProcessUnder(app, arguments, form, splash);
+  return RunWindowProcess(app, arguments, form, splash, log);
 }
 
 }  // namespace

@@ -1,23 +1,30 @@
-// orvanta-pack [-o <file>] [--stub <executable>] [--force] <setup folder | script>: packs a setup
+// orvanta-pack [-o <file>] [--stub <executable>] [--force] [--winget <folder> --url <address>
+// [--identifier <Publisher.Name>] [--license <text>]] <setup folder | script>: packs a setup
 // folder (the script and everything beside it, at any depth) into one executable, the stub
-// followed by the files compressed. The script is checked first, as orvanta-check would; an
+// followed by the files compressed, and with --winget writes the Windows package manager's
+// manifests for it into that folder. The script is checked first, as orvanta-check would; an
 // error stops the pack unless --force is given. Exit code 0 when packed, 1 when not, 2 for a
 // command line it does not understand.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "base/codepage.h"
+#include "base/sha256.h"
 #include "base/text.h"
 #include "check/script_check.h"
 #include "pack/progress_bar.h"
 #include "pack/setup_files.h"
+#include "pack/winget_manifests.h"
 #include "payload/host_file_source.h"
 #include "payload/image_end.h"
 #include "payload/payload_writer.h"
+#include "script/script_ini.h"
 #include "system/host_arguments.h"
 #include "system/standard_streams.h"
 
@@ -26,11 +33,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kUsage[] =
-    "usage: orvanta-pack [-o <file>] [--stub <executable>] [--force] <setup folder | script>\n";
+    "usage: orvanta-pack [-o <file>] [--stub <executable>] [--force]\n"
+    "                    [--winget <folder> --url <address> [--identifier <Publisher.Name>]\n"
+    "                     [--license <text>]] <setup folder | script>\n";
 
 struct Options {
   std::string input, output, stub;
   bool force = false;
+  std::string winget, url, identifier, license;
 };
 
 bool ParseArguments(const std::vector<std::string>& arguments, Options& options) {
@@ -41,6 +51,14 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
       options.output = arguments[++i];
     } else if (argument == "--stub" && valued) {
       options.stub = arguments[++i];
+    } else if (argument == "--winget" && valued) {
+      options.winget = arguments[++i];
+    } else if (argument == "--url" && valued) {
+      options.url = arguments[++i];
+    } else if (argument == "--identifier" && valued) {
+      options.identifier = arguments[++i];
+    } else if (argument == "--license" && valued) {
+      options.license = arguments[++i];
     } else if (argument == "--force") {
       options.force = true;
     } else if (options.input.empty() && !argument.empty() && argument[0] != '-') {
@@ -49,7 +67,72 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
       return false;
     }
   }
-  return !options.input.empty();
+  // The manifest's switches make sense only together.
+  const bool wingetAsked = !options.winget.empty();
+  if (!wingetAsked && !(options.url.empty() && options.identifier.empty() && options.license.empty()))
+    return false;
+  return !options.input.empty() && (!wingetAsked || !options.url.empty());
+}
+
+// The script's path as the engine names it.
+std::string EnginePath(const fs::path& path) {
+  std::string engine = AnsiFromUtf8(path.u8string());
+  for (char& c : engine)
+    if (c == '/') c = '\\';
+  return engine;
+}
+
+// What the manifests say of the product, from the script as an installation reads it, so that
+// they name the entry the installation writes; all but the packed file's digest.
+WingetPackage PackageOfScript(const fs::path& script, const Options& options,
+                              const std::string& stub) {
+  const ScriptIni ini(EnginePath(script));
+  auto general = [&ini](const char* key) { return Utf8FromAnsi(ReadGeneralKey(ini, key)); };
+  WingetPackage package;
+  package.name = general("deinstallname");
+  package.productCode = Utf8FromAnsi(UninstallEntryKeyName(ReadGeneralKey(ini, "deinstallname")));
+  package.version = general("displayversion");
+  package.publisher = general("publisher");
+  package.publisherUrl = general("url");
+  package.description = general("description");
+  if (package.description.empty()) package.description = package.name;
+  package.identifier = options.identifier.empty()
+                           ? DefaultWingetIdentifier(package.publisher, package.name)
+                           : options.identifier;
+  // Nothing in a setup script names its licence; one that says nothing grants nothing.
+  package.license = options.license.empty() ? "Proprietary" : options.license;
+  package.installerUrl = options.url;
+  package.architecture = WingetArchitectureOf(stub);
+  return package;
+}
+
+// The SHA-256 digest of the file, in the capitals winget's own tools write; empty when it cannot be
+// read.
+std::string FileSha256(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "";
+  Sha256 digest;
+  std::vector<char> buffer(1 << 16);
+  while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0)
+    digest.Add(buffer.data(), static_cast<size_t>(file.gcount()));
+  if (file.bad()) return "";
+  std::string hex = digest.HexDigest();
+  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hex;
+}
+
+// Writes the manifests into `folder`, made when missing. What went wrong, or the empty text.
+std::string WriteWingetManifests(const fs::path& folder, const WingetPackage& package) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  for (const WingetFile& manifest : WingetManifests(package)) {
+    const fs::path path = folder / manifest.name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!(file << manifest.text) || !file.flush()) return "cannot write " + path.string();
+    platform::WriteStandardOutput("orvanta-pack: wrote " + path.string() + "\n");
+  }
+  return "";
 }
 
 // The stub a pack takes unless told: the Orvanta executable beside the packer (as the two ship
@@ -81,10 +164,7 @@ std::string DefaultOutput(const fs::path& folder, const std::string& stub) {
 // Checks the script as orvanta-check does and prints what it finds. False when it has errors or
 // cannot be read.
 bool CheckPasses(const fs::path& script) {
-  // The checker reads it as a run would, through names in the engine's code page.
-  std::string path = AnsiFromUtf8(script.u8string());
-  for (char& c : path)
-    if (c == '/') c = '\\';
+  const std::string path = EnginePath(script);
   CheckOptions options;
   // The files beside the script are the ones packed, so they are what $setupdir$ holds in a run.
   options.SetupFolder = FolderPart(path);
@@ -145,6 +225,14 @@ int main(int argc, char** argv) {
   const std::string stub = options.stub.empty() ? DefaultStub(arguments[0]) : options.stub;
   if (stub.empty()) return Fail("no Orvanta executable found to pack behind; name one with --stub");
   const std::string output = options.output.empty() ? DefaultOutput(folder, stub) : options.output;
+  // The manifests' values are checked before the pack, so a pack never ends without the
+  // manifests it was asked for.
+  WingetPackage package;
+  if (!options.winget.empty()) {
+    package = PackageOfScript(script, options, stub);
+    if (const std::string why = WingetPackageProblem(package); !why.empty())
+      return Fail("no winget manifests: " + why + "; nothing was packed");
+  }
   // Written under a name of its own and renamed when complete: a pack that fails or is stopped
   // never leaves a broken executable under the output's name.
   const std::string partial = output + ".partial";
@@ -183,5 +271,10 @@ int main(int argc, char** argv) {
                 totals.bytesIn ? 100.0 * totals.bytesOut / totals.bytesIn : 100.0, seconds,
                 Amount(fs::file_size(fs::u8path(output), error)).c_str());
   platform::WriteStandardOutput("orvanta-pack: packed " + output + ": " + summary);
+  if (options.winget.empty()) return 0;
+  package.installerSha256 = FileSha256(output);
+  if (package.installerSha256.empty()) return Fail("cannot read the packed setup " + output);
+  if (const std::string why = WriteWingetManifests(options.winget, package); !why.empty())
+    return Fail(why);
   return 0;
 }

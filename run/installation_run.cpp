@@ -121,7 +121,8 @@ void RequireRegistry() {
 
 }  // namespace
 
-void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash) {
+void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash,
+               int lockWaitSeconds) {
   const bool uninstall = Script().UninstallMode;
   const ScriptIni script(scriptPath);
   Script().ScriptPath = scriptPath;
@@ -130,7 +131,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
                  [&bar] { bar.SetPosition(bar.Position() + 1); }};
   // Said between the lines' own status texts: what a line kept, and why.
   run.Tell = [&form](const std::string& text) { form.StatLabel.SetText(text); };
-  const MachineTurn turn(splash);
+  const MachineTurn turn(splash, lockWaitSeconds);
   RequireRegistry();
   if (uninstall) {
     RequireUnchangedLog(scriptPath);

@@ -2,10 +2,12 @@
 // One whole installation or uninstall, from the opened setup script to the Congratulations page.
 #include <string>
 
+#include "run/machine_turn.h"
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
 
-// Configures `form` from the setup script at `scriptPath`, runs its [initialization] lines,
+// Takes the machine's turn first, waiting up to `lockWaitSeconds` for another run (MachineTurn);
+// then configures `form` from the setup script at `scriptPath`, runs its [initialization] lines,
 // releases `splash` and shows the wizard, waits through the application object until the user
 // reaches the Installation Progress page, then runs [beforeinstall], the ticked components' lines
 // with status text and progress, writes the uninstall log, runs [finalization], registers the
@@ -13,4 +15,5 @@
 // Finish. Returns early, leaving the rest undone, as soon as StopRequested is set after a line or
 // a handled message. A FatalScriptError (a script version other than 1, a text that is no number
 // where a line needs one) leaves the run uncaught; what was done before it stays done.
-void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash);
+void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash,
+               int lockWaitSeconds = kWaitWithoutLimit);

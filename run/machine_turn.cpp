@@ -14,18 +14,27 @@ constexpr int kLookMilliseconds = 200;
 
 }  // namespace
 
-MachineTurn::MachineTurn(TPrepareForm& splash) {
+const char* MachineBusy::what() const noexcept {
+  return "Another setup is running on this machine. Try again when it has finished.";
+}
+
+MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
   platform::MachineLock lock = platform::TakeMachineLock(0);
   if (lock == platform::MachineLock::Busy) {
+    // Each look waits its whole time while the lock stays taken, so their number measures the wait.
+    int looksLeft = waitSeconds * (1000 / kLookMilliseconds);
     const std::string first = splash.Label1.Text();
     const std::string second = splash.Label2.Text();
     splash.Label1.SetText("Waiting for another");
     splash.Label2.SetText("setup to finish...");
     platform::WriteStandardError(
         "orvanta: another installation or uninstall is running on this machine; waiting for it "
-        "to finish.\n");
+        "to finish" +
+        (waitSeconds == kWaitWithoutLimit ? std::string(".\n")
+                                          : " for up to " + std::to_string(waitSeconds) + " s.\n"));
     do {
       App().ProcessMessages();
+      if (waitSeconds != kWaitWithoutLimit && looksLeft-- <= 0) throw MachineBusy();
       lock = platform::TakeMachineLock(kLookMilliseconds);
     } while (lock == platform::MachineLock::Busy);
     splash.Label1.SetText(first);

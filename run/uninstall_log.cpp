@@ -21,15 +21,11 @@
 namespace {
 
 // The registry key of the product's entry, or empty text when the name can name none: an empty
-// name would address the uninstall list itself. A backslash inside the name would address a key
-// further down (and a name of "\" the list again), so each one is written as "/" in the key name;
-// registration and removal both go through here and so meet the same key.
+// name would address the uninstall list itself. Registration and removal both go through here and
+// so meet the same key.
 std::string UninstallEntryKey(const std::string& entryName) {
   if (entryName.empty()) return "";
-  std::string keyName = entryName;
-  for (char& ch : keyName)
-    if (ch == '\\') ch = '/';
-  return kUninstallListKey + ("\\" + keyName);
+  return kUninstallListKey + ("\\" + UninstallEntryKeyName(entryName));
 }
 
 // Writes the text beside the file and puts it in the file's place in one step, so a failed or

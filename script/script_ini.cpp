@@ -70,6 +70,8 @@ const std::vector<GeneralKey> kGeneralKeys = {
     {"publisher", "", false, V::Text},
     {"url", "", false, V::Text},
     {"displayicon", "", true, V::Text},
+    // What package managers show of the product: one line about it.
+    {"description", "", false, V::Text},
 };
 
 }  // namespace
@@ -86,6 +88,13 @@ std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key) {
     return value;
   }
   return ini.ReadString(key, "");
+}
+
+std::string UninstallEntryKeyName(const std::string& entryName) {
+  std::string keyName = entryName;
+  for (char& ch : keyName)
+    if (ch == '\\') ch = '/';
+  return keyName;
 }
 
 void CheckScriptVersion(const ScriptIni& ini) {

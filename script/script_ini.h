@@ -67,6 +67,12 @@ const std::vector<GeneralKey>& GeneralKeys();
 // to `name` as written in the file.
 std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key);
 
+// The name of the product's key in the system's list of uninstallable programs for the entry
+// name `entryName` (`deinstallname`): a backslash inside it would address a key further down (and
+// a name of "\" the list itself), so each one is written as "/". Deployment tools find the product
+// by this name.
+std::string UninstallEntryKeyName(const std::string& entryName);
+
 // Accepts only script format version 1; any other version, an absent or non-numeric one included,
 // ends the run with "Invalid script file version!".
 void CheckScriptVersion(const ScriptIni& ini);

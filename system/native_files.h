@@ -101,6 +101,15 @@ bool NameNewFile(OpenFile& file);
 // bytes moved, 0 at the end of `from`, -1 when reading or writing failed.
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit);
 
+// Opens the file for writing at its end, creating it when it does not exist (its folder must);
+// others may read and write it meanwhile. Each WriteBytes goes to the end of the file as it is
+// then, so a record of lines written one by one holds every line written before a crash. Empty
+// when it cannot be opened or created (a folder, a missing folder, no permission).
+OpenFilePtr OpenForAppending(const std::string& path);
+
+// The line end of text files that this system's programs write: CR LF on Windows, LF elsewhere.
+extern const char kTextLineEnd[];
+
 // Writes all `size` bytes at the current position of `to`. False when it could not.
 bool WriteBytes(OpenFile& to, const char* data, size_t size);
 

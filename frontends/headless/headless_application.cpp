@@ -1,29 +1,9 @@
 #include "frontends/headless/headless_application.h"
 
 #include "base/text.h"
-#include "frontends/headless/transcript.h"
 #include "script/script_module.h"
 
 namespace {
-
-const char* KindWord(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::Warning: return "warning";
-    case MessageKind::Error: return "error";
-    case MessageKind::Information: return "information";
-    case MessageKind::Confirmation: return "confirmation";
-  }
-  return "";
-}
-
-const char* AnswerWord(MessageAnswer answer) {
-  switch (answer) {
-    case MessageAnswer::Ok: return "ok";
-    case MessageAnswer::Yes: return "yes";
-    case MessageAnswer::No: return "no";
-  }
-  return "";
-}
 
 TControl* FindControl(TMainForm& form, const std::string& name) {
   for (TControl* control : form.Controls())
@@ -38,12 +18,7 @@ HeadlessApplication::HeadlessApplication(TMainForm& form, const std::vector<Resp
     : form_(form),
       wiring_(WireMainForm(form)),
       pending_(responses.begin(), responses.end()),
-      transcript_(std::move(transcript)) {}
-
-void HeadlessApplication::Write(const std::string& event,
-                                std::initializer_list<std::string> fields) {
-  transcript_(TranscriptLine(event, fields));
-}
+      record_(form, std::move(transcript)) {}
 
 MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
   ReportChanges();
@@ -56,11 +31,7 @@ MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
     if ((answer == MessageAnswer::Ok) != (request.buttons == MessageButtons::Ok))
       answer = DefaultAnswer(request.buttons);
   }
-  if (request.context.empty())
-    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer)});
-  else
-    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer),
-                      request.context});
+  record_.ReportMessage(request, answer);
   return answer;
 }
 
@@ -213,7 +184,7 @@ std::optional<std::string> HeadlessApplication::BrowseForFolder(const std::strin
 }
 
 void HeadlessApplication::OpenDocument(const std::string& file, const std::string&) {
-  Write("open", {file});
+  record_.ReportOpen(file);
 }
 
 void HeadlessApplication::CloseMainForm() { form_.Close(); }
@@ -222,26 +193,6 @@ void HeadlessApplication::RunMessageLoop() {
   while (!form_.Closed()) HandleMessage();
 }
 
-void HeadlessApplication::ReportChanges() {
-  const int page = form_.Notebook1.PageIndex();
-  if (form_.Window.Visible() && page != reportedPage_) {
-    reportedPage_ = page;
-    Write("page", {std::to_string(page), form_.Label3.Text()});
-  }
-  // A line's failures come before the progress that the end of the line brings.
-  const std::vector<OperationFailure>& failures = Script().Failures;
-  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
-    const OperationFailure& failure = failures[reportedFailures_];
-    Write("failed", {failure.Command, failure.What, failure.Reason});
-  }
-  if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
-    reportedStatus_ = form_.StatLabel.Text();
-    Write("status", {reportedStatus_});
-  }
-  if (form_.ProgLabel.Text() != reportedProgress_ && page >= kProgressPage) {
-    reportedProgress_ = form_.ProgLabel.Text();
-    Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
-  }
-}
+void HeadlessApplication::ReportChanges() { record_.ReportChanges(); }
 
-void HeadlessApplication::ReportExit(int code) { Write("exit", {std::to_string(code)}); }
+void HeadlessApplication::ReportExit(int code) { record_.ReportExit(code); }

@@ -14,12 +14,10 @@
 #include <string>
 
 #include "frontends/headless/responses.h"
+#include "frontends/headless/transcript_recorder.h"
 #include "system/application.h"
 #include "wizard/control_wiring.h"
 #include "wizard/main_form.h"
-
-// Takes each transcript line, "\n" included, as soon as it is written.
-using TranscriptWriter = std::function<void(const std::string& line)>;
 
 class HeadlessApplication : public Application {
  public:
@@ -58,18 +56,12 @@ class HeadlessApplication : public Application {
   void Fail(const std::string& reason);
   // The names of the controls on `page` that a set or check response can act on.
   std::string ControlsToAnswerOn(int page);
-  // Writes the page, status and progress texts that changed since they were last written.
   void ReportChanges();
-  void Write(const std::string& event, std::initializer_list<std::string> fields);
 
   TMainForm& form_;
   FormWiring wiring_;
   std::deque<Response> pending_;
   std::optional<std::string> browseAnswer_;
-  TranscriptWriter transcript_;
+  TranscriptRecorder record_;
   std::string failure_;
-  int reportedPage_ = -1;
-  std::string reportedStatus_;
-  std::string reportedProgress_;
-  size_t reportedFailures_ = 0;
 };

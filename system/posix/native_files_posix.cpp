@@ -16,6 +16,7 @@
 #include "system/in_progress_name.h"
 #include "system/native_files.h"
 #include "system/posix/host_path.h"
+#include "system/posix/machine_layout.h"
 #include "system/posix/pe_version.h"
 
 namespace platform {
@@ -208,6 +209,20 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
     return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
   return Wrap(CreateHostFile(path, O_WRONLY, mode));
 }
+
+OpenFilePtr OpenForAppending(const std::string& path) {
+  // A record may be opened before anything else of a run uses the machine, whose drive C: exists
+  // only once it is laid out.
+  EnsureMachineLayout();
+  if (DeviceNamed(path) == WindowsDevice::Null) return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
+  int fd = OpenHostFile(path, O_WRONLY | O_APPEND);
+  if (fd < 0 && errno == ENOENT) fd = CreateHostFile(path, O_WRONLY | O_APPEND, 0666);
+  // Made by another process between the two looks: it is as good as one that was there.
+  if (fd < 0 && errno == EEXIST) fd = OpenHostFile(path, O_WRONLY | O_APPEND);
+  return Wrap(fd);
+}
+
+const char kTextLineEnd[] = "\n";
 
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
   // What a write to this name that died left beside it is taken over by the copy beside it, which

@@ -159,6 +159,13 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile*) {
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+OpenFilePtr OpenForAppending(const std::string& path) {
+  return Wrap(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+const char kTextLineEnd[] = "\r\n";
+
 OpenFilePtr CreateUnnamedFile(const std::string&, const OpenFile*) { return nullptr; }
 
 bool NameNewFile(OpenFile&) { return false; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/version.h"
 #include "run/uninstall_entry.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
@@ -111,8 +112,10 @@ class SetupFolder {
   // expectations.
   void RunStep(const std::string& step, std::string arguments) {
     SCOPED_TRACE(scenario_ + ": " + step);
+    // The setup folder as the command interpreter takes paths.
     for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".arguments")))
-      arguments += (arguments.empty() ? "" : " ") + line;
+      arguments += (arguments.empty() ? "" : " ") +
+                   ReplaceAll(line, "$setupdir$", CommandPathOf(temp_.Folder()));
     // A silent run needs no ORVANTA_UI: the switch alone must keep the window away.
     const bool silent = arguments.find("-silent") != std::string::npos;
     const std::string responses =
@@ -135,11 +138,49 @@ class SetupFolder {
     transcript = ReplaceAll(ReplaceAll(transcript, "\r", ""), temp_.Folder(), "$setupdir$");
     EXPECT_EQ(transcript, ReadScenarioFile(scenario_, step + ".transcript"));
     for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".expect")))
-      CheckExpectation(line, exitCode);
+      CheckExpectation(line, exitCode, transcript);
   }
 
  private:
-  void CheckExpectation(const std::string& line, int exitCode) const {
+  // The runs that a -log file holds, each from its started line on, its setup folder written as
+  // in the transcripts.
+  std::vector<std::vector<std::string>> RunsInLog(const std::string& path) const {
+    std::string text;
+    EXPECT_TRUE(platform::ReadFileContents(path, text)) << path;
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& line : LinesOf(ReplaceAll(text, temp_.Folder(), "$setupdir$"))) {
+      if (line.rfind("started\t", 0) == 0) runs.emplace_back();
+      if (runs.empty()) ADD_FAILURE() << "a line before the first started line: " << line;
+      else runs.back().push_back(line);
+    }
+    return runs;
+  }
+
+  // The file holds `count` runs, the last of them this step's: a started line with the time, the
+  // version and the command line, then the transcript, line for line.
+  void CheckRunLog(const std::string& path, const std::string& count,
+                   const std::string& transcript) const {
+    const std::vector<std::vector<std::string>> runs = RunsInLog(path);
+    ASSERT_EQ(std::to_string(runs.size()), count);
+    const std::vector<std::string>& last = runs.back();
+    const std::vector<std::string> started = Split(last.front(), '\t');
+    ASSERT_EQ(started.size(), 4u) << last.front();
+    EXPECT_EQ(started[1].size(), 20u) << "YYYY-MM-DDTHH:MM:SSZ: " << started[1];
+    EXPECT_EQ(started[2], "Orvanta " ORVANTA_VERSION_TEXT);
+    EXPECT_NE(started[3].find("-log"), std::string::npos) << started[3];
+    EXPECT_EQ(std::vector<std::string>(last.begin() + 1, last.end()), LinesOf(transcript));
+  }
+
+  static std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+      if (c == separator) parts.emplace_back();
+      else parts.back() += c;
+    }
+    return parts;
+  }
+
+  void CheckExpectation(const std::string& line, int exitCode, const std::string& transcript) const {
     SCOPED_TRACE(line);
     const size_t space = line.find(' ');
     const std::string word = line.substr(0, space);
@@ -171,6 +212,8 @@ class SetupFolder {
       EXPECT_TRUE(platform::ReadFileContents(subject, contents));
       const std::vector<std::string> lines = LinesOf(contents);
       EXPECT_EQ(lines.empty() ? "" : lines.back(), value);
+    } else if (word == "runlog") {
+      CheckRunLog(subject, value, transcript);
     } else if (word == "ini") {
       const size_t firstComma = subject.find(',');
       const size_t secondComma = subject.find(',', firstComma + 1);
@@ -230,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "failed_operations", "silent", "silent_usage",
                                      "answers_in_run", "unticked_in_log", "windows_names",
                                      "endless_value", "user_folder_kept", "log_missing",
-                                     "silent_missing_log"),
+                                     "silent_missing_log", "silent_run_log"),
                      testing::Values(Shipping::Folder, Shipping::Packed)),
     [](const testing::TestParamInfo<std::tuple<const char*, Shipping>>& info) {
       return std::string(std::get<0>(info.param)) +

@@ -8,7 +8,9 @@
 # [initialization] shows an error box), overwrite.dat on the progress page at a question, and
 # slow_copy.dat in a copy that the test feeds slowly through a named pipe, so Cancel is pressed
 # while it runs. Between the installation and the uninstall, outcome_dump writes what the
-# installation left to the outcome file, which the Windows window's test compares with its own.
+# installation left to the outcome file, which the Windows window's test compares with its own,
+# and the installation's -log file is compared with the transcript of a headless run of the same
+# course.
 #
 # Nothing waits a fixed time: after a click or a key press the script waits for what it should
 # bring about (a window shown or gone, a page shown, a control greyed, a file or registry value),
@@ -364,9 +366,10 @@ cancelled_run() {
 # or on Next; typing replaces a field's text; Enter presses Next (or Yes, or Finish), also in a
 # field; Tab, Shift+Tab and Space reach and press the rest; Esc is Cancel, and after its question
 # is answered No the focus is where it was. Components, a shortcut location and the Finish option
-# are changed as in the Windows window's test, so both leave the same outcome.
+# are changed as in the Windows window's test, so both leave the same outcome. The run keeps a log
+# (-log), which log_matches_headless_run compares with a headless run of the same course.
 installation() {
-  start_setup
+  start_setup -log "$work/installation.log"
   wait_wizard "$demo_title"
   shot_page welcome  # Next has the focus
   local page
@@ -450,6 +453,19 @@ installation() {
   expect_file 'C:\windows\Orvanta.exe'
   expect_reg "$uninstall_key" UninstallString \
     "\"C:\\windows\\Orvanta.exe\" -uninstall \"$folder\\uninst.dat\""
+}
+
+# The window's log of the installation: a started line, then what a headless run of the same course
+# (installation.responses), on a machine of its own, writes as its transcript.
+log_matches_headless_run() {
+  local log=$work/installation.log headless=$work/installation-headless.txt code=0
+  (cd "$setup" && ORVANTA_ROOT=$work/headless-machine ORVANTA_UI=headless \
+    ORVANTA_RESPONSES=$here/installation.responses exec ./orvanta) >"$headless" 2>&1 || code=$?
+  [ "$code" = 0 ] || fail "the headless run of the installation's course ended with $code"
+  head -n 1 "$log" | grep -qP '^started\t\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\tOrvanta [0-9.]+\t\./orvanta -log ' ||
+    fail "the log's first line is no started line: $(head -n 1 "$log")"
+  diff <(tail -n +2 "$log") "$headless" >"$work/installation-log.diff" ||
+    fail "the window's log differs from the headless transcript: $(cat "$work/installation-log.diff")"
 }
 
 # The uninstall from the log the installation wrote, by the keyboard alone, with Cancel answered
@@ -604,6 +620,7 @@ splash_run
 cancelled_run
 installation
 "$dump" "$folder" <"$here/../outcome/demo.outcome" >"$outcome"
+log_matches_headless_run
 uninstall
 overwrite_question_run
 cancel_during_copy_run

@@ -117,6 +117,30 @@ fresh_prefix() {
   export ORVANTA_WINEPREFIX=$work/wineprefix
 }
 
+# The window's log of the installation: a started line, then what a headless run of the same
+# course (the Linux window test's installation.responses) writes as its transcript, but for the
+# About box, which only a window can open. The headless run installs into the machine that the
+# window's uninstall left clean, and is uninstalled again the same way.
+log_matches_headless_run() {
+  local log=$work/installation.log headless=$work/installation-headless.txt
+  local uninstall_responses=$work/uninstall.responses
+  cp "$setup/installation.log" "$log"
+  ORVANTA_UI=headless ORVANTA_RESPONSES=$(windows_path "$here/../gui/installation.responses") \
+    "$wine_run" "$setup/orvanta.exe" | tr -d '\r' >"$headless" ||
+    { echo "FAILED: the headless run of the installation's course" >&2; exit 1; }
+  printf 'next\nitem 2 on\n' >"$uninstall_responses"
+  ORVANTA_UI=headless ORVANTA_RESPONSES=$(windows_path "$uninstall_responses") \
+    "$wine_run" "$setup/orvanta.exe" -uninstall "$folder\\uninst.dat" >"$work/uninstall-headless.txt" ||
+    { echo "FAILED: the headless uninstall" >&2; exit 1; }
+  tr -d '\r' <"$log" | head -n 1 |
+    grep -qP '^started\t\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\tOrvanta [0-9.]+\t.*orvanta\.exe"? -log ' ||
+    { echo "FAILED: the log's first line is no started line: $(head -n 1 "$log")" >&2; exit 1; }
+  tr -d '\r' <"$log" | tail -n +2 | grep -vP '^message\tinformation\t' |
+    diff - "$headless" >"$work/installation-log.diff" ||
+    { echo "FAILED: the window's log differs from the headless transcript:" >&2
+      cat "$work/installation-log.diff" >&2; exit 1; }
+}
+
 rm -rf "$work" "$artifacts" "$outcome"
 mkdir -p "$setup" "$artifacts"
 cp -R "$demo"/. "$setup"/
@@ -134,6 +158,7 @@ drive install
 dump_outcome >"$outcome.new"
 mv "$outcome.new" "$outcome"
 drive uninstall
+log_matches_headless_run
 mkdir -p "$(dirname "$packed")"
 "$wine_run" "$packer" --stub "$(windows_path "$executable")" -o "$(windows_path "$packed")" \
   "$(windows_path "$demo")" >"$work/pack.out" 2>&1 ||

@@ -156,9 +156,10 @@ void CancelledRun(WizardRun& run) {
 
 // Every page of the demo: the About box, Back, the License page's No and Yes, typed input,
 // components unticked and ticked again, a shortcut location cleared, and Finish with its option
-// cleared.
+// cleared. The run keeps a log (-log), which the test's script compares with a headless run.
 void Installation(WizardRun& run) {
-  run.Start("\"" + setupExecutable + "\"", FolderPart(setupExecutable));
+  run.Start("\"" + setupExecutable + "\" -log \"" + setupFolder + "installation.log\"",
+            FolderPart(setupExecutable));
   run.WaitForWizard(kDemoTitle);
   run.WaitForPage(kWelcomePage);
   run.PictureOfWizard("welcome");

@@ -1,0 +1,69 @@
+#include "frontends/headless/transcript_recorder.h"
+
+#include "frontends/headless/transcript.h"
+#include "script/script_module.h"
+
+namespace {
+
+const char* KindWord(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning: return "warning";
+    case MessageKind::Error: return "error";
+    case MessageKind::Information: return "information";
+    case MessageKind::Confirmation: return "confirmation";
+  }
+  return "";
+}
+
+const char* AnswerWord(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok: return "ok";
+    case MessageAnswer::Yes: return "yes";
+    case MessageAnswer::No: return "no";
+  }
+  return "";
+}
+
+}  // namespace
+
+TranscriptRecorder::TranscriptRecorder(const TMainForm& form, TranscriptWriter writer)
+    : form_(form), writer_(std::move(writer)) {}
+
+void TranscriptRecorder::Write(const std::string& event,
+                               std::initializer_list<std::string> fields) {
+  writer_(TranscriptLine(event, fields));
+}
+
+void TranscriptRecorder::ReportChanges() {
+  const int page = form_.Notebook1.PageIndex();
+  if (form_.Window.Visible() && page != reportedPage_) {
+    reportedPage_ = page;
+    Write("page", {std::to_string(page), form_.Label3.Text()});
+  }
+  // A line's failures come before the progress that the end of the line brings.
+  const std::vector<OperationFailure>& failures = Script().Failures;
+  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
+    const OperationFailure& failure = failures[reportedFailures_];
+    Write("failed", {failure.Command, failure.What, failure.Reason});
+  }
+  if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
+    reportedStatus_ = form_.StatLabel.Text();
+    Write("status", {reportedStatus_});
+  }
+  if (form_.ProgLabel.Text() != reportedProgress_ && page >= kProgressPage) {
+    reportedProgress_ = form_.ProgLabel.Text();
+    Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
+  }
+}
+
+void TranscriptRecorder::ReportMessage(const MessageRequest& request, MessageAnswer answer) {
+  if (request.context.empty())
+    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer)});
+  else
+    Write("message", {KindWord(request.kind), request.title, request.text, AnswerWord(answer),
+                      request.context});
+}
+
+void TranscriptRecorder::ReportOpen(const std::string& file) { Write("open", {file}); }
+
+void TranscriptRecorder::ReportExit(int code) { Write("exit", {std::to_string(code)}); }

@@ -1,0 +1,35 @@
+#pragma once
+// Writes the transcript of a run (transcript.h) from what the wizard shows: a front end calls it
+// where a window would be repainted and wherever a message box or a Finish option comes, so that
+// the transcript reads the same whichever front end ran.
+#include <functional>
+#include <string>
+
+#include "system/application.h"
+#include "wizard/main_form.h"
+
+// Takes each transcript line, "\n" included, as soon as it is written.
+using TranscriptWriter = std::function<void(const std::string& line)>;
+
+class TranscriptRecorder {
+ public:
+  TranscriptRecorder(const TMainForm& form, TranscriptWriter writer);
+
+  // Writes the page, status and progress texts that changed since they were last written, and the
+  // operations that failed since then.
+  void ReportChanges();
+  // A message box that was shown and how it was answered, after what changed before it.
+  void ReportMessage(const MessageRequest& request, MessageAnswer answer);
+  void ReportOpen(const std::string& file);
+  void ReportExit(int code);
+
+ private:
+  void Write(const std::string& event, std::initializer_list<std::string> fields);
+
+  const TMainForm& form_;
+  TranscriptWriter writer_;
+  int reportedPage_ = -1;
+  std::string reportedStatus_;
+  std::string reportedProgress_;
+  size_t reportedFailures_ = 0;
+};
