@@ -60,8 +60,11 @@ install_and_dump "$work/folder/orvanta.exe" "$work/folder.outcome"
 mkdir -p "$work/download"
 cp "$work/signed.exe" "$work/download/setup.exe"
 install_and_dump "$work/download/setup.exe" "$work/signed.outcome"
-tr -d '\r' <"$work/folder.outcome.transcript" >"$work/folder.transcript"
-tr -d '\r' <"$work/signed.outcome.transcript" >"$work/signed.transcript"
+# The first line names the script each setup read, beside each: the rest must read the same.
+tr -d '\r' <"$work/folder.outcome.transcript" | sed 1d >"$work/folder.transcript"
+tr -d '\r' <"$work/signed.outcome.transcript" | sed 1d >"$work/signed.transcript"
+head -n 1 "$work/signed.outcome.transcript" | grep -q '^script.*download\\install\.dat' ||
+  fail "the signed setup's transcript does not name its script first"
 diff -u "$work/folder.transcript" "$work/signed.transcript" || fail "the transcripts differ"
 diff -u "$work/folder.outcome" "$work/signed.outcome" || fail "the outcomes differ"
 
