@@ -41,6 +41,7 @@ export ORVANTA_WINEPREFIX=$work/wineprefix
 windows_path() { echo "Z:${1//\//\\}"; }
 # Under Wine the registered owner is empty: the user information page needs a name.
 printf 'wait page 3\nset Edit1 Ann\nset Edit2 Example\n' >"$work/install.responses"
+copy=$ORVANTA_WINEPREFIX/drive_c/windows/Orvanta.exe
 install_and_dump() {  # <setup executable> <outcome file>
   local setup=$1 outcome=$2
   (cd "$(dirname "$setup")" &&
@@ -48,9 +49,12 @@ install_and_dump() {  # <setup executable> <outcome file>
       "$wine_run" "$setup" >"$outcome.transcript") || fail "installing with $setup"
   "$wine_run" "$dump" 'C:\Program Files\Orvanta Demo\' <"$here/../outcome/demo.outcome" |
     tr -d '\r' >"$outcome"
+  # The uninstaller copy as the installation left it: the uninstall of the only product takes it.
+  cp "$copy" "$outcome.uninstaller" || fail "no uninstaller copy after $setup"
   local uninstall='C:\Program Files\Orvanta Demo\uninst.dat'
   ORVANTA_UI=headless "$wine_run" "$setup" -uninstall "$uninstall" >"$outcome.uninstall" ||
     fail "uninstalling after $setup"
+  [ ! -e "$copy" ] || fail "the uninstaller copy stayed after the last product went"
 }
 
 mkdir -p "$work/folder"
@@ -70,7 +74,7 @@ diff -u "$work/folder.outcome" "$work/signed.outcome" || fail "the outcomes diff
 
 # The uninstaller copy of the signed setup is its stub: as long as the executable it was packed
 # behind, and the signed file's first bytes.
-copy=$ORVANTA_WINEPREFIX/drive_c/windows/Orvanta.exe
+copy=$work/signed.outcome.uninstaller
 stub_length=$(stat -c %s "$executable")
 [ "$(stat -c %s "$copy")" -eq "$stub_length" ] || fail "the uninstaller copy is not the stub alone"
 cmp -n "$stub_length" "$copy" "$work/signed.exe" || fail "the uninstaller copy is not the stub"
