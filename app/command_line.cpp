@@ -17,8 +17,10 @@ ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
     if (switchWord == "-install") return {RunMode::Install, arguments[1]};
     return {RunMode::Usage, ""};
   }
-  if (fileExists(defaultScriptPath)) return {RunMode::Install, defaultScriptPath};
-  return {RunMode::Usage, ""};
+  if (!fileExists(defaultScriptPath)) return {RunMode::Usage, ""};
+  ScriptChoice choice{RunMode::Install, defaultScriptPath};
+  if (arguments.size() == 2) choice.missingScript = arguments[1];
+  return choice;
 }
 
 TrailingSwitches TakeTrailingSwitches(std::vector<std::string>& arguments) {

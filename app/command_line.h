@@ -9,12 +9,16 @@ enum class RunMode { Install, Uninstall, Usage };
 struct ScriptChoice {
   RunMode mode = RunMode::Usage;
   std::string scriptPath;  // passed on exactly as given; empty with RunMode::Usage
+  // The script the command line named when that file does not exist and the default script
+  // stands in for it; empty otherwise.
+  std::string missingScript;
 };
 
 // `arguments` excludes the program name. Exactly two arguments whose second names an existing
 // file choose by the first ("-install" or "-uninstall", any letter case; anything else gives the
 // usage message). Every other command line falls back to `defaultScriptPath` when that file
-// exists, and to the usage message when it does not.
+// exists (an installation, whatever the switch, noting a named script that is missing), and to
+// the usage message when it does not.
 ScriptChoice ChooseScript(const std::vector<std::string>& arguments,
                           const std::string& defaultScriptPath,
                           const std::function<bool(const std::string&)>& fileExists);

@@ -14,6 +14,7 @@ struct ChoiceCase {
   bool defaultExists;
   RunMode mode;
   const char* script;
+  const char* missing = "";  // the named script the default stands in for
 };
 
 TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
@@ -26,7 +27,9 @@ TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
       {"uninstall", {"-UnInstall", "C:\\App\\uninst.dat"}, false, RunMode::Uninstall,
        "C:\\App\\uninst.dat"},
       {"missing script falls back", {"-install", "gone.dat"}, true, RunMode::Install,
-       "C:\\Setup\\install.dat"},
+       "C:\\Setup\\install.dat", "gone.dat"},
+      {"missing log falls back too", {"-uninstall", "gone.dat"}, true, RunMode::Install,
+       "C:\\Setup\\install.dat", "gone.dat"},
       {"missing script, no default", {"-install", "gone.dat"}, false, RunMode::Usage, ""},
       {"unknown switch, existing file", {"-setup", "my.dat"}, true, RunMode::Usage, ""},
       {"one argument", {"-install"}, true, RunMode::Install, "C:\\Setup\\install.dat"},
@@ -42,6 +45,7 @@ TEST(ChooseScript, PicksModeAndScriptFromTheArguments) {
     ScriptChoice choice = ChooseScript(c.arguments, kDefault, exists);
     EXPECT_EQ(choice.mode, c.mode) << c.name;
     EXPECT_EQ(choice.scriptPath, c.script) << c.name;
+    EXPECT_EQ(choice.missingScript, c.missing) << c.name;
   }
 }
 

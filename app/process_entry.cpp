@@ -76,6 +76,15 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
   } else if (choice.mode == RunMode::Usage) {
     ShowUsage();
   } else {
+    const std::string used = SetupFiles().NameInSetup(choice.scriptPath);
+    // Whoever named a script that is not there learns which one runs instead.
+    if (!choice.missingScript.empty())
+      platform::WriteStandardError(
+          PrintableExcerpt("The setup script " + choice.missingScript + " does not exist; " +
+                               "installing from " + used + " beside the program instead.",
+                           2000) +
+          "\n");
+    App().ScriptChosen(used);
     if (choice.mode == RunMode::Uninstall) {
       Script().UninstallMode = true;
       form.Button3Click(NavigationSender::Application);

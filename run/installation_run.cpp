@@ -14,6 +14,7 @@
 #include "run/run_outcome.h"
 #include "run/shared_releases.h"
 #include "run/uninstall_log.h"
+#include "run/uninstaller_uses.h"
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
 #include "system/application.h"
@@ -169,6 +170,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     run.Made = &made;
     for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
+  if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
   if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
@@ -181,6 +183,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   // Without its log an entry would start an uninstall of nothing.
   if (uninstall) {
     RemoveUninstallEntry();
+    RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(), RemoveUnusedUninstaller());
     FinishRunningLog(run);
   } else if (Script().MakeUninstaller && logged) {
     RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);

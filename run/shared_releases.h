@@ -13,5 +13,12 @@
 // an entry every use is counted down, as nothing could run the uninstall again.
 std::function<bool(const std::string& file)> FirstReleaseRecorder(const std::string& logPath);
 
+// True when the entry at `entryKey` records that an uninstall counted down its use of `file`.
+bool ReleaseRecorded(const std::string& entryKey, const std::string& file);
+
+// Before the use of `file` by the entry at `entryKey` is counted down: false when the entry
+// records it counted down already; else true, once that is recorded.
+bool RecordFirstRelease(const std::string& entryKey, const std::string& file);
+
 // Forgets what the entry at `entryKey` recorded: an installation counts its shared files up again.
 void ForgetReleases(const std::string& entryKey);

@@ -9,6 +9,7 @@
 #include "run/shared_releases.h"
 #include "run/uninstall_entry.h"
 #include "run/uninstall_log_text.h"
+#include "run/uninstaller_uses.h"
 #include "script/section_reader.h"
 #include "system/file_operations.h"
 #include "system/in_progress_name.h"
@@ -85,6 +86,13 @@ EarlierLog TakeEarlierLog() {
   EarlierLog earlier;
   earlier.Path = LogPathIn(InstallFolder());
   earlier.Existed = platform::ReadFileContents(earlier.Path, earlier.Text);
+  const std::vector<std::string> entries = earlier.Existed ? EntriesOfLog(earlier.Path)
+                                                           : std::vector<std::string>();
+  if (entries.empty()) return earlier;
+  const InstalledPaths recorded =
+      InstalledPaths::FromLines(SectionLinesFromText(earlier.Text, kInstalledPathsSection));
+  for (const std::string& file : recorded.SharedUses())
+    if (!ReleaseRecorded(entries.front(), file)) earlier.SharedHeld.AddSharedUse(file);
   return earlier;
 }
 
@@ -97,10 +105,13 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
 
   // Without the script's leave to merge, a new log replaces whatever log stood there.
   const bool samePlace = logPath == earlier.Path;
-  const std::string earlierHere = samePlace ? earlier.Text : TakeEarlierLog().Text;
-  const std::string earlierText = Script().OverInstall ? earlierHere : std::string();
+  const EarlierLog here = samePlace ? earlier : TakeEarlierLog();
+  const std::string earlierText = Script().OverInstall ? here.Text : std::string();
   InstalledPaths allMade =
-      InstalledPaths::FromLines(SectionLinesFromText(earlierHere, kInstalledPathsSection));
+      InstalledPaths::FromLines(SectionLinesFromText(here.Text, kInstalledPathsSection));
+  // Of the uses the earlier log records, only those the product still holds go on.
+  allMade.ForgetSharedUses();
+  allMade.Merge(here.SharedHeld);
   allMade.Merge(made);
   CreateFolderPath(installFolder);
   const std::string text = LogText(script, components, installFolder, earlierText, allMade);
@@ -123,7 +134,7 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
     RecordFailure(failures, "uninstaller", what, outcome);
   };
 
-  const std::string uninstaller = GetVariable("$windows$") + "Orvanta.exe";
+  const std::string uninstaller = UninstallerCopyPath();
   const std::string running = platform::ExecutablePath();
   // Started as the uninstaller copy itself, the program has nothing to copy, and a copy onto the
   // running file could not replace it anyway.
@@ -140,6 +151,7 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
     values.insert(values.begin(), {kLogDigestValue, UninstallLogDigest(log), vkString});
   const std::vector<Outcome> written = WriteRegistryValues(key, values);
   for (size_t i = 0; i < values.size(); ++i) record(key + "," + values[i].Name, written[i]);
+  CountUninstallerUse(key);
   // This installation counted its shared files up again: an earlier uninstall's count-downs no
   // longer stand.
   ForgetReleases(key);
@@ -184,13 +196,17 @@ std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath) {
     const std::string keyName = key.substr(key.rfind('\\') + 1);
     const std::string shown =
         std::get<std::string>(ReadRegistryValue(key, "DisplayName", keyName, vkString));
+    ReleaseUninstallerUse(key);
     DeleteRegistryEntry(key, "");
     names.push_back(shown.empty() ? keyName : shown);
   }
+  if (!names.empty()) RemoveUnusedUninstaller();
   return names;
 }
 
 void RemoveUninstallEntry() {
   const std::string key = UninstallEntryKey(Script().ProductName);
-  if (!key.empty()) DeleteRegistryEntry(key, "");
+  if (key.empty()) return;
+  ReleaseUninstallerUse(key);
+  DeleteRegistryEntry(key, "");
 }

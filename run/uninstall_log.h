@@ -22,6 +22,10 @@ struct EarlierLog {
   std::string Path;
   bool Existed = false;
   std::string Text;
+  // The uses of shared files that the earlier installations recorded there and the product still
+  // holds: none when no entry of the list runs that log (the product was uninstalled and its log
+  // stayed behind), and none that an uninstall of the product counted down already.
+  InstalledPaths SharedHeld;
 };
 
 // Takes the log at "$instdir$uninst.dat" as it is now.
@@ -43,7 +47,7 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 // Copies the running executable's program (a packed setup's stub alone, without its payload) to
 // "$windows$Orvanta.exe" and writes the uninstall entry, whose
 // command line starts that copy on the log at `logPath`, with the values of UninstallEntryValues
-// for the ticked entries of `components`. Each step that failed is added to `failures`; the steps
+// for the ticked entries of `components`, and counts the entry's use of the copy once. Each step that failed is added to `failures`; the steps
 // after it still run.
 void RegisterUninstaller(const ScriptIni& script, const TListView& components,
                          const std::string& logPath, std::vector<OperationFailure>& failures);
@@ -57,9 +61,11 @@ InstalledPaths InstalledPathsOf(const ScriptIni& script);
 std::vector<std::string> EntriesOfLog(const std::string& logPath);
 
 // Removes every entry of the uninstall list whose command runs the log at `logPath` (the same
-// place, however spelled), and gives the names they showed in the list. For an uninstall whose
-// log is gone: its entry could only fail again.
+// place, however spelled), giving up their uses of the uninstaller copy (and the copy with the
+// last), and gives the names they showed in the list. For an uninstall whose log is gone: its
+// entry could only fail again.
 std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath);
 
-// Removes the uninstall entry of the product whose log this uninstall runs.
+// Removes the uninstall entry of the product whose log this uninstall runs, giving up its use of
+// the uninstaller copy first (RemoveUnusedUninstaller then removes the copy with the last use).
 void RemoveUninstallEntry();

@@ -195,6 +195,47 @@ TEST_F(UninstallLogTest, TheRecordOfWhatWasMadeKeepsTheEarlierInstallations) {
   }
 }
 
+// The uses of shared files a log records speak for the product while an entry runs that log, and
+// only those its uninstall has not counted down: a log an uninstall left behind holds none, so an
+// installation over it counts again. What the product holds goes on into the next log.
+TEST_F(UninstallLogTest, AnEarlierLogHoldsTheSharedUsesOfAProductStillRegistered) {
+  AddComponents(true, false, false);
+  const ScriptIni script(WriteScript("name=Demo App"));
+  const std::string plugin = installFolder + "plugin.dll";
+  const std::string other = installFolder + "other.dll";
+  InstalledPaths made;
+  made.AddSharedUse(plugin);
+  made.AddSharedUse(other);
+  ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), made));
+  TestRegistryKey unique;
+  const std::string entry = std::string(kUninstallList) + "\\Demo " + unique.Unique();
+  const struct {
+    const char* what;
+    bool registered;
+    bool pluginReleased;
+  } cases[] = {{"no entry runs the log", false, false},
+               {"the entry runs it", true, false},
+               {"its uninstall counted the plugin down", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteRegistryEntry(entry, "");
+    if (c.registered)
+      WriteRegistryValue(entry, "UninstallString",
+                         "\"C:\\W\\Orvanta.exe\" -uninstall \"" + LogPath() + "\"", vkString);
+    if (c.pluginReleased) RecordFirstRelease(entry, plugin);
+    const EarlierLog earlier = TakeEarlierLog();
+    EXPECT_EQ(earlier.SharedHeld.HasSharedUse(installFolder + "PLUGIN.dll"),
+              c.registered && !c.pluginReleased);
+    EXPECT_EQ(earlier.SharedHeld.HasSharedUse(other), c.registered);
+  }
+  // Written over with the plugin counted down: the other use goes on, the plugin's does not.
+  ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), {}));
+  const InstalledPaths recorded = InstalledPathsOf(ScriptIni(LogPath()));
+  EXPECT_TRUE(recorded.HasSharedUse(other));
+  EXPECT_FALSE(recorded.HasSharedUse(plugin));
+  DeleteRegistryEntry(entry, "");
+}
+
 TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
   SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
   EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));

@@ -155,13 +155,22 @@ bool CopyIntoFolder(const ScriptLine& line, const std::string& source,
   return static_cast<bool>(copied);
 }
 
+// Counts the use of a shared file that a copy makes, unless the product holds one already, from
+// an earlier installation or an earlier line of this run; the log records it either way.
+void CountSharedUse(const std::string& file, const RunContext& run) {
+  const bool held = run.SharedHeld && (run.SharedHeld->HasSharedUse(file) ||
+                                       (run.Made && run.Made->HasSharedUse(file)));
+  if (!held) AddSharedFile(file);
+  if (run.Made) run.Made->AddSharedUse(file);
+}
+
 std::string CopyFile(const ScriptLine& line, RunContext& run) {
   const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(line.Field(2)));
   const bool copied = CopyAllowed(line.Field(1), line.Field(2), line.Field(3)) &&
                       CopyIntoFolder(line, line.Field(1), line.Field(2), run);
   RecordMade(run, missing, copied ? line.Field(2) : std::string());
   if (Flag(line.Field(5))) RegisterServer(line.Field(2));
-  if (Flag(line.Field(4))) AddSharedFile(line.Field(2));
+  if (Flag(line.Field(4))) CountSharedUse(line.Field(2), run);
   return line.Field(2);
 }
 

@@ -29,6 +29,11 @@ struct RunContext {
   // In an installation: where the lines add the folders they created and the files they wrote,
   // for the uninstall log. Null where nothing is recorded.
   InstalledPaths* Made = nullptr;
+  // In an installation: the shared files whose use the product holds from an earlier
+  // installation. A shared copy of one of them counts no further use, nor does a second copy of a
+  // file within the run: an uninstall counts each file down once per product. Null: every shared
+  // copy counts.
+  const InstalledPaths* SharedHeld = nullptr;
   // In an uninstall: what the installation made, as its log records it; a tree removal takes that
   // alone. Null when the log records nothing (one written before logs kept the record).
   const InstalledPaths* Installed = nullptr;

@@ -47,6 +47,9 @@ class Application {
   // Asks the main window to close, as its close box does; it closes without a question once
   // StopRequested or SetupFinished is set.
   virtual void CloseMainForm() = 0;
+  // Tells which setup script (or uninstall log) the run is about to read, as the setup names it,
+  // for a record of the run. A window shows nothing of it.
+  virtual void ScriptChosen(const std::string& script) { (void)script; }
 };
 
 // The default button of a box: OK, or Yes for a Yes/No question.

@@ -8,6 +8,7 @@ namespace {
 
 const char kFolderWord[] = "folder,";
 const char kFileWord[] = "file,";
+const char kSharedWord[] = "shared,";
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -37,15 +38,31 @@ bool InstalledPaths::HasFile(const std::string& file) const {
   return files_.count(PathKey(file)) > 0;
 }
 
+void InstalledPaths::AddSharedUse(const std::string& file) {
+  if (!file.empty()) shared_.emplace(PathKey(file), file);
+}
+
+bool InstalledPaths::HasSharedUse(const std::string& file) const {
+  return shared_.count(PathKey(file)) > 0;
+}
+
+std::vector<std::string> InstalledPaths::SharedUses() const {
+  std::vector<std::string> files;
+  for (const auto& use : shared_) files.push_back(use.second);
+  return files;
+}
+
 void InstalledPaths::Merge(const InstalledPaths& other) {
   folders_.insert(other.folders_.begin(), other.folders_.end());
   files_.insert(other.files_.begin(), other.files_.end());
+  shared_.insert(other.shared_.begin(), other.shared_.end());
 }
 
 std::vector<std::string> InstalledPaths::Lines() const {
   std::vector<std::string> lines;
   for (const auto& folder : folders_) lines.push_back(kFolderWord + folder.second);
   for (const auto& file : files_) lines.push_back(kFileWord + file.second);
+  for (const auto& use : shared_) lines.push_back(kSharedWord + use.second);
   return lines;
 }
 
@@ -56,6 +73,8 @@ InstalledPaths InstalledPaths::FromLines(const std::vector<std::string>& lines) 
       record.AddFolder(line.substr(sizeof kFolderWord - 1));
     else if (StartsWith(line, kFileWord))
       record.AddFile(line.substr(sizeof kFileWord - 1));
+    else if (StartsWith(line, kSharedWord))
+      record.AddSharedUse(line.substr(sizeof kSharedWord - 1));
   }
   return record;
 }

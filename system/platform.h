@@ -43,6 +43,12 @@ bool RemoveFile(const std::string& path);
 // when it could not be removed.
 bool RemoveEmptyFolder(const std::string& path);
 
+// Asks the system to delete the file, or the empty folder, when it next starts: for a file in use
+// now, such as a running program on Windows (MoveFileExA with MOVEFILE_DELAY_UNTIL_REBOOT, which
+// only an administrator may ask). False when the system took no such request; always on posix,
+// where nothing is kept from deletion by being in use.
+bool DeleteAtRestart(const std::string& path);
+
 // The full path of the running executable.
 std::string ExecutablePath();
 

@@ -18,6 +18,13 @@ void AddSharedFile(const std::string& path) {
   });
 }
 
+void ReleaseOwnSharedFile(const std::string& path) {
+  ChangeRegistryNumber(kSharedDlls, path, [](int32_t count) {
+    if (count > 1) return NumberChange::Store(count - 1);
+    return count == 1 ? NumberChange::Delete() : NumberChange::Keep();
+  });
+}
+
 bool SharedFileUncounted(const std::string& path) {
   int32_t count = 0;
   return VariantToInt(ReadRegistryValue(kSharedDlls, path, int32_t{-1}, vkInteger), count) &&

@@ -11,6 +11,10 @@ void AddSharedFile(const std::string& path);
 // A missing or zero count changes nothing. True only when the file may be deleted.
 bool ReleaseSharedFile(const std::string& path);
 
+// Counts one use less without asking anybody: for a file the system shares among the products
+// it installed (its uninstaller copy), whose count goes with the last use.
+void ReleaseOwnSharedFile(const std::string& path);
+
 // For a use that was counted down already (by a run that was then cancelled or killed): true when
 // the file may go now, that is when no count of it is left at all, as after a Yes to the question.
 bool SharedFileUncounted(const std::string& path);

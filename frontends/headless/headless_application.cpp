@@ -189,6 +189,8 @@ void HeadlessApplication::OpenDocument(const std::string& file, const std::strin
 
 void HeadlessApplication::CloseMainForm() { form_.Close(); }
 
+void HeadlessApplication::ScriptChosen(const std::string& script) { Write("script", {script}); }
+
 void HeadlessApplication::RunMessageLoop() {
   while (!form_.Closed()) HandleMessage();
 }

@@ -31,6 +31,8 @@ class HeadlessApplication : public Application {
   std::optional<std::string> BrowseForFolder(const std::string& title,
                                              const std::string& startFolder) override;
   void CloseMainForm() override;
+  // Writes the script the run reads, the transcript's first line.
+  void ScriptChosen(const std::string& script) override;
 
   // One message is the next action, or the step the wizard takes by itself.
   void HandleMessage() override;

@@ -4,6 +4,7 @@
 // a field never holds a tab or a line end and decodes back exactly; everything else, backslashes
 // included, stays as it is.
 //
+//   script   <file>                                 the setup script or log the run reads
 //   page     <n>  <title>
 //   message  <kind>  <title>  <text>  <answer>  [<where>]
 //                                                   kind: warning|error|information|confirmation;

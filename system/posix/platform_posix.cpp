@@ -109,6 +109,8 @@ bool RemoveFile(const std::string& path) {
   return !host.empty() && unlink(host.c_str()) == 0;
 }
 
+bool DeleteAtRestart(const std::string&) { return false; }
+
 bool RemoveEmptyFolder(const std::string& path) {
   std::string host = HostPathOf(path);
   if (host.size() > 1 && host.back() == '/') host.pop_back();  // else the name means the target

@@ -121,6 +121,7 @@ class SetupFolder {
     const std::string responses =
         temp_.Write(step + ".responses", ReadScenarioFile(scenario_, step + ".responses"));
     const std::string output = temp_.PathOf(step + ".out");
+    const std::string errors = temp_.PathOf(step + ".err");
     // The environment for the executable alone: a POSIX shell's assignments before the command,
     // the Windows command interpreter's "set" commands before it.
     const std::string environment =
@@ -130,13 +131,21 @@ class SetupFolder {
             : (silent ? "" : "set ORVANTA_UI=headless&& ") + std::string("set \"ORVANTA_RESPONSES=") +
                   responses + "\" && ";
     const std::string command = environment + "\"" + CommandPathOf(temp_.PathOf(ExecutableName())) +
-                                "\" " + arguments + " >\"" + CommandPathOf(output) + "\"";
+                                "\" " + arguments + " >\"" + CommandPathOf(output) + "\" 2>\"" +
+                                CommandPathOf(errors) + "\"";
     const int status = std::system(command.c_str());
     const int exitCode = status >= 256 ? status >> 8 : status;
     std::string transcript;
     platform::ReadFileContents(output, transcript);
     transcript = ReplaceAll(ReplaceAll(transcript, "\r", ""), temp_.Folder(), "$setupdir$");
     EXPECT_EQ(transcript, ReadScenarioFile(scenario_, step + ".transcript"));
+    // What the run said on standard error, where the scenario says what that must be.
+    const std::string expectedErrors = ReadScenarioFile(scenario_, step + ".stderr");
+    if (!expectedErrors.empty()) {
+      std::string said;
+      platform::ReadFileContents(errors, said);
+      EXPECT_EQ(ReplaceAll(ReplaceAll(said, "\r", ""), temp_.Folder(), "$setupdir$"), expectedErrors);
+    }
     for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".expect")))
       CheckExpectation(line, exitCode, transcript);
   }
@@ -273,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "failed_operations", "silent", "silent_usage",
                                      "answers_in_run", "unticked_in_log", "windows_names",
                                      "endless_value", "user_folder_kept", "log_missing",
-                                     "silent_missing_log", "silent_run_log"),
+                                     "silent_missing_log", "silent_run_log", "shared_overinstall",
+                                     "missing_script"),
                      testing::Values(Shipping::Folder, Shipping::Packed)),
     [](const testing::TestParamInfo<std::tuple<const char*, Shipping>>& info) {
       return std::string(std::get<0>(info.param)) +

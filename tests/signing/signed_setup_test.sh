@@ -44,6 +44,7 @@ osslsigncode verify -CAfile "$work/publisher.crt" "$work/signed.exe" >"$work/ver
 
 # Under Wine the registered owner is empty: the user information page needs a name.
 printf 'wait page 3\nset Edit1 Ann\nset Edit2 Example\n' >"$work/install.responses"
+copy=$ORVANTA_WINEPREFIX/drive_c/windows/Orvanta.exe
 install_and_dump() {  # <setup executable> <outcome file>
   local setup=$1 outcome=$2
   (cd "$(dirname "$setup")" &&
@@ -51,9 +52,12 @@ install_and_dump() {  # <setup executable> <outcome file>
       "$wine_run" "$setup" >"$outcome.transcript") || fail "installing with $setup"
   "$wine_run" "$dump" 'C:\Program Files\Orvanta Demo\' <"$here/../outcome/demo.outcome" |
     tr -d '\r' >"$outcome"
+  # The uninstaller copy as the installation left it: the uninstall of the only product takes it.
+  cp "$copy" "$outcome.uninstaller" || fail "no uninstaller copy after $setup"
   local uninstall='C:\Program Files\Orvanta Demo\uninst.dat'
   ORVANTA_UI=headless "$wine_run" "$setup" -uninstall "$uninstall" >"$outcome.uninstall" ||
     fail "uninstalling after $setup"
+  [ ! -e "$copy" ] || fail "the uninstaller copy stayed after the last product went"
 }
 
 mkdir -p "$work/folder"
@@ -63,14 +67,17 @@ install_and_dump "$work/folder/orvanta.exe" "$work/folder.outcome"
 mkdir -p "$work/download"
 cp "$work/signed.exe" "$work/download/setup.exe"
 install_and_dump "$work/download/setup.exe" "$work/signed.outcome"
-tr -d '\r' <"$work/folder.outcome.transcript" >"$work/folder.transcript"
-tr -d '\r' <"$work/signed.outcome.transcript" >"$work/signed.transcript"
+# The first line names the script each setup read, beside each: the rest must read the same.
+tr -d '\r' <"$work/folder.outcome.transcript" | sed 1d >"$work/folder.transcript"
+tr -d '\r' <"$work/signed.outcome.transcript" | sed 1d >"$work/signed.transcript"
+head -n 1 "$work/signed.outcome.transcript" | grep -q '^script.*download\\install\.dat' ||
+  fail "the signed setup's transcript does not name its script first"
 diff -u "$work/folder.transcript" "$work/signed.transcript" || fail "the transcripts differ"
 diff -u "$work/folder.outcome" "$work/signed.outcome" || fail "the outcomes differ"
 
 # The uninstaller copy of the signed setup is its stub: as long as the executable it was packed
 # behind, and the signed file's first bytes.
-copy=$ORVANTA_WINEPREFIX/drive_c/windows/Orvanta.exe
+copy=$work/signed.outcome.uninstaller
 stub_length=$(stat -c %s "$executable")
 [ "$(stat -c %s "$copy")" -eq "$stub_length" ] || fail "the uninstaller copy is not the stub alone"
 cmp -n "$stub_length" "$copy" "$work/signed.exe" || fail "the uninstaller copy is not the stub"
