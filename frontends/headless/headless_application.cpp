@@ -189,7 +189,7 @@ void HeadlessApplication::OpenDocument(const std::string& file, const std::strin
 
 void HeadlessApplication::CloseMainForm() { form_.Close(); }
 
-void HeadlessApplication::ScriptChosen(const std::string& script) { Write("script", {script}); }
+void HeadlessApplication::ScriptChosen(const std::string& script) { record_.ReportScript(script); }
 
 void HeadlessApplication::RunMessageLoop() {
   while (!form_.Closed()) HandleMessage();

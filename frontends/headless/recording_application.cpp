@@ -40,3 +40,8 @@ std::optional<std::string> RecordingApplication::BrowseForFolder(const std::stri
 }
 
 void RecordingApplication::CloseMainForm() { shown_.CloseMainForm(); }
+
+void RecordingApplication::ScriptChosen(const std::string& script) {
+  record_.ReportScript(script);
+  shown_.ScriptChosen(script);
+}

@@ -18,6 +18,7 @@ class RecordingApplication : public Application {
   std::optional<std::string> BrowseForFolder(const std::string& title,
                                              const std::string& startFolder) override;
   void CloseMainForm() override;
+  void ScriptChosen(const std::string& script) override;
 
   // Writes the last transcript line.
   void ReportExit(int code) { record_.ReportExit(code); }

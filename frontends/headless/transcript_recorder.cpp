@@ -64,6 +64,8 @@ void TranscriptRecorder::ReportMessage(const MessageRequest& request, MessageAns
                       request.context});
 }
 
+void TranscriptRecorder::ReportScript(const std::string& script) { Write("script", {script}); }
+
 void TranscriptRecorder::ReportOpen(const std::string& file) { Write("open", {file}); }
 
 void TranscriptRecorder::ReportExit(int code) { Write("exit", {std::to_string(code)}); }

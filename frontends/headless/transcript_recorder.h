@@ -21,6 +21,8 @@ class TranscriptRecorder {
   // A message box that was shown and how it was answered, after what changed before it.
   void ReportMessage(const MessageRequest& request, MessageAnswer answer);
   void ReportOpen(const std::string& file);
+  // The script or uninstall log the run reads: the transcript's first line.
+  void ReportScript(const std::string& script);
   void ReportExit(int code);
 
  private:

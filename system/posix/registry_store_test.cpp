@@ -307,7 +307,8 @@ TEST_F(FreshMachineRoot, AStoreHeldAllTheWhileEndsTheRunFirst) {
   const std::string cause =
       "the registry store " + Store() + " is in use by another program (database is locked)";
   EXPECT_EQ(ReadHostFile(work + "/out.txt"),
-            "message\terror\tError\tThe registry cannot be used: " + cause + ".\tok\nexit\t1\n");
+            "script\tsetup.dat\nmessage\terror\tError\tThe registry cannot be used: " + cause +
+                ".\tok\nexit\t1\n");
   EXPECT_NE(ReadHostFile(work + "/err.txt").find("waiting up to 10 s"), std::string::npos);
   EXPECT_FALSE(HostFolderExists(work + "/App"));
   EXPECT_FALSE(HostFolderExists(root_ + "/drive_c/Program Files/App"));
