@@ -159,4 +159,32 @@ TEST_F(MachineRootTest, MapsHostPathsBack) {
   EXPECT_EQ(WindowsPathOf("/"), "Z:\\");
 }
 
+// A confined drive Z: keeps every path inside its folder: the drive's own paths, paths from "\",
+// and relative paths however many ".." they climb; the folder's own host paths map back to Z:.
+TEST_F(MachineRootTest, ConfinedHostDriveKeepsEveryPathInsideItsFolder) {
+  const std::string host = root_ + "/host";
+  MakeDir("host");
+  MakeDir("host/work");
+  char previous[4096];
+  ASSERT_TRUE(getcwd(previous, sizeof previous));
+  ASSERT_EQ(chdir((host + "/work").c_str()), 0);
+  ConfineHostDrive(host);
+  struct Case {
+    const char* windows;
+    std::string host;
+  };
+  const Case cases[] = {
+      {"Z:\\etc\\passwd", host + "/etc/passwd"},
+      {"\\etc\\hosts", host + "/etc/hosts"},
+      {"..\\..\\..\\..\\etc\\shadow", host + "/etc/shadow"},
+      {"notes.txt", host + "/work/notes.txt"},
+      {"C:\\a", root_ + "/drive_c/a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostPathOf(c.windows), c.host) << c.windows;
+  EXPECT_EQ(WindowsPathOf(host + "/work"), "Z:\\work");
+  EXPECT_EQ(WindowsPathOf(host), "Z:\\");
+  ConfineHostDrive("/");
+  EXPECT_EQ(chdir(previous), 0);
+}
+
 }  // namespace
