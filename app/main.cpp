@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   platform::ReportOversizeWritesAsFailures();
   ResetScriptModule();
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   const bool silent = TakeSilentSwitch(arguments);
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||
                             !Environment("WAYLAND_DISPLAY").empty();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "script/script_module.h"
 #include "run/log_integrity.h"
@@ -57,8 +58,8 @@ void PutBack(const EarlierLog& earlier) {
     platform::RemoveFile(earlier.Path);
 }
 
-// The log text of this run: the script's header and ticked components, then the components of
-// `earlierText` not installed again.
+// The log file's bytes for this run: the script's header and ticked components, then the components of
+// `earlierText` (the earlier log file's bytes) not installed again.
 std::string LogText(const ScriptIni& script, const TListView& components,
                     const std::string& installFolder, const std::string& earlierText,
                     const InstalledPaths& made) {
@@ -78,8 +79,9 @@ std::string LogText(const ScriptIni& script, const TListView& components,
     script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }
-  MergeEarlierComponents(recorded, SplitTextLines(earlierText), Script().VariableTable);
-  return UninstallLogText(header, recorded);
+  MergeEarlierComponents(recorded, SplitTextLines(TextOfFile(earlierText)),
+                         Script().VariableTable);
+  return UninstallLogBytes(UninstallLogText(header, recorded));
 }
 
 }  // namespace
@@ -102,8 +104,8 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
   const bool samePlace = logPath == earlier.Path;
   const std::string earlierHere = samePlace ? earlier.Text : TakeEarlierLog().Text;
   const std::string earlierText = Script().OverInstall ? earlierHere : std::string();
-  InstalledPaths allMade =
-      InstalledPaths::FromLines(SectionLinesFromText(earlierHere, kInstalledPathsSection));
+  InstalledPaths allMade = InstalledPaths::FromLines(
+      SectionLinesFromText(TextOfFile(earlierHere), kInstalledPathsSection));
   allMade.Merge(made);
   CreateFolderPath(installFolder);
   const std::string text = LogText(script, components, installFolder, earlierText, allMade);

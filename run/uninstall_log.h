@@ -21,7 +21,7 @@
 struct EarlierLog {
   std::string Path;
   bool Existed = false;
-  std::string Text;
+  std::string Text;  // the file's bytes, put back as they were when this run's log goes elsewhere
 };
 
 // Takes the log at "$instdir$uninst.dat" as it is now.

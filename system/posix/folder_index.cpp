@@ -11,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/codepage.h"
 #include "base/text.h"
 
 namespace {
@@ -21,7 +20,7 @@ constexpr size_t kMostFolders = 64;
 constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-std::string Folded(const std::string& hostName) { return LowerAscii(AnsiFromUtf8(hostName)); }
+std::string Folded(const std::string& hostName) { return LowerAscii(hostName); }
 
 struct Index {
   int watch = -1;
@@ -48,9 +47,9 @@ class Indexes {
  public:
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
-  std::string Find(const std::string& folder, const std::string& ansiName, bool& folderRead) {
+  std::string Find(const std::string& folder, const std::string& name, bool& folderRead) {
     const std::string path = folder.empty() ? "." : folder;
-    if (notify_ < 0) return ReadAndFind(path, ansiName, folderRead);
+    if (notify_ < 0) return ReadAndFind(path, name, folderRead);
     struct stat info;
     // What cannot be examined cannot be searched either: no need to try opening it.
     if (stat(path.c_str(), &info) != 0) {
@@ -66,23 +65,23 @@ class Indexes {
       found = byFolder_.end();
     }
     if (found == byFolder_.end()) found = Build(path, info);
-    if (found == byFolder_.end()) return ReadAndFind(path, ansiName, folderRead);
+    if (found == byFolder_.end()) return ReadAndFind(path, name, folderRead);
     folderRead = true;
     found->second.lastUse = ++clock_;
-    auto same = found->second.names.find(LowerAscii(ansiName));
+    auto same = found->second.names.find(LowerAscii(name));
     return same == found->second.names.end() ? "" : same->second.front();
   }
 
  private:
   // The plain lookup: reads the folder up to the first match.
-  static std::string ReadAndFind(const std::string& path, const std::string& ansiName,
+  static std::string ReadAndFind(const std::string& path, const std::string& name,
                                  bool& folderRead) {
     DIR* dir = opendir(path.c_str());
     folderRead = dir != nullptr;
     if (!dir) return "";
     std::string match;
     while (const dirent* entry = readdir(dir))
-      if (EqualsIgnoreCase(AnsiFromUtf8(entry->d_name), ansiName)) {
+      if (EqualsIgnoreCase(entry->d_name, name)) {
         match = entry->d_name;
         break;
       }
@@ -165,8 +164,8 @@ class Indexes {
 
 }  // namespace
 
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
                                   bool& folderRead) {
   static Indexes indexes;
-  return indexes.Find(folder, ansiName, folderRead);
+  return indexes.Find(folder, name, folderRead);
 }

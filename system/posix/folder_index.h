@@ -8,8 +8,8 @@
 #include <string>
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
-// `ansiName` but for A-Z case, the first one the folder lists; empty text when there is none.
+// `name` but for A-Z case, the first one the folder lists; empty text when there is none.
 // `folderRead` tells whether `folder` could be read as a folder at all, so that a caller learns
 // from one lookup both that the folder exists and what it holds.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
                                   bool& folderRead);

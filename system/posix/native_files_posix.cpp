@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/codepage.h"
 #include "system/native_files.h"
 #include "system/posix/host_path.h"
 #include "system/posix/pe_version.h"
@@ -156,7 +155,7 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
     const std::string name = found->d_name;
     if (name == "." || name == "..") continue;
     FolderEntry entry;
-    entry.name = AnsiFromUtf8(name);
+    entry.name = name;
     bool isFolder = found->d_type == DT_DIR;
     if (found->d_type == DT_UNKNOWN) {
       struct stat info;

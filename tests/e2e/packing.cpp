@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "base/codepage.h"
 #include "system/platform.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -22,14 +22,14 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 std::string CommandPathOf(const std::string& windowsPath) {
   if (!ORVANTA_POSIX_SHELL) return windowsPath;
-  return Utf8FromAnsi(ReplaceAll(windowsPath.substr(2), "\\", "/"));
+  return ReplaceAll(windowsPath.substr(2), "\\", "/");
 }
 
 int RunCommand(const std::string& command) {
   // The Windows command interpreter takes away the first and the last quote of a command that
   // starts with one: a pair around the whole keeps the command's own.
   const std::string line = ORVANTA_POSIX_SHELL ? command : "\"" + command + "\"";
-  const int status = std::system(line.c_str());
+  const int status = RunShellCommand(line);
   return status >= 256 ? status >> 8 : status;
 }
 
@@ -48,9 +48,8 @@ std::string HostPathOf(const std::string& windowsPath) {
   platform::ReadFileContents(output, path);
   while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
   // Drive C: of the prefix by its own folder, not through the link whose name holds a colon, which
-  // the packer's script check cannot take as a file name; and back to ANSI, as a command line
-  // carries it, for Wine to give the Linux program its UTF-8 again.
-  return AnsiFromUtf8(ReplaceAll(path, "/dosdevices/c:/", "/drive_c/"));
+  // the packer's script check cannot take as a file name.
+  return ReplaceAll(path, "/dosdevices/c:/", "/drive_c/");
 }
 
 // Under Wine the packer runs as a Linux program, whose end the command interpreter does not wait
