@@ -41,7 +41,9 @@ HBITMAP Enlarged(HBITMAP bitmap, int scale) {
 }
 
 bool IsIcon(const std::string& name) {
-  return FindResourceW(Executable(), Wide(name).c_str(), RT_GROUP_ICON) != nullptr;
+  // An integer resource type is the same value in either width.
+  return FindResourceW(Executable(), Wide(name).c_str(), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)) !=
+         nullptr;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void RegisterFormClass(const char* name, WNDPROC procedure) {
   form.cbSize = sizeof form;
   form.lpfnWndProc = procedure;
   form.hInstance = GetModuleHandleW(nullptr);
-  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   form.hIcon = ApplicationIcon(GetSystemMetrics(SM_CXICON));
   form.hIconSm = ApplicationIcon(GetSystemMetrics(SM_CXSMICON));
