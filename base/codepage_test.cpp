@@ -26,7 +26,8 @@ TEST(Codepage, Utf16RoundTripsAndReplacesWhatIsNoText) {
     std::u16string utf16;
     std::string back;
   } cases[] = {
-      {"Windows-1252 letters", "Caf\xC3\xA9 \xE2\x82\xAC", u"Caf\u00E9 \u20AC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+      {"Windows-1252 letters", "Caf\xC3\xA9 \xE2\x82\xAC", u"Caf\u00E9 \u20AC",
+       "Caf\xC3\xA9 \xE2\x82\xAC"},
       {"Greek and Chinese", "\xCE\xB1\xE4\xB8\xAD", u"\u03B1\u4E2D", "\xCE\xB1\xE4\xB8\xAD"},
       {"beyond U+FFFF: a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
       {"a byte that starts nothing", "a\xFF" "b", u"a\uFFFD" "b", "a\xEF\xBF\xBD" "b"},

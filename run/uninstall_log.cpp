@@ -58,11 +58,11 @@ void PutBack(const EarlierLog& earlier) {
     platform::RemoveFile(earlier.Path);
 }
 
-// The log file's bytes for this run: the script's header and ticked components, then the components of
-// `earlierText` (the earlier log file's bytes) not installed again.
-std::string LogText(const ScriptIni& script, const TListView& components,
-                    const std::string& installFolder, const std::string& earlierText,
-                    const InstalledPaths& made) {
+// The log file's bytes for this run: the script's header and ticked components, then the
+// components of `earlierText` (the earlier log file's bytes) not installed again.
+std::string LogFileBytes(const ScriptIni& script, const TListView& components,
+                         const std::string& installFolder, const std::string& earlierText,
+                         const InstalledPaths& made) {
   UninstallLogHeader header;
   header.Installed = made.Lines();
   header.EntryName = ReadGeneralKey(script, "deinstallname");
@@ -108,9 +108,9 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
       SectionLinesFromText(TextOfFile(earlierHere), kInstalledPathsSection));
   allMade.Merge(made);
   CreateFolderPath(installFolder);
-  const std::string text = LogText(script, components, installFolder, earlierText, allMade);
-  VouchForBoth(logPath, text);
-  const Outcome written = ReplaceFileText(logPath, text);
+  const std::string bytes = LogFileBytes(script, components, installFolder, earlierText, allMade);
+  VouchForBoth(logPath, bytes);
+  const Outcome written = ReplaceFileText(logPath, bytes);
   if (written && !samePlace && !earlier.Path.empty()) PutBack(earlier);
   return written;
 }

@@ -6,7 +6,8 @@ namespace {
 
 TEST(DisplayText, EndsLinesWithLineFeedsAndKeepsTheCharacters) {
   EXPECT_EQ(DisplayText("a\r\nb\rc\nd\r\r"), "a\nb\nc\nd\n\n");
-  EXPECT_EQ(DisplayText("Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD"), "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD");
+  const std::string text = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD";
+  EXPECT_EQ(DisplayText(text), text);
 }
 
 }  // namespace

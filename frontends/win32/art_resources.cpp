@@ -42,8 +42,8 @@ HBITMAP Enlarged(HBITMAP bitmap, int scale) {
 
 bool IsIcon(const std::string& name) {
   // An integer resource type is the same value in either width.
-  return FindResourceW(Executable(), Wide(name).c_str(), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)) !=
-         nullptr;
+  const LPCWSTR groupIcon = reinterpret_cast<LPCWSTR>(RT_GROUP_ICON);
+  return FindResourceW(Executable(), Wide(name).c_str(), groupIcon) != nullptr;
 }
 
 }  // namespace

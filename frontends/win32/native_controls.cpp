@@ -33,8 +33,8 @@ WindowKind KindOf(const TControl& control) {
     case ControlKind::PageContainer: return {L"STATIC", SS_NOTIFY, 0};
     case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
     case ControlKind::Label:
-      return {L"STATIC", static_cast<DWORD>(control.Place().Width > 0 ? SS_LEFT : SS_LEFTNOWORDWRAP),
-              0};
+      return {L"STATIC",
+              static_cast<DWORD>(control.Place().Width > 0 ? SS_LEFT : SS_LEFTNOWORDWRAP), 0};
     case ControlKind::Line: return {L"STATIC", SS_ETCHEDHORZ, 0};
     case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | tab, 0};
     case ControlKind::SpeedButton: return {L"BUTTON", BS_OWNERDRAW, 0};

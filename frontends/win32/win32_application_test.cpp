@@ -158,8 +158,8 @@ TEST_F(NativeWizard, ShowsBothWindowsByTheirClassesAtTheirClientSizes) {
   }
   form_.Window.SetText("Caf\xC3\xA9 M\xC3\xBCller \xE8\xA3\xBD\xE5\x93\x81 Setup");
   app_->ProcessMessages();
-  EXPECT_EQ(FindWindowW(Wide(kWizardClassName).c_str(), L"Caf\u00E9 M\u00FCller \u88FD\u54C1 Setup"),
-            Wizard());
+  const wchar_t* title = L"Caf\u00E9 M\u00FCller \u88FD\u54C1 Setup";
+  EXPECT_EQ(FindWindowW(Wide(kWizardClassName).c_str(), title), Wizard());
 }
 
 TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
