@@ -10,7 +10,7 @@ std::optional<std::string> BrowseShellFolder(HWND owner, const std::string& titl
   const bool comStarted = SUCCEEDED(CoInitialize(nullptr));
   PIDLIST_ABSOLUTE root =
       rootFolder.empty() ? nullptr : ILCreateFromPathW(Wide(rootFolder).c_str());
-  const std::wstring wideTitle = Wide(title);
+  const WideText wideTitle = Wide(title);
   BROWSEINFOW info{};
   info.hwndOwner = owner;
   info.pidlRoot = root;
@@ -19,7 +19,7 @@ std::optional<std::string> BrowseShellFolder(HWND owner, const std::string& titl
   std::optional<std::string> chosen;
   if (PIDLIST_ABSOLUTE folder = SHBrowseForFolderW(&info)) {
     wchar_t path[MAX_PATH + 1] = {};
-    if (SHGetPathFromIDListW(folder, path)) chosen = Utf8(std::wstring(path));
+    if (SHGetPathFromIDListW(folder, path)) chosen = Utf8(path);
     CoTaskMemFree(folder);
   }
   if (root) ILFree(root);

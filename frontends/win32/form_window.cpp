@@ -151,8 +151,8 @@ void FormWindow::AddHints() {
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(control.Handle);
     // The tooltip control keeps its own copy of the text.
-    std::wstring hint = Wide(control.Model->Hint());
-    tool.lpszText = &hint[0];
+    WideText hint = Wide(control.Model->Hint());
+    tool.lpszText = hint.data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }

@@ -49,15 +49,15 @@ std::string ItemText(HWND list, int item, int column) {
   query.pszText = text;
   query.cchTextMax = 512;
   SendMessageW(list, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(&query));
-  return Utf8(std::wstring(text));
+  return Utf8(text);
 }
 
 void SetItemText(HWND list, int item, int column, const std::string& text) {
   if (ItemText(list, item, column) == text) return;
   LVITEMW change{};
   change.iSubItem = column;
-  std::wstring wide = Wide(text);
-  change.pszText = &wide[0];
+  WideText wide = Wide(text);
+  change.pszText = wide.data();
   SendMessageW(list, LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&change));
 }
 
@@ -94,8 +94,8 @@ void SetUpListView(HWND list, HIMAGELIST icons, int dpi) {
     added.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     added.fmt = column.RightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
     added.cx = ScaledPixels(column.Width, dpi);
-    std::wstring caption = Wide(column.Caption);
-    added.pszText = &caption[0];
+    WideText caption = Wide(column.Caption);
+    added.pszText = caption.data();
     SendMessageW(list, LVM_INSERTCOLUMNW, index++, reinterpret_cast<LPARAM>(&added));
   }
 }
@@ -107,8 +107,8 @@ void RefreshListView(HWND list, const TListView& model) {
     LVITEMW added{};
     added.mask = LVIF_TEXT | LVIF_IMAGE;
     added.iItem = item;
-    std::wstring caption = Wide(items[item].Caption);
-    added.pszText = &caption[0];
+    WideText caption = Wide(items[item].Caption);
+    added.pszText = caption.data();
     added.iImage = items[item].ImageIndex;
     SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&added));
   }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/list_view.h"
@@ -106,7 +107,7 @@ void RefreshListBox(NativeControl& control, const TListBox& list) {
       SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control.Handle, WM_GETFONT, 0, 0)));
   LONG widest = 0;
   for (const std::string& line : list.Items()) {
-    const std::wstring wide = Wide(line);
+    const WideText wide = Wide(line);
     SendMessageW(control.Handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     SIZE size{};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
@@ -135,9 +136,9 @@ LRESULT CALLBACK OpaqueGroupBox(HWND box, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 std::string WindowText(HWND window) {
-  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-  text.resize(GetWindowTextW(window, &text[0], static_cast<int>(text.size())));
-  return Utf8(text);
+  std::vector<wchar_t> text(GetWindowTextLengthW(window) + 1);
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return Utf8(text.data(), length);
 }
 
 HWND CreateNativeControl(const TControl& control, HWND window, int id) {

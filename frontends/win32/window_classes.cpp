@@ -4,7 +4,7 @@
 #include "system/win32/wide_text.h"
 
 void RegisterFormClass(const char* name, WNDPROC procedure) {
-  const std::wstring wideName = Wide(name);
+  const WideText wideName = Wide(name);
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
   if (GetClassInfoExW(GetModuleHandleW(nullptr), wideName.c_str(), &existing)) return;

@@ -40,7 +40,7 @@ std::string ShellFolderPath(ShellFolder folder) {
   LPITEMIDLIST list = nullptr;
   if (SHGetSpecialFolderLocation(nullptr, csidl, &list) != S_OK) return "";
   wchar_t buffer[MAX_PATH];
-  std::string path = SHGetPathFromIDListW(list, buffer) ? Utf8(std::wstring(buffer)) : "";
+  std::string path = SHGetPathFromIDListW(list, buffer) ? Utf8(buffer) : "";
   CoTaskMemFree(list);
   // Wine gives the documents folder with a trailing backslash; no other folder has one.
   if (path.size() > 3 && path.back() == '\\') path.pop_back();

@@ -54,14 +54,14 @@ TEST(LinkObject, ReadsTheLinksOurPosixWriterMakes) {
     ASSERT_TRUE(platform::WriteFileContents(file, ShellLinkFileBytes(link, 7, folderTarget)));
     const bool loaded = WithLoadedLink(file, [&](IShellLinkW& object) {
       wchar_t text[MAX_PATH] = L"";
-      const auto said = [&text] { return Utf8(std::wstring(text)); };
+      const auto said = [&text] { return Utf8(text); };
       EXPECT_EQ(object.GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH), S_OK);
       EXPECT_EQ(said(), link.Target);
       LPITEMIDLIST items = nullptr;
       ASSERT_EQ(object.GetIDList(&items), S_OK) << "the link names no item IDs";
       wchar_t named[MAX_PATH] = L"";
       EXPECT_TRUE(SHGetPathFromIDListW(items, named));
-      EXPECT_EQ(Utf8(std::wstring(named)), link.Target);
+      EXPECT_EQ(Utf8(named), link.Target);
       CoTaskMemFree(items);
       EXPECT_EQ(object.GetDescription(text, MAX_PATH), S_OK);
       EXPECT_EQ(said(), link.Description);

@@ -58,7 +58,7 @@ bool ReadVersionBlock(const std::string& path, std::vector<char>& block) {
   const VersionApi& api = Version();
   if (!api.infoSize || !api.info || !api.queryValue) return false;
   DWORD ignored = 0;
-  const std::wstring widePath = Wide(path);
+  const WideText widePath = Wide(path);
   const DWORD size = api.infoSize(widePath.c_str(), &ignored);
   if (size == 0) return false;
   block.resize(size);
@@ -206,7 +206,7 @@ bool VersionStringValue(const std::string& path, const std::string& table, const
   std::vector<char> block;
   void* value = nullptr;
   UINT length = 0;
-  const std::wstring subBlock = Wide("\\StringFileInfo\\" + table + "\\" + name);
+  const WideText subBlock = Wide("\\StringFileInfo\\" + table + "\\" + name);
   // The wide query counts characters, its zero included.
   if (!ReadVersionBlock(path, block) ||
       !Version().queryValue(block.data(), subBlock.c_str(), &value, &length) || length < 2)

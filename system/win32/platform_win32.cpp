@@ -119,8 +119,9 @@ bool RemoveEmptyFolder(const std::string& path) {
 
 std::string ExecutablePath() {
   // Room for the longest path the system gives a module, beyond MAX_PATH characters.
-  std::wstring buffer(32768, L'\0');
-  const DWORD length = GetModuleFileNameW(nullptr, &buffer[0], static_cast<DWORD>(buffer.size()));
+  std::vector<wchar_t> buffer(32768);
+  const DWORD length =
+      GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
   return length == 0 || length >= buffer.size() ? std::string() : Utf8(buffer.data(), length);
 }
 

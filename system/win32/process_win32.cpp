@@ -35,13 +35,13 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   std::string commandLine = QuoteArgument(program);
   for (const std::string& argument : arguments) commandLine += " " + QuoteArgument(argument);
   // CreateProcessW may write into the command line, so it gets a buffer of its own.
-  std::wstring wideLine = Wide(commandLine);
+  WideText wideLine = Wide(commandLine);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(Wide(program).c_str(), &wideLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessW(Wide(program).c_str(), wideLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process))
     return false;
   if (wait) WaitForSingleObject(process.hProcess, INFINITE);
@@ -51,7 +51,7 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
-  const std::wstring wideFolder = Wide(folder);
+  const WideText wideFolder = Wide(folder);
   HINSTANCE result =
       ShellExecuteW(nullptr, L"open", Wide(file).c_str(), Wide(parameters).c_str(),
                     folder.empty() ? nullptr : wideFolder.c_str(), SW_SHOWNORMAL);

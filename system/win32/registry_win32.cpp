@@ -31,9 +31,9 @@ bool IsText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type
 
 // Deletes `name` below `parent` after everything below it; RegDeleteKeyW removes only keys
 // without sub-keys.
-bool DeleteTree(HKEY parent, const std::wstring& name) {
+bool DeleteTree(HKEY parent, const wchar_t* name) {
   HKEY key;
-  if (RegOpenKeyExW(parent, name.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
   bool ok = true;
   wchar_t child[256];
   DWORD index = 0;
@@ -43,13 +43,13 @@ bool DeleteTree(HKEY parent, const std::wstring& name) {
         ERROR_SUCCESS)
       break;
     // A child that cannot go is stepped over, so the loop still ends.
-    if (!DeleteTree(key, std::wstring(child, length))) {
+    if (!DeleteTree(key, child)) {
       ok = false;
       ++index;
     }
   }
   RegCloseKey(key);
-  return RegDeleteKeyW(parent, name.c_str()) == ERROR_SUCCESS && ok;
+  return RegDeleteKeyW(parent, name) == ERROR_SUCCESS && ok;
 }
 
 // The unit of the key open for writing: while it is open no other process of ours writes the
@@ -96,7 +96,7 @@ bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, Regi
     if (writeUnit) WaitForSingleObject(writeUnit, INFINITE);
   }
   HKEY opened;
-  const std::wstring name = Wide(subKey);
+  const WideText name = Wide(subKey);
   LONG result = create ? RegCreateKeyExW(RootHandle(root), name.c_str(), 0, nullptr,
                                          REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                                          &opened, nullptr)
@@ -131,7 +131,7 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
-  const std::wstring wideName = Wide(name);
+  const WideText wideName = Wide(name);
   DWORD type = 0, size = 0;
   LONG result = RegQueryValueExW(HandleOf(key), wideName.c_str(), nullptr, &type, nullptr, &size);
   // The value may grow between asking for its size and reading it; a few tries, each with room
@@ -172,7 +172,7 @@ bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names) {
 
 bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   // An empty name would open the key itself and empty it.
-  return !name.empty() && DeleteTree(HandleOf(key), Wide(name));
+  return !name.empty() && DeleteTree(HandleOf(key), Wide(name).c_str());
 }
 
 }  // namespace platform

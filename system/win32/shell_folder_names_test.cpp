@@ -28,7 +28,7 @@ class MovedDesktop {
     DWORD size = sizeof before_;
     had_ = RegQueryValueExW(key_, L"Desktop", nullptr, nullptr,
                             reinterpret_cast<BYTE*>(before_), &size) == ERROR_SUCCESS;
-    const std::wstring wide = Wide(folder);
+    const WideText wide = Wide(folder);
     RegSetValueExW(key_, L"Desktop", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
                    static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
   }

@@ -30,9 +30,9 @@ void Write(DWORD which, const std::string& text) {
   // A console shows characters, written to it as such; a file or a pipe gets the UTF-8 bytes.
   DWORD mode = 0;
   if (GetConsoleMode(handle, &mode)) {
-    const std::wstring wide = Wide(lines);
+    const WideText wide = Wide(lines);
     for (size_t at = 0; at < wide.size(); at += written)
-      if (!WriteConsoleW(handle, wide.data() + at, static_cast<DWORD>(wide.size() - at), &written,
+      if (!WriteConsoleW(handle, wide.c_str() + at, static_cast<DWORD>(wide.size() - at), &written,
                          nullptr) ||
           written == 0)
         return;
