@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   platform::ReportOversizeWritesAsFailures();
   ResetScriptModule();
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   const TrailingSwitches switches = TakeTrailingSwitches(arguments);
   const bool silent = switches.silent;
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||

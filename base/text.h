@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers shared by every layer. All text is 8-bit text in the ANSI code page; case folding
-// touches only the letters A to Z, so every other byte compares exactly.
+// Text helpers shared by every layer. All text is UTF-8; case folding touches only the letters A
+// to Z, so every other byte compares exactly.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -68,29 +68,19 @@ void CheckLineEnds(const ScriptFile& file, Diagnostics& out, bool& readable) {
                 "and most editors do not end a line there");
 }
 
+// A file with the UTF-8 byte order mark is read as UTF-8 and may hold any character. One without
+// it is Windows-1252, where UTF-8 bytes show as two or three other characters each.
 void CheckCodePage(const ScriptFile& file, Diagnostics& out) {
-  const std::string& text = file.Text();
-  const bool marked = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-  // The profile reader takes a marked file for UTF-8 and reads [general] right; the section
-  // reader reads every line byte for byte, the mark at the start of the first one included.
-  if (marked && HeaderForm(file.ReaderLines()[0].Text.substr(3)) == "[general]")
-    out.Warning(1,
-                "the file starts with a UTF-8 byte order mark: [general] is read as UTF-8, but "
-                "the command sections byte for byte, so their text outside ASCII shows wrong; "
-                "save the file in Windows-1252 (ANSI) without a byte order mark");
-  else if (marked)
-    out.Error(1,
-              "the file starts with a UTF-8 byte order mark: the first line reads as "
-              "'" +
-                  Utf8FromAnsi(text.substr(0, 3)) +
-                  "' before its text, so a header there is no "
-                  "header; save the file in Windows-1252 (ANSI) without a byte order mark");
-  for (size_t i = marked ? 3 : 0; i < text.size(); ++i) {
-    if (!Utf8SequenceAt(text, i)) continue;
-    const std::string word = WordAround(text, i);
-    out.Warning(file.LineAt(i), "UTF-8 text: '" + word + "' shows as '" + Utf8FromAnsi(word) +
-                                    "', since Orvanta reads a script in Windows-1252; save the "
-                                    "file in Windows-1252 (ANSI)");
+  if (file.Utf8Marked()) return;
+  const std::string bytes = AnsiFromUtf8(file.Text());  // the file's bytes again, exactly
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (!Utf8SequenceAt(bytes, i)) continue;
+    const std::string word = WordAround(bytes, i);
+    const size_t at = Utf8FromAnsi(bytes.substr(0, i)).size();
+    out.Warning(file.LineAt(at), "UTF-8 text: '" + word + "' shows as '" + Utf8FromAnsi(word) +
+                                     "', since Orvanta reads a script without a byte order mark "
+                                     "in Windows-1252; save the file in Windows-1252 (ANSI), or "
+                                     "in UTF-8 with a byte order mark");
     return;  // once: the whole file was saved so
   }
 }

@@ -93,11 +93,6 @@ TEST(ScriptCheck, FindsEachTrapAtItsLine) {
        "11: error: the source "},
       {"UTF-8 text", Replaced(kClean, "name=Tiny", "name=Caf\xC3\xA9"),
        "3: warning: UTF-8 text: 'Caf\xC3\xA9' shows as 'Caf\xC3\x83\xC2\xA9'"},
-      {"a byte order mark before [general]", std::string("\xEF\xBB\xBF") + kClean,
-       "1: warning: the file starts with a UTF-8 byte order mark: [general] is read as UTF-8"},
-      {"a byte order mark before another header",
-       "\xEF\xBB\xBF[main]\r\ncreatedir,C:\\Tiny\r\n\r\n" + std::string(kClean),
-       "1: error: the file starts with a UTF-8 byte order mark: the first line reads as"},
       {"a Ctrl+Z before the end", Replaced(kClean, "[main_remove]", "\x1a\r\n[main_remove]"),
        "14: warning: a Ctrl+Z (byte 26) ends the file"},
       {"no [general]", Replaced(kClean, "[general]", "[generals]"),
@@ -226,6 +221,15 @@ TEST(ScriptCheck, FindsEachTrapAtItsLine) {
     for (const std::string& line : found) seen = seen || line.rfind(c.finding, 0) == 0;
     EXPECT_TRUE(seen) << c.what << ": expected '" << c.finding << "', found:" << Joined(found);
   }
+}
+
+// A script saved in UTF-8 with the byte order mark is read as UTF-8: its mark, its names outside
+// Windows-1252 and its [general] keys are all as the author meant them.
+TEST(ScriptCheck, TakesAUtf8ScriptWithItsMark) {
+  const std::string names = Replaced(
+      Replaced(kClean, "name=Tiny", "name=Caf\xC3\xA9 \xCE\xB1\xCE\xB2 \xE8\xA3\xBD\xE5\x93\x81"),
+      "$programs$Tiny", "$programs$\xCE\x9C\xCE\xB9\xCE\xBA\xCF\x81\xCF\x8C");
+  EXPECT_EQ(Findings("\xEF\xBB\xBF" + names), std::vector<std::string>{});
 }
 
 TEST(ScriptCheck, FindsNothingInTheDemo) {

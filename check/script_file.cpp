@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "script/section_reader.h"
 
@@ -19,8 +20,10 @@ std::vector<size_t> EditorLineStarts(const std::string& text) {
 
 }  // namespace
 
-ScriptFile::ScriptFile(std::string text)
-    : text_(std::move(text)), editorLineStarts_(EditorLineStarts(text_)) {
+ScriptFile::ScriptFile(const std::string& fileBytes)
+    : text_(TextOfFile(fileBytes)),
+      utf8Marked_(StartsWithUtf8Mark(fileBytes)),
+      editorLineStarts_(EditorLineStarts(text_)) {
   for (const LineSpan& span : ::ReaderLines(text_))
     lines_.push_back({LineAt(span.Begin), text_.substr(span.Begin, span.Length)});
   for (size_t i = 0; i < lines_.size(); ++i) {

@@ -27,9 +27,13 @@ struct ScriptSection {
 
 class ScriptFile {
  public:
-  explicit ScriptFile(std::string text);
+  // The file's bytes: Windows-1252 text, or UTF-8 after the UTF-8 byte order mark.
+  explicit ScriptFile(const std::string& fileBytes);
 
+  // The text in UTF-8, as a run reads it.
   const std::string& Text() const { return text_; }
+  // Whether the file starts with the UTF-8 byte order mark, and so is read as UTF-8.
+  bool Utf8Marked() const { return utf8Marked_; }
   // Every section, in file order.
   const std::vector<ScriptSection>& Sections() const { return sections_; }
   // The section ReadSection finds for `name` (any letter case), or nullptr.
@@ -41,6 +45,7 @@ class ScriptFile {
 
  private:
   std::string text_;
+  bool utf8Marked_;
   std::vector<size_t> editorLineStarts_;
   std::vector<NumberedLine> lines_;
   std::vector<ScriptSection> sections_;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "system/posix/ini_text.h"
+#include "system/ini_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string ini =

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "system/posix/ini_text.h"
+#include "system/ini_text.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <system_error>
 #include <vector>
 
-#include "base/codepage.h"
 #include "base/sha256.h"
 #include "base/text.h"
 #include "check/script_check.h"
@@ -76,7 +75,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
 
 // The script's path as the engine names it.
 std::string EnginePath(const fs::path& path) {
-  std::string engine = AnsiFromUtf8(path.u8string());
+  std::string engine = path.u8string();
   for (char& c : engine)
     if (c == '/') c = '\\';
   return engine;
@@ -87,10 +86,10 @@ std::string EnginePath(const fs::path& path) {
 WingetPackage PackageOfScript(const fs::path& script, const Options& options,
                               const std::string& stub) {
   const ScriptIni ini(EnginePath(script));
-  auto general = [&ini](const char* key) { return Utf8FromAnsi(ReadGeneralKey(ini, key)); };
+  auto general = [&ini](const char* key) { return ReadGeneralKey(ini, key); };
   WingetPackage package;
   package.name = general("deinstallname");
-  package.productCode = Utf8FromAnsi(UninstallEntryKeyName(ReadGeneralKey(ini, "deinstallname")));
+  package.productCode = UninstallEntryKeyName(ReadGeneralKey(ini, "deinstallname"));
   package.version = general("displayversion");
   package.publisher = general("publisher");
   package.publisherUrl = general("url");

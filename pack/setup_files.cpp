@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/codepage.h"
 #include "payload/entry_names.h"
 #include "payload/host_file_source.h"
 
@@ -54,12 +53,8 @@ std::string CollectSetupFiles(const std::string& folder, const std::string& stub
     const fs::path relative = walk->path().lexically_relative(fs::u8path(folder));
     std::string name;
     for (const fs::path& part : relative) {
-      // A run names the files in the engine's code page, which must hold the host's name whole.
-      const std::string utf8 = part.u8string();
-      const std::string engineName = AnsiFromUtf8(utf8);
-      if (Utf8FromAnsi(engineName) != utf8)
-        return "cannot pack " + hostPath +
-               ": its name holds characters a setup script cannot write";
+      // A run names the files in UTF-8, as the host does.
+      const std::string engineName = part.u8string();
       // A posix name may hold "\", which would split it into folders on Windows.
       if (engineName.find('\\') != std::string::npos)
         return "cannot pack " + hostPath + ": its name holds a \"\\\"";

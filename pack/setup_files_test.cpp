@@ -83,32 +83,20 @@ TEST_F(SetupFolder, RefusesANameThatWindowsWouldSplit) {
   EXPECT_NE(CollectSetupFiles(Folder(), PathOf("stub"), {}, files, leftOut), "");
 }
 
-// A script names its files in Windows-1252, so the index does too, whatever the host's own
-// encoding; a name that Windows-1252 cannot hold would be found by no script, and stops the pack.
-TEST_F(SetupFolder, NamesFilesAsAScriptWritesThemAndRefusesWhatItCannotWrite) {
+// The index names files in UTF-8, as a run does, whatever code page their characters belong to.
+TEST_F(SetupFolder, NamesFilesAsARunNamesThem) {
   const std::string stub = Write("stub", Stub());
-  const struct {
-    const char* utf8;     // the file's name on the host
-    const char* indexed;  // its name in the index; null when the pack stops
-  } cases[] = {{"\xc3\xa9t\xc3\xa9 \xe2\x82\xac.txt", "\xe9t\xe9 \x80.txt"},
-               {"\xe6\x97\xa5\xe6\x9c\xac.txt", nullptr}};
-  for (const auto& name : cases) {
-    SCOPED_TRACE(name.utf8);
+  for (const char* name : {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac.txt", "\xe6\x97\xa5\xe6\x9c\xac.txt"}) {
+    SCOPED_TRACE(name);
     const fs::path folder = root_ / "named";
     fs::remove_all(folder);
     fs::create_directories(folder / "docs");
-    std::ofstream(folder / "docs" / fs::u8path(name.utf8), std::ios::binary) << "text";
+    std::ofstream(folder / "docs" / fs::u8path(name), std::ios::binary) << "text";
     std::vector<payload::FileToPack> files;
     std::vector<std::string> leftOut;
-    const std::string problem = CollectSetupFiles(folder.u8string(), stub, {}, files, leftOut);
-    if (name.indexed) {
-      ASSERT_EQ(problem, "");
-      EXPECT_EQ(Names(files), std::vector<std::string>{std::string("docs\\") + name.indexed});
-      EXPECT_NE(payload::HostFileSource::Open(files[0].hostPath), nullptr);
-    } else {
-      EXPECT_NE(problem.find("holds characters a setup script cannot write"), std::string::npos)
-          << problem;
-    }
+    ASSERT_EQ(CollectSetupFiles(folder.u8string(), stub, {}, files, leftOut), "");
+    EXPECT_EQ(Names(files), std::vector<std::string>{std::string("docs\\") + name});
+    EXPECT_NE(payload::HostFileSource::Open(files[0].hostPath), nullptr);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "script/script_module.h"
 #include "run/log_integrity.h"
@@ -55,11 +56,11 @@ void PutBack(const EarlierLog& earlier) {
     platform::RemoveFile(earlier.Path);
 }
 
-// The log text of this run: the script's header and ticked components, then the components of
-// `earlierText` not installed again.
-std::string LogText(const ScriptIni& script, const TListView& components,
-                    const std::string& installFolder, const std::string& earlierText,
-                    const InstalledPaths& made) {
+// The log file's bytes for this run: the script's header and ticked components, then the
+// components of `earlierText` (the earlier log file's bytes) not installed again.
+std::string LogFileBytes(const ScriptIni& script, const TListView& components,
+                         const std::string& installFolder, const std::string& earlierText,
+                         const InstalledPaths& made) {
   UninstallLogHeader header;
   header.Installed = made.Lines();
   header.EntryName = ReadGeneralKey(script, "deinstallname");
@@ -76,8 +77,9 @@ std::string LogText(const ScriptIni& script, const TListView& components,
     script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }
-  MergeEarlierComponents(recorded, SplitTextLines(earlierText), Script().VariableTable);
-  return UninstallLogText(header, recorded);
+  MergeEarlierComponents(recorded, SplitTextLines(TextOfFile(earlierText)),
+                         Script().VariableTable);
+  return UninstallLogBytes(UninstallLogText(header, recorded));
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ EarlierLog TakeEarlierLog() {
                                                            : std::vector<std::string>();
   if (entries.empty()) return earlier;
   const InstalledPaths recorded =
-      InstalledPaths::FromLines(SectionLinesFromText(earlier.Text, kInstalledPathsSection));
+      InstalledPaths::FromLines(SectionLinesFromText(TextOfFile(earlier.Text), kInstalledPathsSection));
   for (const std::string& file : recorded.SharedUses())
     if (!ReleaseRecorded(entries.front(), file)) earlier.SharedHeld.AddSharedUse(file);
   return earlier;
@@ -107,16 +109,16 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
   const bool samePlace = logPath == earlier.Path;
   const EarlierLog here = samePlace ? earlier : TakeEarlierLog();
   const std::string earlierText = Script().OverInstall ? here.Text : std::string();
-  InstalledPaths allMade =
-      InstalledPaths::FromLines(SectionLinesFromText(here.Text, kInstalledPathsSection));
+  InstalledPaths allMade = InstalledPaths::FromLines(
+      SectionLinesFromText(TextOfFile(here.Text), kInstalledPathsSection));
   // Of the uses the earlier log records, only those the product still holds go on.
   allMade.ForgetSharedUses();
   allMade.Merge(here.SharedHeld);
   allMade.Merge(made);
   CreateFolderPath(installFolder);
-  const std::string text = LogText(script, components, installFolder, earlierText, allMade);
-  VouchForBoth(logPath, text);
-  const Outcome written = ReplaceFileText(logPath, text);
+  const std::string bytes = LogFileBytes(script, components, installFolder, earlierText, allMade);
+  VouchForBoth(logPath, bytes);
+  const Outcome written = ReplaceFileText(logPath, bytes);
   if (written && !samePlace && !earlier.Path.empty()) PutBack(earlier);
   return written;
 }

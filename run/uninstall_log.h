@@ -21,7 +21,7 @@
 struct EarlierLog {
   std::string Path;
   bool Existed = false;
-  std::string Text;
+  std::string Text;  // the file's bytes, put back as they were when this run's log goes elsewhere
   // The uses of shared files that the earlier installations recorded there and the product still
   // holds: none when no entry of the list runs that log (the product was uninstalled and its log
   // stayed behind), and none that an uninstall of the product counted down already.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "script/command_fields.h"
 #include "system/installed_paths.h"
@@ -110,4 +111,8 @@ std::string UninstallLogText(const UninstallLogHeader& header,
     for (const std::string& line : component.SectionLines) add(line);
   }
   return text;
+}
+
+std::string UninstallLogBytes(const std::string& text) {
+  return FitsAnsi(text) ? AnsiFromUtf8(text) : kUtf8Mark + text;
 }

@@ -43,3 +43,8 @@ void MergeEarlierComponents(std::vector<RecordedComponent>& components,
 // component's section.
 std::string UninstallLogText(const UninstallLogHeader& header,
                              const std::vector<RecordedComponent>& components);
+
+// The file bytes of the log text (UTF-8): Windows-1252, the setup script's own encoding, when it
+// holds that code page's characters alone; else UTF-8 after the UTF-8 byte order mark, which the
+// script reader takes as UTF-8, so the log reads back as it was written in either case.
+std::string UninstallLogBytes(const std::string& text);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/codepage.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -132,6 +134,25 @@ TEST(UninstallLogText, RecordsEachComponentLineAsItIs) {
     const std::string log = UninstallLogText({}, {Current(line, "un", {})});
     EXPECT_NE(log.find(std::string("[install]\r\n") + line + "\r\n"), std::string::npos)
         << line;
+  }
+}
+
+// The log goes back to disk in the script's own encoding when it can, and otherwise in UTF-8 after
+// the mark; either way the script reader gives back exactly the text that was written.
+TEST(UninstallLogBytes, KeepsWindows1252WhereItFitsAndMarksUtf8ElsewhereBothReadingBack) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"Western names", "name=Caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC\r\n",
+       "name=Caf\xE9 \x93q\x94 \x80\r\n"},
+      {"a Chinese desktop folder", "shortcutfolder=C:\\users\\\xE7\x8E\x8B\\Desktop\r\n",
+       "\xEF\xBB\xBFshortcutfolder=C:\\users\\\xE7\x8E\x8B\\Desktop\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UninstallLogBytes(c.text), c.bytes) << c.name;
+    EXPECT_EQ(TextOfFile(UninstallLogBytes(c.text)), c.text) << c.name;
   }
 }
 

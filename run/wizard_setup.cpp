@@ -1,5 +1,6 @@
 #include "run/wizard_setup.h"
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "run/components_list.h"
 #include "run/source_sizes.h"
@@ -23,11 +24,12 @@ std::string FormatWithProduct(const std::string& caption, const std::string& pro
 }
 
 // Loads a licence or readme text; true when the file is named and exists. A file that exists but
-// cannot be read still counts: its page shows, empty.
+// cannot be read still counts: its page shows, empty. The text is Windows-1252, as the script is,
+// or UTF-8 after the UTF-8 byte order mark.
 bool LoadPageText(const std::string& path, TControl& memo) {
   if (path.empty() || !SetupFiles().FileExists(path)) return false;
-  std::string text;
-  if (SetupFiles().ReadFileContents(path, text)) memo.SetText(text);
+  std::string bytes;
+  if (SetupFiles().ReadFileContents(path, bytes)) memo.SetText(TextOfFile(bytes));
   return true;
 }
 

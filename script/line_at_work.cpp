@@ -1,5 +1,6 @@
 #include "script/line_at_work.h"
 
+#include "base/codepage.h"
 #include "script/section_reader.h"
 #include "system/platform.h"
 
@@ -8,6 +9,6 @@ std::string PlaceOfLine(const std::string& scriptPath, const LineAtWork& line) {
   // Read again only now, when a run has ended: the lines a run carries out keep no numbers.
   std::string text;
   if (!platform::ReadFileContents(scriptPath, text)) return "";
-  const int number = ScriptText(std::move(text)).LineNumber(line.Section, line.Index);
+  const int number = ScriptText(TextOfFile(text)).LineNumber(line.Section, line.Index);
   return number ? scriptPath + ":" + std::to_string(number) : "";
 }

@@ -1,30 +1,45 @@
 #include "script/script_ini.h"
 
+#include "base/codepage.h"
 #include "base/text.h"
 #include "script/script_error.h"
 #include "script/script_module.h"
+#include "system/ini_text.h"
 #include "system/platform.h"
 
 const std::string& ScriptIni::Refresh() const {
   const std::string stamp = platform::FileStamp(path_);
   if (stamp != stamp_) {
     stamp_ = stamp;
+    bytes_.reset();
     text_.reset();
     general_.clear();
   }
   return stamp_;
 }
 
+std::string ScriptIni::Bytes() const {
+  std::string bytes;
+  if (!platform::ReadFileContents(path_, bytes)) bytes.clear();
+  return bytes;
+}
+
+const std::string& ScriptIni::KeptBytes() const {
+  if (!bytes_) bytes_ = std::make_unique<std::string>(Bytes());
+  return *bytes_;
+}
+
 std::string ScriptIni::ReadString(const std::string& key, const std::string& fallback) const {
-  // The profile reader takes a bare file name for one in the Windows folder; a script named
-  // without a folder lies in the current folder, where the section reader finds it too.
-  const bool bare = path_.find_first_of("\\/:") == std::string::npos;
-  auto read = [&] {
-    return platform::ReadProfileString(bare ? ".\\" + path_ : path_, "general", key, fallback);
-  };
-  if (Refresh().empty()) return read();
+  // Read by our own profile reader, which has the rules of the system's, so that the script's
+  // Windows-1252 (or marked UTF-8) text means the same characters whatever the machine's code
+  // page.
+  if (Refresh().empty()) return ProfileStringFromText(Bytes(), "general", key, fallback);
   auto kept = general_.find({key, fallback});
-  if (kept == general_.end()) kept = general_.emplace(std::make_pair(key, fallback), read()).first;
+  if (kept == general_.end())
+    kept = general_
+               .emplace(std::make_pair(key, fallback),
+                        ProfileStringFromText(KeptBytes(), "general", key, fallback))
+               .first;
   return kept->second;
 }
 
@@ -37,9 +52,9 @@ void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::str
   lines.clear();
   if (Refresh().empty()) return;
   if (!text_) {
-    std::string text;
-    if (!platform::ReadFileContents(path_, text)) return;
-    text_ = std::make_unique<ScriptText>(std::move(text));
+    std::string bytes;
+    if (!platform::ReadFileContents(path_, bytes)) return;
+    text_ = std::make_unique<ScriptText>(TextOfFile(bytes));
   }
   lines = text_->Section(sectionName);
 }

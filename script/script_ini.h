@@ -1,6 +1,7 @@
 #pragma once
 // The setup script of a run, one object handed to whoever reads it: the [general] keys through
-// the platform's profile-string reader, the command sections through the section reader.
+// our profile reader, the command sections through the section reader. The file is Windows-1252
+// text, or UTF-8 when it starts with the UTF-8 byte order mark; what it answers is UTF-8.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,11 +33,16 @@ class ScriptIni {
   // Forgets what was kept when the file's stamp has changed; the stamp now, empty when the file
   // cannot be examined.
   const std::string& Refresh() const;
+  // The file's bytes as they are now; empty when it cannot be read.
+  std::string Bytes() const;
+  // The bytes read while the file has `stamp_`.
+  const std::string& KeptBytes() const;
 
   std::string path_;
   // What was read while the file had `stamp_`. A change to the file while it is being read gives
   // it a new stamp, so what was read then is read again at the next read.
   mutable std::string stamp_;
+  mutable std::unique_ptr<std::string> bytes_;
   mutable std::unique_ptr<ScriptText> text_;
   mutable std::map<std::pair<std::string, std::string>, std::string> general_;  // (key, fallback)
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The native file calls that the file operations are built from. Paths are Windows paths in the
-// ANSI code page, as everywhere above the backends. Each routine says what every backend must
+// The native file calls that the file operations are built from. Paths are Windows paths in
+// UTF-8, as all text above the backends is. Each routine says what every backend must
 // give; none throws, and every failure shows only in the result.
 #include <cstdint>
 #include <memory>
@@ -124,7 +124,7 @@ bool MoveFileOver(const std::string& from, const std::string& to);
 bool FirstVersionTranslation(const std::string& path, uint32_t& translation);
 
 // The text of "\StringFileInfo\<table>\<name>" in the file's version resource, up to its
-// terminating zero, in the ANSI code page. False when there is no such string or it reports a
+// terminating zero, in UTF-8. False when there is no such string or it reports a
 // length below 2 (nothing but its terminating zero).
 bool VersionStringValue(const std::string& path, const std::string& table, const std::string& name,
                         std::string& text);

@@ -1,7 +1,7 @@
 #pragma once
 // The one way the engine reaches the operating system. Every path here is a Windows path
-// ("C:\Program Files\Demo\demo.exe", or relative to the current folder) and every text is 8-bit
-// text in the ANSI code page. Each routine says what every backend must give; none throws.
+// ("C:\Program Files\Demo\demo.exe", or relative to the current folder) and every text is UTF-8,
+// whatever the machine's code page. Each routine says what every backend must give; none throws.
 //
 // win32 answers through the Windows API. posix answers the same through our own layer: a machine
 // root folder stands for the drives, with Z: as the host's "/".

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// What GetSystemDirectoryA and GetWindowsDirectoryA give.
+// What GetSystemDirectoryW and GetWindowsDirectoryW give.
 std::string SystemFolder();
 std::string WindowsFolder();
 

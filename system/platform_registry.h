@@ -1,6 +1,6 @@
 #pragma once
 // The registry as every backend must give it: keys under the predefined roots, values as a type
-// number and the bytes RegQueryValueExA would give. win32 answers through the Windows registry;
+// number and their bytes, text (names and REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ data) in UTF-8. win32 answers through the Windows registry;
 // posix through our own store. None of these throws.
 #include <cstdint>
 #include <string>
@@ -42,8 +42,8 @@ void CloseRegistryKey(RegistryKey key);
 std::string RegistryUnusableReason();
 
 // Creates or replaces the value `name` ("" is the key's default value), whatever its old type.
-// Text (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) that does not end with a zero is stored with one, as
-// RegSetValueExA counts the terminating zero its caller left out, so it reads back with it.
+// Text (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) that does not end with a zero is stored with one, so
+// it reads back with it.
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data);
 // The value's type and bytes. False when there is no such value.
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data);

@@ -71,14 +71,14 @@ int32_t ReadNumber(const std::string& path, const std::string& name) {
 TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
   TestRegistryKey test;
   const std::string deep = test.Path() + "\\One\\Two";
-  WriteRegistryValue(deep, "Text", std::string("Caf\xE9 \"quoted\""), vkString);
+  WriteRegistryValue(deep, "Text", std::string("Caf\xC3\xA9 \xE4\xB8\xAD \"quoted\""), vkString);
   WriteRegistryValue(deep, "Number", int32_t{-2}, vkInteger);
   WriteRegistryValue(deep, "Smallest", INT32_MIN, vkInteger);
   WriteRegistryValue(deep, "", std::string("unnamed"), vkString);
   WriteRegistryValue(deep, "Empty", std::string(), vkString);
 
   EXPECT_TRUE(RegistryKeyExists(kHkcu, test.SubKey() + "\\One"));
-  EXPECT_EQ(ReadText(deep, "Text"), "Caf\xE9 \"quoted\"");
+  EXPECT_EQ(ReadText(deep, "Text"), "Caf\xC3\xA9 \xE4\xB8\xAD \"quoted\"");
   EXPECT_EQ(ReadNumber(deep, "Number"), -2);
   EXPECT_EQ(ReadNumber(deep, "Smallest"), INT32_MIN);
   EXPECT_EQ(ReadText(deep, ""), "unnamed");
@@ -86,7 +86,7 @@ TEST(RegistryValues, WriteCreatesTheKeysAndReadsBack) {
 
   // Names of keys and values compare without regard to A-Z case, and so does the root text.
   const std::string shouted = "hkcu\\SOFTWARE\\orvantatest\\" + test.Unique() + "\\ONE\\two";
-  EXPECT_EQ(ReadText(shouted, "TEXT"), "Caf\xE9 \"quoted\"");
+  EXPECT_EQ(ReadText(shouted, "TEXT"), "Caf\xC3\xA9 \xE4\xB8\xAD \"quoted\"");
   // A numeric root names the same key as its abbreviation.
   EXPECT_EQ(ReadNumber("$80000001\\" + test.SubKey() + "\\One\\Two", "number"), -2);
 

@@ -1,5 +1,7 @@
 #include "system/shell_link.h"
 
+#include "base/codepage.h"
+
 #include "system/platform.h"
 
 namespace {
@@ -13,9 +15,9 @@ const size_t kLongestLinkPath = 259;        // MAX_PATH less the terminating zer
 }  // namespace
 
 Outcome CreateShellLink(const TShellLink& link) {
-  // A longer path would be cut short on the way to the wide-character save call, and the link
-  // would land under another name.
-  if (link.LinkFile.empty() || link.LinkFile.size() > kLongestLinkPath)
+  // The shell saves a link under a path of at most MAX_PATH characters (UTF-16 units, whatever
+  // their UTF-8 length); a longer one is refused on every backend alike.
+  if (link.LinkFile.empty() || Utf16FromUtf8(link.LinkFile).size() > kLongestLinkPath)
     return Failed(SystemError::InvalidName);
   const uint32_t showCommands[] = {kShowNormal, kShowMinimized, kShowMaximized};
   const uint32_t showCommand = link.ShowMode < 3 ? showCommands[link.ShowMode] : 0;

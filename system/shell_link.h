@@ -1,6 +1,5 @@
 #pragma once
-// Shell links (shortcut files). Texts are 8-bit text in the ANSI code page; paths are Windows
-// paths.
+// Shell links (shortcut files). Texts are UTF-8; paths are Windows paths.
 #include <cstdint>
 #include <string>
 

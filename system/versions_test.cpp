@@ -23,7 +23,7 @@ TEST(ReadVersionString, ReadsTheFirstTranslationsStringTable) {
   const VersionStringCase cases[] = {
       {"ansi.dll", "FileVersion", "1.2.3.4"},
       {"ansi.dll", "fileversion", "1.2.3.4"},
-      {"ansi.dll", "ProductName", "Caf\xe9 \xa9"},  // UTF-16 in the file, ANSI to the engine
+      {"ansi.dll", "ProductName", "Caf\xC3\xA9 \xC2\xA9"},  // UTF-16 in the file, UTF-8 to the engine
       {"ansi.dll", "Comments", ""},
       {"ansi.dll", "NoSuchString", ""},
       {"unicode.dll", "FileVersion", "5.00.2134"},

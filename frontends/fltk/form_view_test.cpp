@@ -171,11 +171,11 @@ TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
   FormView& view = app_->MainView();
   view.Of(form_.Button3).Widget().do_callback();
   EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
-  // Typing reaches the model in its code page, and the name check follows at once.
+  // Typing reaches the model as typed, and the name check follows at once.
   Fl_Input& name = static_cast<Fl_Input&>(view.Of(form_.Edit1).Widget());
   name.value("Jos\xC3\xA9");
   name.do_callback();
-  EXPECT_EQ(form_.Edit1.Text(), "Jos\xE9");
+  EXPECT_EQ(form_.Edit1.Text(), "Jos\xC3\xA9");
   EXPECT_TRUE(form_.Button3.Enabled());
   name.value("   ");
   name.do_callback();

@@ -119,14 +119,14 @@ EditWidget::EditWidget(TControl& control, Fl_Group* parent)
   when(FL_WHEN_CHANGED);
   callback([](Fl_Widget* widget, void*) {
     EditWidget* edit = static_cast<EditWidget*>(widget);
-    Run(edit->Actions.Typed, ModelText(edit->value()));
+    Run(edit->Actions.Typed, edit->value());
   });
 }
 
 void EditWidget::Refresh() {
   ControlWidget::Refresh();
   // Only a text that differs from what the user sees replaces it, so typing keeps its cursor.
-  if (ModelText(value()) != Control().Text()) value(DisplayText(Control().Text()).c_str());
+  if (value() != Control().Text()) value(DisplayText(Control().Text()).c_str());
 }
 
 void EditWidget::Focus() {

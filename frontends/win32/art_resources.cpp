@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
+#include "system/win32/wide_text.h"
+
 namespace {
 
 constexpr int kIconSize = 32;
 
-HINSTANCE Executable() { return GetModuleHandleA(nullptr); }
+HINSTANCE Executable() { return GetModuleHandleW(nullptr); }
 
 HBITMAP LoadArt(const char* name) {
   return static_cast<HBITMAP>(
-      LoadImageA(Executable(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+      LoadImageW(Executable(), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info{};
-  GetObjectA(bitmap, sizeof info, &info);
+  GetObjectW(bitmap, sizeof info, &info);
   return {info.bmWidth, info.bmHeight};
 }
 
@@ -39,14 +41,16 @@ HBITMAP Enlarged(HBITMAP bitmap, int scale) {
 }
 
 bool IsIcon(const std::string& name) {
-  return FindResourceA(Executable(), name.c_str(), RT_GROUP_ICON) != nullptr;
+  // An integer resource type is the same value in either width.
+  const LPCWSTR groupIcon = reinterpret_cast<LPCWSTR>(RT_GROUP_ICON);
+  return FindResourceW(Executable(), Wide(name).c_str(), groupIcon) != nullptr;
 }
 
 }  // namespace
 
 HICON ApplicationIcon(int size) {
   return static_cast<HICON>(
-      LoadImageA(Executable(), "MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+      LoadImageW(Executable(), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 HIMAGELIST StripImageList(const char* resourceName, int imageSize, int scale) {
@@ -71,7 +75,8 @@ void DrawPicture(HDC dc, const RECT& box, const std::string& resourceName, int s
   if (IsIcon(resourceName)) {
     const int side = kIconSize * scale;
     HICON icon = static_cast<HICON>(
-        LoadImageA(Executable(), resourceName.c_str(), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+        LoadImageW(Executable(), Wide(resourceName).c_str(), IMAGE_ICON, side, side,
+                   LR_DEFAULTCOLOR));
     if (!icon) return;
     DrawIconEx(dc, box.left + (boxWidth - side) / 2, box.top + (boxHeight - side) / 2, icon, side,
                side, 0, nullptr, DI_NORMAL);

@@ -1,6 +1,6 @@
 #include "frontends/win32/dialog_fonts.h"
 
-#include <cstring>
+#include <cwchar>
 
 #include "frontends/win32/dpi_scaling.h"
 
@@ -9,25 +9,25 @@ namespace {
 constexpr int kTextCharacterHeight = 11;
 constexpr int kTitleCharacterHeight = 15;
 
-int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
 }
 
-bool HasFace(const char* face) {
-  LOGFONTA wanted{};
+bool HasFace(const wchar_t* face) {
+  LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
-  std::strncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+  std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
   bool found = false;
   HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
   return found;
 }
 
-HFONT MakeFont(const char* face, int characterHeight, int weight, int dpi) {
+HFONT MakeFont(const wchar_t* face, int characterHeight, int weight, int dpi) {
   // A negative height asks for the character height, without the internal leading.
-  return CreateFontA(-ScaledPixels(characterHeight, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
+  return CreateFontW(-ScaledPixels(characterHeight, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, face);
 }
@@ -35,7 +35,8 @@ HFONT MakeFont(const char* face, int characterHeight, int weight, int dpi) {
 }  // namespace
 
 DialogFonts::DialogFonts(int dpi) {
-  const char* face = HasFace("Microsoft Sans Serif") ? "Microsoft Sans Serif" : "MS Sans Serif";
+  const wchar_t* face =
+      HasFace(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : L"MS Sans Serif";
   text_ = MakeFont(face, kTextCharacterHeight, FW_NORMAL, dpi);
   title_ = MakeFont(face, kTitleCharacterHeight, FW_BOLD, dpi);
 }

@@ -7,6 +7,7 @@
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/list_view.h"
 #include "frontends/win32/window_classes.h"
+#include "system/win32/wide_text.h"
 
 namespace {
 
@@ -58,14 +59,14 @@ FormWindow::FormWindow(const char* className, WindowFrame frame,
     for (int p = parentOf_[i]; p >= 0; p = parentOf_[p]) inside_[p].push_back(static_cast<int>(i));
   }
 
-  window_ = CreateWindowExA(FrameExtendedStyle(frame), className, "", FrameStyle(frame),
-                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), this);
+  window_ = CreateWindowExW(FrameExtendedStyle(frame), Wide(className).c_str(), L"",
+                            FrameStyle(frame), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), this);
   controls_[0].Handle = window_;
   for (size_t i = 1; i < controls_.size(); ++i) {
     NativeControl& control = controls_[i];
     control.Handle = CreateNativeControl(*control.Model, window_, control.Id);
-    SendMessageA(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
+    SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
   }
   StackControls();
 }
@@ -73,7 +74,7 @@ FormWindow::FormWindow(const char* className, WindowFrame frame,
 FormWindow::~FormWindow() {
   if (tooltips_) DestroyWindow(tooltips_);
   if (window_) {
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
   for (NativeControl& control : controls_)
@@ -109,7 +110,7 @@ NativeControl* FormWindow::ById(int id, HWND from) {
 
 void FormWindow::SetDefaultButton(const TControl& button) {
   defaultButton_ = &Of(button);
-  SendMessageA(defaultButton_->Handle, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  SendMessageW(defaultButton_->Handle, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void FormWindow::SetCancelButton(const TControl& button) { cancelButton_ = &Of(button); }
@@ -117,7 +118,7 @@ void FormWindow::SetCancelButton(const TControl& button) { cancelButton_ = &Of(b
 void FormWindow::SetFont(const TControl& control, HFONT font) {
   NativeControl& native = Of(control);
   native.Font = font;
-  SendMessageA(native.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SendMessageW(native.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void FormWindow::SetBackground(const TControl& control, COLORREF colour) {
@@ -129,7 +130,7 @@ void FormWindow::SetBackground(const TControl& control, COLORREF colour) {
 
 void FormWindow::SetSunken(const TControl& control) {
   HWND handle = Of(control).Handle;
-  SetWindowLongPtrA(handle, GWL_EXSTYLE, GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_STATICEDGE);
+  SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_STATICEDGE);
   SetWindowPos(handle, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -139,18 +140,20 @@ void FormWindow::SetListIcons(const TControl& list, HIMAGELIST icons) {
 }
 
 void FormWindow::AddHints() {
-  tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
   for (NativeControl& control : controls_) {
     if (control.Model->Hint().empty() || control.Handle == window_) continue;
-    TTTOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every version of the common controls
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the common controls
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(control.Handle);
-    tool.lpszText = const_cast<char*>(control.Model->Hint().c_str());
-    SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // The tooltip control keeps its own copy of the text.
+    WideText hint = Wide(control.Model->Hint());
+    tool.lpszText = hint.data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 
@@ -215,7 +218,7 @@ void FormWindow::RefreshWindow() {
   NativeControl& window = controls_[0];
   if (window.ShownText != window.Model->Text()) {
     window.ShownText = window.Model->Text();
-    SetWindowTextA(window_, window.ShownText.c_str());
+    SetWindowTextW(window_, Wide(window.ShownText).c_str());
   }
   if (window.Model->Visible() == window.ShownVisible) return;
   window.ShownVisible = window.Model->Visible();
@@ -233,7 +236,7 @@ void FormWindow::ShowCentred() {
     RECT frame{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&frame, FrameStyle(frame_), FALSE, FrameExtendedStyle(frame_));
     RECT desk{};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &desk, 0);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desk, 0);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     SetWindowPos(window_, nullptr, desk.left + (desk.right - desk.left - width) / 2,
                  desk.top + (desk.bottom - desk.top - height) / 2, width, height,
@@ -254,7 +257,7 @@ void FormWindow::FocusEntryControl() {
   HWND handle = Of(*target).Handle;
   SetFocus(handle);
   // A field reached this way has its whole text selected, so typing replaces it.
-  if (target->Kind() == ControlKind::Edit) SendMessageA(handle, EM_SETSEL, 0, -1);
+  if (target->Kind() == ControlKind::Edit) SendMessageW(handle, EM_SETSEL, 0, -1);
 }
 
 void FormWindow::RefreshChanged() {

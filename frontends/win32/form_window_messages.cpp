@@ -9,18 +9,18 @@
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    auto* created = reinterpret_cast<CREATESTRUCTA*>(l);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
+    auto* created = reinterpret_cast<CREATESTRUCTW*>(l);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
   }
-  auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!form || form->window_ != window) return DefWindowProcA(window, message, w, l);
+  auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form || form->window_ != window) return DefWindowProcW(window, message, w, l);
   LRESULT result = 0;
   bool answered = false;
   form->failures_.Run([&] {
     result = form->Handle(message, w, l);
     answered = true;
   });
-  return answered ? result : DefWindowProcA(window, message, w, l);
+  return answered ? result : DefWindowProcW(window, message, w, l);
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
@@ -43,7 +43,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       NativeControl* control =
           ById(GetDlgCtrlID(reinterpret_cast<HWND>(w)), reinterpret_cast<HWND>(w));
       if (control && control->Model->Kind() == ControlKind::Memo && LOWORD(l) == HTCLIENT) {
-        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));  // IDC_ARROW
         return TRUE;
       }
       break;
@@ -69,9 +69,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       }
       break;
     case WM_NCHITTEST:
-      return FrameHitTest(static_cast<int>(DefWindowProcA(window_, message, w, l)));
+      return FrameHitTest(static_cast<int>(DefWindowProcW(window_, message, w, l)));
   }
-  return DefWindowProcA(window_, message, w, l);
+  return DefWindowProcW(window_, message, w, l);
 }
 
 void FormWindow::Click(NativeControl& control) {
@@ -93,7 +93,7 @@ void FormWindow::Command(int id, int code, HWND from) {
       return;
     case ControlKind::CheckBox:
       if (code == BN_CLICKED)
-        Run(control->Actions.Toggled, SendMessageA(from, BM_GETCHECK, 0, 0) == BST_CHECKED);
+        Run(control->Actions.Toggled, SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED);
       return;
     case ControlKind::Edit:
       if (code == EN_CHANGE) Run(control->Actions.Typed, WindowText(from));
@@ -110,8 +110,8 @@ LRESULT FormWindow::Notify(const NMHDR& header) {
   NativeControl* control = ById(static_cast<int>(header.idFrom), header.hwndFrom);
   if (!control || updating_ || control->Model->Kind() != ControlKind::ListView) return 0;
   const auto& list = static_cast<const TListView&>(*control->Model);
-  if (header.code == LVN_GETINFOTIPA) {
-    FillItemTip(*reinterpret_cast<NMLVGETINFOTIPA*>(const_cast<NMHDR*>(&header)), list);
+  if (header.code == LVN_GETINFOTIPW) {
+    FillItemTip(*reinterpret_cast<NMLVGETINFOTIPW*>(const_cast<NMHDR*>(&header)), list);
     return 0;
   }
   const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);

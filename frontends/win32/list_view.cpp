@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontends/win32/dpi_scaling.h"
+#include "system/win32/wide_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ UINT StateImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
 // Adds the required entries' state image to the list's check boxes: a ticked check box drawn as a
 // disabled one is, on the list's own background.
 void AddRequiredStateImage(HWND list) {
-  auto states = reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  auto states = reinterpret_cast<HIMAGELIST>(SendMessageW(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
   if (!states) return;
   int width = 0, height = 0;
   ImageList_GetIconSize(states, &width, &height);
@@ -42,71 +43,74 @@ void AddRequiredStateImage(HWND list) {
 }
 
 std::string ItemText(HWND list, int item, int column) {
-  char text[512] = {};
-  LVITEMA query{};
+  wchar_t text[512] = {};
+  LVITEMW query{};
   query.iSubItem = column;
   query.pszText = text;
-  query.cchTextMax = sizeof text;
-  SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&query));
-  return text;
+  query.cchTextMax = 512;
+  SendMessageW(list, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(&query));
+  return Utf8(text);
 }
 
 void SetItemText(HWND list, int item, int column, const std::string& text) {
   if (ItemText(list, item, column) == text) return;
-  LVITEMA change{};
+  LVITEMW change{};
   change.iSubItem = column;
-  change.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(list, LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&change));
+  WideText wide = Wide(text);
+  change.pszText = wide.data();
+  SendMessageW(list, LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&change));
 }
 
 void SetItemImage(HWND list, int item, int image) {
-  LVITEMA change{};
+  LVITEMW change{};
   change.mask = LVIF_IMAGE;
   change.iItem = item;
-  SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+  SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&change));
   if (change.iImage == image) return;
   change.iImage = image;
-  SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+  SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
 }
 
 void SetItemState(HWND list, int item, UINT image) {
   const UINT state = INDEXTOSTATEIMAGEMASK(image);
-  const LRESULT shown = SendMessageA(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK);
+  const LRESULT shown = SendMessageW(list, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK);
   if ((shown & LVIS_STATEIMAGEMASK) == state) return;
-  LVITEMA change{};
+  LVITEMW change{};
   change.stateMask = LVIS_STATEIMAGEMASK;
   change.state = state;
-  SendMessageA(list, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&change));
+  SendMessageW(list, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&change));
 }
 
 }  // namespace
 
 void SetUpListView(HWND list, HIMAGELIST icons, int dpi) {
   const DWORD styles = LVS_EX_CHECKBOXES | LVS_EX_INFOTIP;
-  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, styles, styles);
+  SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, styles, styles);
   AddRequiredStateImage(list);
-  if (icons) SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+  if (icons) SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
   int index = 0;
   for (const ListColumn& column : TListView::kColumns) {
-    LVCOLUMNA added{};
+    LVCOLUMNW added{};
     added.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     added.fmt = column.RightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
     added.cx = ScaledPixels(column.Width, dpi);
-    added.pszText = const_cast<char*>(column.Caption);
-    SendMessageA(list, LVM_INSERTCOLUMNA, index++, reinterpret_cast<LPARAM>(&added));
+    WideText caption = Wide(column.Caption);
+    added.pszText = caption.data();
+    SendMessageW(list, LVM_INSERTCOLUMNW, index++, reinterpret_cast<LPARAM>(&added));
   }
 }
 
 void RefreshListView(HWND list, const TListView& model) {
   const auto& items = model.Items();
-  for (int item = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int item = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
        item < model.Count(); ++item) {
-    LVITEMA added{};
+    LVITEMW added{};
     added.mask = LVIF_TEXT | LVIF_IMAGE;
     added.iItem = item;
-    added.pszText = const_cast<char*>(items[item].Caption.c_str());
+    WideText caption = Wide(items[item].Caption);
+    added.pszText = caption.data();
     added.iImage = items[item].ImageIndex;
-    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&added));
+    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&added));
   }
   for (int item = 0; item < model.Count(); ++item) {
     const ComponentItem& entry = items[item];
@@ -134,8 +138,8 @@ bool ChangesRequiredCheckBox(const NMLISTVIEW& change, const TListView& model) {
   return StateImage(change.uNewState) != StateImage(change.uOldState);
 }
 
-void FillItemTip(NMLVGETINFOTIPA& request, const TListView& model) {
+void FillItemTip(NMLVGETINFOTIPW& request, const TListView& model) {
   if (request.iItem < 0 || request.iItem >= model.Count() || !model.ItemRequired(request.iItem))
     return;
-  lstrcpynA(request.pszText, TListView::kRequiredHint, request.cchTextMax);
+  lstrcpynW(request.pszText, Wide(TListView::kRequiredHint).c_str(), request.cchTextMax);
 }

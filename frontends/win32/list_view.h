@@ -26,5 +26,5 @@ std::optional<ItemToggle> ToggledItem(const NMLISTVIEW& change);
 // Whether the change that a LVN_ITEMCHANGING announces would change the check box of an entry
 // that `model` requires: the list refuses it.
 bool ChangesRequiredCheckBox(const NMLISTVIEW& change, const TListView& model);
-// Answers a tooltip request (LVN_GETINFOTIPA): a required entry's tooltip is the model's hint.
-void FillItemTip(NMLVGETINFOTIPA& request, const TListView& model);
+// Answers a tooltip request (LVN_GETINFOTIPW): a required entry's tooltip is the model's hint.
+void FillItemTip(NMLVGETINFOTIPW& request, const TListView& model);

@@ -1,5 +1,7 @@
 #include "frontends/win32/message_box.h"
 
+#include "system/win32/wide_text.h"
+
 namespace {
 
 UINT IconOf(MessageKind kind) {
@@ -18,7 +20,7 @@ MessageAnswer ShowNativeMessageBox(HWND owner, const MessageRequest& request) {
   const bool question = request.buttons == MessageButtons::YesNo;
   const UINT style =
       IconOf(request.kind) | (question ? MB_YESNO : MB_OK) | (owner ? 0 : MB_TASKMODAL);
-  switch (MessageBoxA(owner, request.text.c_str(), request.title.c_str(), style)) {
+  switch (MessageBoxW(owner, Wide(request.text).c_str(), Wide(request.title).c_str(), style)) {
     case IDYES: return MessageAnswer::Yes;
     case IDNO: return MessageAnswer::No;
     case IDOK: return MessageAnswer::Ok;

@@ -4,5 +4,5 @@
 
 #include "system/application.h"
 
-// Shows `request` in a MessageBoxA owned by `owner` (nullptr for none) and waits for the answer.
+// Shows `request` in a MessageBoxW owned by `owner` (nullptr for none) and waits for the answer.
 MessageAnswer ShowNativeMessageBox(HWND owner, const MessageRequest& request);

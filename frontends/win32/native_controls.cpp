@@ -3,23 +3,25 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/list_view.h"
+#include "system/win32/wide_text.h"
 
 namespace {
 
 constexpr int kCheckBoxHeight = 17;
 // A line control is as high as the etched line it draws along the top of its box.
 constexpr int kLineHeight = 2;
-constexpr char kOriginalProcedure[] = "OrvantaOriginalProcedure";
+constexpr wchar_t kOriginalProcedure[] = L"OrvantaOriginalProcedure";
 constexpr int kCheckMarkGap = 5;  // between the box and its caption
 // The system's short clips in shell32's resources, where the system still carries them.
 constexpr int kCopyFileClip = 161;
 constexpr int kDeleteFileClip = 164;
 
 struct WindowKind {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
   DWORD extendedStyle;
 };
@@ -29,32 +31,32 @@ WindowKind KindOf(const TControl& control) {
   switch (control.Kind()) {
     case ControlKind::Window:
     case ControlKind::Panel:
-    case ControlKind::PageContainer: return {"STATIC", SS_NOTIFY, 0};
-    case ControlKind::Picture: return {"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
+    case ControlKind::PageContainer: return {L"STATIC", SS_NOTIFY, 0};
+    case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
     case ControlKind::Label:
-      return {"STATIC", static_cast<DWORD>(control.Place().Width > 0 ? SS_LEFT : SS_LEFTNOWORDWRAP),
-              0};
-    case ControlKind::Line: return {"STATIC", SS_ETCHEDHORZ, 0};
-    case ControlKind::Button: return {"BUTTON", BS_PUSHBUTTON | tab, 0};
-    case ControlKind::SpeedButton: return {"BUTTON", BS_OWNERDRAW, 0};
-    case ControlKind::Edit: return {"EDIT", ES_AUTOHSCROLL | tab, WS_EX_CLIENTEDGE};
+      return {L"STATIC",
+              static_cast<DWORD>(control.Place().Width > 0 ? SS_LEFT : SS_LEFTNOWORDWRAP), 0};
+    case ControlKind::Line: return {L"STATIC", SS_ETCHEDHORZ, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | tab, 0};
+    case ControlKind::SpeedButton: return {L"BUTTON", BS_OWNERDRAW, 0};
+    case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | tab, WS_EX_CLIENTEDGE};
     case ControlKind::Memo:
-      return {"EDIT",
+      return {L"EDIT",
               ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL |
                   WS_VSCROLL | tab,
               WS_EX_CLIENTEDGE};
-    case ControlKind::CheckBox: return {"BUTTON", BS_AUTOCHECKBOX | tab, 0};
-    case ControlKind::GroupBox: return {"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::Animation: return {ANIMATE_CLASSA, ACS_CENTER | ACS_TRANSPARENT, 0};
-    case ControlKind::ProgressBar: return {PROGRESS_CLASSA, 0, 0};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tab, 0};
+    case ControlKind::GroupBox: return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::Animation: return {ANIMATE_CLASSW, ACS_CENTER | ACS_TRANSPARENT, 0};
+    case ControlKind::ProgressBar: return {PROGRESS_CLASSW, 0, 0};
     case ControlKind::ListView:
-      return {WC_LISTVIEWA,
+      return {WC_LISTVIEWW,
               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | tab,
               WS_EX_CLIENTEDGE};
     case ControlKind::ListBox:
-      return {"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE};
+      return {L"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE};
   }
-  return {"STATIC", 0, 0};
+  return {L"STATIC", 0, 0};
 }
 
 // Memo texts come from files with any line ends; an edit control breaks lines only at CR LF.
@@ -76,7 +78,7 @@ std::string WithWindowsLineEnds(const std::string& text) {
 void ShowText(NativeControl& control, const std::string& text) {
   if (control.ShownText == text) return;
   control.ShownText = text;
-  SetWindowTextA(control.Handle, text.c_str());
+  SetWindowTextW(control.Handle, Wide(text).c_str());
 }
 
 void RefreshAnimation(NativeControl& control, const TAnimate& animation) {
@@ -84,71 +86,72 @@ void RefreshAnimation(NativeControl& control, const TAnimate& animation) {
   if (clip == control.ShownClip) return;
   control.ShownClip = clip;
   if (clip == AnimationClip::None) {
-    SendMessageA(control.Handle, ACM_STOP, 0, 0);
+    SendMessageW(control.Handle, ACM_STOP, 0, 0);
     return;
   }
   // Where shell32 lacks the clip, opening fails and the control stays empty.
   const int resource = clip == AnimationClip::CopyFile ? kCopyFileClip : kDeleteFileClip;
-  HMODULE shell = GetModuleHandleA("shell32.dll");
-  if (SendMessageA(control.Handle, ACM_OPENA, reinterpret_cast<WPARAM>(shell),
-                   reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(resource))))
-    SendMessageA(control.Handle, ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, 0xFFFF));
+  HMODULE shell = GetModuleHandleW(L"shell32.dll");
+  if (SendMessageW(control.Handle, ACM_OPENW, reinterpret_cast<WPARAM>(shell),
+                   reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(resource))))
+    SendMessageW(control.Handle, ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, 0xFFFF));
 }
 
 void RefreshListBox(NativeControl& control, const TListBox& list) {
   // The WorkList is kept out of sight; its lines are put in only while it shows.
   if (!list.Visible()) return;
-  SendMessageA(control.Handle, LB_RESETCONTENT, 0, 0);
+  SendMessageW(control.Handle, LB_RESETCONTENT, 0, 0);
   // A list box scrolls sideways only as far as it is told: as wide as its widest line.
   HDC dc = GetDC(control.Handle);
   HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control.Handle, WM_GETFONT, 0, 0)));
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control.Handle, WM_GETFONT, 0, 0)));
   LONG widest = 0;
   for (const std::string& line : list.Items()) {
-    SendMessageA(control.Handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    const WideText wide = Wide(line);
+    SendMessageW(control.Handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     SIZE size{};
-    GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     widest = std::max(widest, size.cx);
   }
   SelectObject(dc, previous);
   ReleaseDC(control.Handle, dc);
-  SendMessageA(control.Handle, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
+  SendMessageW(control.Handle, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
 }
 
 // A group box draws its frame and caption but leaves its inside to whatever lies beneath, and
 // beneath it lies nothing that paints there: what a page hid would stay on screen. The inside is
 // filled with the button face before the frame is drawn.
 LRESULT CALLBACK OpaqueGroupBox(HWND box, UINT message, WPARAM w, LPARAM l) {
-  auto original = reinterpret_cast<WNDPROC>(GetPropA(box, kOriginalProcedure));
+  auto original = reinterpret_cast<WNDPROC>(GetPropW(box, kOriginalProcedure));
   if (message == WM_ERASEBKGND) {
     RECT inside;
     GetClientRect(box, &inside);
     FillRect(reinterpret_cast<HDC>(w), &inside, GetSysColorBrush(COLOR_BTNFACE));
     return TRUE;
   }
-  if (message == WM_NCDESTROY) RemovePropA(box, kOriginalProcedure);
-  return CallWindowProcA(original, box, message, w, l);
+  if (message == WM_NCDESTROY) RemovePropW(box, kOriginalProcedure);
+  return CallWindowProcW(original, box, message, w, l);
 }
 
 }  // namespace
 
 std::string WindowText(HWND window) {
-  std::string text(GetWindowTextLengthA(window) + 1, '\0');
-  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
-  return text;
+  std::vector<wchar_t> text(GetWindowTextLengthW(window) + 1);
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return Utf8(text.data(), length);
 }
 
 HWND CreateNativeControl(const TControl& control, HWND window, int id) {
   const WindowKind kind = KindOf(control);
-  HWND handle = CreateWindowExA(kind.extendedStyle, kind.className, "",
+  HWND handle = CreateWindowExW(kind.extendedStyle, kind.className, L"",
                                 WS_CHILD | WS_CLIPSIBLINGS | kind.style, 0, 0, 0, 0, window,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                GetModuleHandleA(nullptr), nullptr);
-  if (control.Kind() == ControlKind::Memo) SendMessageA(handle, EM_SETLIMITTEXT, 0, 0);
+                                GetModuleHandleW(nullptr), nullptr);
+  if (control.Kind() == ControlKind::Memo) SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
   if (control.Kind() == ControlKind::GroupBox) {
-    SetPropA(handle, kOriginalProcedure,
-             reinterpret_cast<HANDLE>(GetWindowLongPtrA(handle, GWLP_WNDPROC)));
-    SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OpaqueGroupBox));
+    SetPropW(handle, kOriginalProcedure,
+             reinterpret_cast<HANDLE>(GetWindowLongPtrW(handle, GWLP_WNDPROC)));
+    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OpaqueGroupBox));
   }
   return handle;
 }
@@ -165,7 +168,7 @@ SIZE SelfSize(const NativeControl& control, int dpi) {
   HGDIOBJ old = SelectObject(dc, control.Font);
   RECT text{0, 0, size.cx, 0};
   const std::string& caption = control.Model->Text();
-  DrawTextA(dc, caption.empty() ? " " : caption.c_str(), -1, &text,
+  DrawTextW(dc, caption.empty() ? L" " : Wide(caption).c_str(), -1, &text,
             DT_CALCRECT | (size.cx > 0 ? DT_WORDBREAK : 0));
   SelectObject(dc, old);
   ReleaseDC(control.Handle, dc);
@@ -185,24 +188,24 @@ void RefreshContent(NativeControl& control) {
     case ControlKind::GroupBox: ShowText(control, model.Text()); return;
     case ControlKind::CheckBox:
       ShowText(control, model.Text());
-      SendMessageA(control.Handle, BM_SETCHECK, model.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+      SendMessageW(control.Handle, BM_SETCHECK, model.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
       return;
     case ControlKind::Edit:
       // Only a text that differs from what the user sees replaces it, so typing keeps its caret.
       if (WindowText(control.Handle) != model.Text())
-        SetWindowTextA(control.Handle, model.Text().c_str());
+        SetWindowTextW(control.Handle, Wide(model.Text()).c_str());
       return;
     case ControlKind::Memo:
       if (control.ShownText == model.Text()) return;
       control.ShownText = model.Text();
-      SetWindowTextA(control.Handle, WithWindowsLineEnds(model.Text()).c_str());
+      SetWindowTextW(control.Handle, Wide(WithWindowsLineEnds(model.Text())).c_str());
       return;
     case ControlKind::Picture:
     case ControlKind::SpeedButton: InvalidateRect(control.Handle, nullptr, FALSE); return;
     case ControlKind::ProgressBar: {
       const auto& bar = static_cast<const TProgressBar&>(model);
-      SendMessageA(control.Handle, PBM_SETRANGE32, bar.Min(), bar.Max());
-      SendMessageA(control.Handle, PBM_SETPOS, bar.Position(), 0);
+      SendMessageW(control.Handle, PBM_SETRANGE32, bar.Min(), bar.Max());
+      SendMessageW(control.Handle, PBM_SETPOS, bar.Position(), 0);
       return;
     }
     case ControlKind::Animation:

@@ -100,9 +100,9 @@ void Win32Application::Repaint() {
 
 void Win32Application::Dispatch(MSG& message) {
   // The dialog manager gives the wizard Tab, Enter, Esc and the accelerators.
-  if (IsDialogMessageA(main_.Handle(), &message)) return;
+  if (IsDialogMessageW(main_.Handle(), &message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 void Win32Application::ProcessMessages() {
@@ -111,7 +111,7 @@ void Win32Application::ProcessMessages() {
   if (now - lastCheck_ >= kCheckIntervalMicroseconds) {
     lastCheck_ = now;
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
     Repaint();
   }
   failures_.RethrowOutsideCallbacks();
@@ -120,7 +120,7 @@ void Win32Application::ProcessMessages() {
 void Win32Application::HandleMessage() {
   Repaint();
   MSG message;
-  if (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  if (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
   Repaint();
   failures_.RethrowOutsideCallbacks();
 }

@@ -14,6 +14,7 @@
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/window_classes.h"
 #include "script/script_module.h"
+#include "system/win32/wide_text.h"
 #include "tests/support/fake_application.h"
 #include "wizard/system_menu.h"
 
@@ -55,7 +56,7 @@ class NativeWizard : public testing::Test {
     return nullptr;
   }
   LRESULT Send(const TControl& control, UINT message, WPARAM w = 0, LPARAM l = 0) {
-    return SendMessageA(Native(control), message, w, l);
+    return SendMessageW(Native(control), message, w, l);
   }
 
   const TControl* Find(const std::string& name) {
@@ -87,7 +88,7 @@ class NativeWizard : public testing::Test {
       SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Notebook1.PageIndex()));
       HWND native = Native(*control);
       ASSERT_NE(native, nullptr);
-      const bool shows = (GetWindowLongPtrA(native, GWL_STYLE) & WS_VISIBLE) != 0;
+      const bool shows = (GetWindowLongPtrW(native, GWL_STYLE) & WS_VISIBLE) != 0;
       EXPECT_EQ(shows, ModelShows(*control));
       EXPECT_EQ(IsWindowEnabled(native) != 0, control->Enabled());
       if (!shows) continue;
@@ -147,7 +148,7 @@ TEST_F(NativeWizard, ShowsBothWindowsByTheirClassesAtTheirClientSizes) {
     SCOPED_TRACE(w.className);
     w.window.SetVisible(true);
     app_->ProcessMessages();
-    HWND found = FindWindowA(w.className, "Orvanta");
+    HWND found = FindWindowW(Wide(w.className).c_str(), L"Orvanta");
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(IsWindowVisible(found));
     RECT client;
@@ -155,9 +156,10 @@ TEST_F(NativeWizard, ShowsBothWindowsByTheirClassesAtTheirClientSizes) {
     EXPECT_EQ(client.right, ScaledPixels(w.window.Place().Width, dpi_));
     EXPECT_EQ(client.bottom, ScaledPixels(w.window.Place().Height, dpi_));
   }
-  form_.Window.SetText("Demo Setup");
+  form_.Window.SetText("Caf\xC3\xA9 M\xC3\xBCller \xE8\xA3\xBD\xE5\x93\x81 Setup");
   app_->ProcessMessages();
-  EXPECT_EQ(FindWindowA(kWizardClassName, "Demo Setup"), Wizard());
+  const wchar_t* title = L"Caf\u00E9 M\u00FCller \u88FD\u54C1 Setup";
+  EXPECT_EQ(FindWindowW(Wide(kWizardClassName).c_str(), title), Wizard());
 }
 
 TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
@@ -167,10 +169,10 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   Send(form_.Button3, BM_CLICK);
   EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
   // Typing reaches the model at once, and the name check follows.
-  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Jos\xE9"));
-  EXPECT_EQ(form_.Edit1.Text(), "Jos\xE9");
+  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Jos\u00E9 \u88FD"));
+  EXPECT_EQ(form_.Edit1.Text(), "Jos\xC3\xA9 \xE8\xA3\xBD");
   EXPECT_TRUE(IsWindowEnabled(Native(form_.Button3)));
-  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("   "));
+  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"   "));
   EXPECT_FALSE(form_.Button3.Enabled());
   EXPECT_FALSE(IsWindowEnabled(Native(form_.Button3)));
   Send(form_.Button3, BM_CLICK);  // a disabled button is not pressed
@@ -191,7 +193,7 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   form_.Notebook1.SetPageIndex(kComponentsPage);
   app_->ProcessMessages();
   const auto tick = [&](int item, bool on) {
-    LVITEMA state{};
+    LVITEMW state{};
     state.stateMask = LVIS_STATEIMAGEMASK;
     state.state = INDEXTOSTATEIMAGEMASK(on ? 2 : 1);
     Send(form_.ListView1, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
@@ -220,11 +222,11 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
 }
 
 TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
-  EXPECT_EQ(SendMessageA(Wizard(), DM_GETDEFID, 0, 0),
+  EXPECT_EQ(SendMessageW(Wizard(), DM_GETDEFID, 0, 0),
             MAKELRESULT(GetDlgCtrlID(Native(form_.Button3)), DC_HASDEFID));
   fake_.answers = {MessageAnswer::No, MessageAnswer::No};
-  SendMessageA(Wizard(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager makes of Esc
-  SendMessageA(Wizard(), WM_CLOSE, 0, 0);
+  SendMessageW(Wizard(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager makes of Esc
+  SendMessageW(Wizard(), WM_CLOSE, 0, 0);
   ASSERT_EQ(fake_.messages.size(), 2u);
   EXPECT_EQ(fake_.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(fake_.messages[1].text, fake_.messages[0].text);
@@ -242,7 +244,7 @@ TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
   EXPECT_TRUE(GetMenuState(menu, close - 1, MF_BYPOSITION) & MF_SEPARATOR);
   for (uint32_t removed : kRemovedSystemCommands)
     EXPECT_EQ(GetMenuState(menu, removed, MF_BYCOMMAND), static_cast<UINT>(-1)) << removed;
-  SendMessageA(Wizard(), WM_SYSCOMMAND, kAboutCommand, 0);
+  SendMessageW(Wizard(), WM_SYSCOMMAND, kAboutCommand, 0);
   ASSERT_EQ(fake_.messages.size(), 3u);
   EXPECT_EQ(fake_.messages[2].kind, MessageKind::Information);
 }
@@ -250,7 +252,7 @@ TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
 TEST_F(NativeWizard, ShowsAFailureOfAHandlerInAnErrorBoxAndGoesOn) {
   ThrowingAbout throwing;  // installs itself as the application the model asks
   HWND banner = Native(form_.Panel1);
-  EXPECT_NO_THROW(SendMessageA(Wizard(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(banner), STN_CLICKED),
+  EXPECT_NO_THROW(SendMessageW(Wizard(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(banner), STN_CLICKED),
                                reinterpret_cast<LPARAM>(banner)));
   EXPECT_NO_THROW(app_->ProcessMessages());
   ASSERT_EQ(throwing.messages.size(), 1u);

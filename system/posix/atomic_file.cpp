@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "base/codepage.h"
 #include "system/in_progress_name.h"
 #include "system/posix/host_path.h"
 
@@ -50,7 +49,7 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::string& conte
   const size_t slash = target.rfind('/');
   const size_t start = slash == std::string::npos ? 0 : slash + 1;
   const std::string temporary =
-      target.substr(0, start) + InProgressName(AnsiFromUtf8(target.substr(start)), 0);
+      target.substr(0, start) + InProgressName(target.substr(start), 0);
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     DistinguishMissingFolder(target);

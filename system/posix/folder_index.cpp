@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/codepage.h"
 #include "base/text.h"
 
 namespace {
@@ -26,7 +25,7 @@ constexpr std::chrono::milliseconds kPathRecheck{50};
 constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-std::string Folded(const std::string& hostName) { return LowerAscii(AnsiFromUtf8(hostName)); }
+std::string Folded(const std::string& hostName) { return LowerAscii(hostName); }
 
 struct Index {
   int watch = -1;
@@ -56,9 +55,9 @@ class Indexes {
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
   std::vector<std::string> Find(const std::string& folder,
-                                const std::vector<std::string>& ansiNames, bool& folderRead) {
+                                const std::vector<std::string>& names, bool& folderRead) {
     const std::string path = folder.empty() ? "." : folder;
-    if (notify_ < 0) return ReadAndFind(path, ansiNames, folderRead);
+    if (notify_ < 0) return ReadAndFind(path, names, folderRead);
     ApplyChanges();
     auto found = byFolder_.find(path);
     const auto now = std::chrono::steady_clock::now();
@@ -71,7 +70,7 @@ class Indexes {
       // What cannot be examined cannot be searched either: no need to try opening it.
       if (stat(path.c_str(), &info) != 0) {
         folderRead = false;
-        return std::vector<std::string>(ansiNames.size());
+        return std::vector<std::string>(names.size());
       }
       // The same path may name another folder now (it or a folder above it was renamed).
       if (found != byFolder_.end() &&
@@ -80,13 +79,13 @@ class Indexes {
         found = byFolder_.end();
       }
       if (found == byFolder_.end()) found = Build(path, info);
-      if (found == byFolder_.end()) return ReadAndFind(path, ansiNames, folderRead);
+      if (found == byFolder_.end()) return ReadAndFind(path, names, folderRead);
       found->second.pathChecked = now;
     }
     folderRead = true;
     found->second.lastUse = ++clock_;
     std::vector<std::string> matches;
-    for (const std::string& name : ansiNames) {
+    for (const std::string& name : names) {
       auto same = found->second.names.find(LowerAscii(name));
       matches.push_back(same == found->second.names.end() ? "" : same->second.front());
     }
@@ -96,17 +95,17 @@ class Indexes {
  private:
   // The plain lookup: reads the folder up to the first match of every name.
   static std::vector<std::string> ReadAndFind(const std::string& path,
-                                              const std::vector<std::string>& ansiNames,
+                                              const std::vector<std::string>& names,
                                               bool& folderRead) {
-    std::vector<std::string> matches(ansiNames.size());
+    std::vector<std::string> matches(names.size());
     DIR* dir = opendir(path.c_str());
     folderRead = dir != nullptr;
     if (!dir) return matches;
-    size_t missing = ansiNames.size();
+    size_t missing = names.size();
     for (const dirent* entry; missing > 0 && (entry = readdir(dir));) {
-      const std::string name = AnsiFromUtf8(entry->d_name);
-      for (size_t i = 0; i < ansiNames.size(); ++i)
-        if (matches[i].empty() && EqualsIgnoreCase(name, ansiNames[i])) {
+      const std::string name = entry->d_name;
+      for (size_t i = 0; i < names.size(); ++i)
+        if (matches[i].empty() && EqualsIgnoreCase(name, names[i])) {
           matches[i] = entry->d_name;
           --missing;
         }
@@ -191,13 +190,13 @@ class Indexes {
 }  // namespace
 
 std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 const std::vector<std::string>& ansiNames,
+                                                 const std::vector<std::string>& names,
                                                  bool& folderRead) {
   static Indexes indexes;
-  return indexes.Find(folder, ansiNames, folderRead);
+  return indexes.Find(folder, names, folderRead);
 }
 
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
                                   bool& folderRead) {
-  return FindEntriesIgnoringCase(folder, {ansiName}, folderRead).front();
+  return FindEntriesIgnoringCase(folder, {name}, folderRead).front();
 }

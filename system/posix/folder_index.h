@@ -11,14 +11,14 @@
 #include <vector>
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
-// `ansiName` but for A-Z case, the first one the folder lists; empty text when there is none.
+// `name` but for A-Z case, the first one the folder lists; empty text when there is none.
 // `folderRead` tells whether `folder` could be read as a folder at all, so that a caller learns
 // from one lookup both that the folder exists and what it holds.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& ansiName,
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
                                   bool& folderRead);
 
 // FindEntryIgnoringCase for several names of one folder at the cost of one: the match of each
-// name in `ansiNames`, in the same order.
+// name in `names`, in the same order.
 std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 const std::vector<std::string>& ansiNames,
+                                                 const std::vector<std::string>& names,
                                                  bool& folderRead);

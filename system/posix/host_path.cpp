@@ -11,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "base/codepage.h"
 #include "base/text.h"
 #include "system/posix/folder_index.h"
 
@@ -147,7 +146,7 @@ SplitPath Split(const std::string& windowsPath) {
 std::string Written(const SplitPath& split, size_t count) {
   std::string host = split.base;
   for (size_t index = 0; index < count; ++index)
-    host = Join(host, Utf8FromAnsi(split.components[index]));
+    host = Join(host, split.components[index]);
   return host;
 }
 
@@ -212,7 +211,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
   bool resolving = true;
   for (size_t index = 0; index < count; ++index) {
     const std::string& part = split.components[index];
-    std::string candidate = Join(host, Utf8FromAnsi(part));
+    std::string candidate = Join(host, part);
     // Asked only while resolving; the whole path as written is known to be missing.
     if (resolving && part != ".." && (candidate == written || !Exists(candidate))) {
       bool folderRead = false;
@@ -246,7 +245,7 @@ HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& n
     if (folderRead) {
       neighbourThere = !matches[1].empty();
       HostEntry entry;
-      entry.path = Join(parent, matches[0].empty() ? Utf8FromAnsi(last) : matches[0]);
+      entry.path = Join(parent, matches[0].empty() ? last : matches[0]);
       if (!matches[0].empty()) Settle(entry, entry.path);
       return entry;
     }
@@ -350,7 +349,7 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
     bool folderRead = false;
     const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
     if (folderRead)
-      return open(Whole(split, Join(parent, match.empty() ? Utf8FromAnsi(last) : match)).c_str(),
+      return open(Whole(split, Join(parent, match.empty() ? last : match)).c_str(),
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
@@ -380,5 +379,5 @@ std::string WindowsPathOf(const std::string& hostPath) {
   if (windows.empty()) windows = hostPath[0] == '/' ? "Z:" + hostPath : hostPath;
   for (char& c : windows)
     if (c == '/') c = '\\';
-  return AnsiFromUtf8(windows);
+  return windows;
 }

@@ -8,7 +8,7 @@
 // ORVANTA_ROOT, else $XDG_DATA_HOME/orvanta/machine, else ~/.local/share/orvanta/machine.
 std::string MachineRoot();
 
-// The host path (UTF-8) for a Windows path (Windows-1252). "\" and "/" both separate; "." and
+// The host path for a Windows path (both UTF-8). "\" and "/" both separate; "." and
 // ".." are folded as Windows folds them, never above a drive's root, and trailing dots and
 // blanks of a name are dropped, as Windows drops them; a path that starts with "\" is on Z:, a
 // relative path stays relative to the current folder. A separator after the last component stays

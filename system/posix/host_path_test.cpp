@@ -55,7 +55,7 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"\\\\server\\share\\x", ""},
       {"", ""},  // no file at all, as on Windows; "." is the current folder
       {".", "."},
-      {"caf\xE9.txt", "caf\xC3\xA9.txt"},
+      {"caf\xC3\xA9 \xE4\xB8\xAD.txt", "caf\xC3\xA9 \xE4\xB8\xAD.txt"},  // names are UTF-8 both sides
       {"C:\\notes. \\todo..", root_ + "/drive_c/notes/todo"},  // trailing dots and blanks go
       {"C:\\a\\...\\b", root_ + "/drive_c/a/b"},
       {"C:\\a\\q?m\\..\\b", root_ + "/drive_c/a/b"},  // folded before it is judged
@@ -155,7 +155,7 @@ TEST_F(MachineRootTest, MapsHostPathsBack) {
   for (char& c : rootAsWindows)
     if (c == '/') c = '\\';
   EXPECT_EQ(WindowsPathOf(root_ + "/drive_cx/a"), rootAsWindows + "\\drive_cx\\a");
-  EXPECT_EQ(WindowsPathOf("/home/ann/caf\xC3\xA9"), "Z:\\home\\ann\\caf\xE9");
+  EXPECT_EQ(WindowsPathOf("/home/ann/caf\xC3\xA9"), "Z:\\home\\ann\\caf\xC3\xA9");
   EXPECT_EQ(WindowsPathOf("/"), "Z:\\");
 }
 

@@ -14,7 +14,7 @@
 #include "system/in_progress_name.h"
 #include "system/platform.h"
 #include "system/posix/host_path.h"
-#include "system/posix/ini_text.h"
+#include "system/ini_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -77,8 +77,11 @@ TEST(IniWrite, ChangesOnlyTheLineItMust) {
       {"a value ends at a NUL as it does in the C interface", "", "s", "k",
        std::string("ab\0cd", 5), "[s]\r\nk=ab\r\n"},
       {"UTF-8 file: names found and written in UTF-8", "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n",
-       "caf\xE9", "\xE9t\xE9", "\xFC",
-       "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n\xC3\xA9t\xC3\xA9=\xC3\xBC\n"},
+       "caf\xC3\xA9", "\xC3\xA9t\xC3\xA9", "\xE4\xB8\xAD \xC3\xBC",
+       "\xEF\xBB\xBF[Caf\xC3\xA9]\nx=1\n\xC3\xA9t\xC3\xA9=\xE4\xB8\xAD \xC3\xBC\n"},
+      {"Windows-1252 file: names found and written in Windows-1252", "[Caf\xE9]\nx=1\n",
+       "caf\xC3\xA9", "\xE2\x82\xAC", "\xE2\x80\x9Cq\xE2\x80\x9D",
+       "[Caf\xE9]\nx=1\n\x80=\x93q\x94\n"},
   };
   for (const EditCase& c : cases) {
     std::string result;

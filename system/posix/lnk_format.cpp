@@ -43,6 +43,10 @@ const uint16_t kFolderAttribute = 0x10;  // FILE_ATTRIBUTE_DIRECTORY
 
 std::string Terminated(const std::string& text) { return text + '\0'; }
 
+// The format's 8-bit strings (shell item names, LinkInfo paths) are in the system's code page,
+// Windows-1252 on the machine this layer stands for; the link's StringData is UTF-16.
+std::string TerminatedAnsi(const std::string& utf8) { return Terminated(AnsiFromUtf8(utf8)); }
+
 // One file-entry item: the name alone, as a simple ID list holds it (no size, time or extension
 // block), padded to an even length.
 std::string FileEntryItem(const std::string& name, bool folder) {
@@ -52,7 +56,7 @@ std::string FileEntryItem(const std::string& name, bool folder) {
   AppendU32(body, 0);  // file size
   AppendU32(body, 0);  // modification date and time
   AppendU16(body, folder ? kFolderAttribute : 0);
-  body += Terminated(name);
+  body += TerminatedAnsi(name);
   if (body.size() % 2 != 0) body += '\0';
   std::string item;
   AppendU16(item, static_cast<uint16_t>(2 + body.size()));
@@ -92,7 +96,7 @@ std::string NetworkLinkInfo(const std::string& target) {
   const std::string suffix = share == std::string::npos ? "" : target.substr(share + 1);
 
   std::string networkLink;
-  const std::string name = Terminated(netName);
+  const std::string name = TerminatedAnsi(netName);
   AppendU32(networkLink, static_cast<uint32_t>(kNetworkLinkHeaderSize + name.size()));
   AppendU32(networkLink, 0);                       // no device name, no provider type
   AppendU32(networkLink, kNetworkLinkHeaderSize);  // NetNameOffset
@@ -101,7 +105,7 @@ std::string NetworkLinkInfo(const std::string& target) {
   networkLink += name;
 
   std::string info;
-  const std::string pathSuffix = Terminated(suffix);
+  const std::string pathSuffix = TerminatedAnsi(suffix);
   AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + networkLink.size() + pathSuffix.size()));
   AppendU32(info, kLinkInfoHeaderSize);
   AppendU32(info, kCommonNetworkRelativeLinkAndPathSuffix);
@@ -122,7 +126,7 @@ std::string LocalLinkInfo(const std::string& target) {
   AppendU32(volume, kVolumeIdHeaderSize);
   volume += Terminated("");  // VolumeLabel
 
-  const std::string basePath = Terminated(target);
+  const std::string basePath = TerminatedAnsi(target);
   const std::string suffix = Terminated("");
   std::string info;
   AppendU32(info, static_cast<uint32_t>(kLinkInfoHeaderSize + volume.size() + basePath.size() +
@@ -137,7 +141,8 @@ std::string LocalLinkInfo(const std::string& target) {
 }
 
 void PutStringData(std::string& out, const std::string& text) {
-  const std::u16string wide = Utf16FromAnsi(text.substr(0, 0xFFFF));
+  std::u16string wide = Utf16FromUtf8(text);
+  if (wide.size() > 0xFFFF) wide.resize(0xFFFF);
   AppendU16(out, static_cast<uint16_t>(wide.size()));
   for (char16_t c : wide) AppendU16(out, static_cast<uint16_t>(c));
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage.h"
 #include "system/platform.h"
 #include "system/posix/host_path.h"
 #include "system/posix/lnk_format.h"
@@ -51,7 +50,7 @@ const size_t kHotKeyAt = 0x40;
 
 TShellLink FullRecord() {
   TShellLink link;
-  link.Description = "Demo \xE9 app";
+  link.Description = "Demo \xC3\xA9 app";
   link.Target = "C:\\Program Files\\Demo\\demo.exe";
   link.Arguments = "-x \"a b\"";
   link.WorkingDirectory = "C:\\Program Files\\Demo";
@@ -97,7 +96,7 @@ TEST(LnkFormat, LnkInfoReadsBackEveryField) {
     ASSERT_TRUE(platform::ReadFileContents(link.LinkFile, bytes)) << c.name;
     auto fields = LnkInfoFields(HostPathOf(link.LinkFile));
     EXPECT_EQ(fields[c.pathField], link.Target) << c.name;
-    EXPECT_EQ(fields["Description"], Utf8FromAnsi(link.Description)) << c.name;
+    EXPECT_EQ(fields["Description"], link.Description) << c.name;
     EXPECT_EQ(fields["Working directory"], link.WorkingDirectory) << c.name;
     EXPECT_EQ(fields["Command line arguments"], link.Arguments) << c.name;
     EXPECT_EQ(fields["Icon location"], link.IconFile) << c.name;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "base/codepage.h"
 #include "system/platform.h"
 #include "system/posix/host_path.h"
 
@@ -43,8 +42,8 @@ bool MakeFolders(const std::string& path) {
 
 std::string LoginName() {
   if (passwd* entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
-    return AnsiFromUtf8(entry->pw_name);
-  if (const char* user = std::getenv("USER"); user && *user) return AnsiFromUtf8(user);
+    return entry->pw_name;
+  if (const char* user = std::getenv("USER"); user && *user) return user;
   return "user";
 }
 

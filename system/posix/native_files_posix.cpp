@@ -12,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include "base/codepage.h"
 #include "system/in_progress_name.h"
 #include "system/native_files.h"
 #include "system/posix/host_path.h"
@@ -164,7 +163,7 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
     const std::string name = found->d_name;
     if (name == "." || name == "..") continue;
     FolderEntry entry;
-    entry.name = AnsiFromUtf8(name);
+    entry.name = name;
     bool isFolder = found->d_type == DT_DIR;
     if (found->d_type == DT_UNKNOWN) {
       struct stat info;

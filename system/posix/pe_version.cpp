@@ -11,7 +11,6 @@
 
 #include <vector>
 
-#include "base/codepage.h"
 #include "base/little_endian.h"
 #include "base/text.h"
 
@@ -128,15 +127,15 @@ const DirectoryEntry& PreferredLanguage(const std::vector<DirectoryEntry>& entri
 struct VersionNode {
   size_t end;
   uint16_t valueLength;
-  std::string key;  // ANSI
+  std::string key;  // UTF-8
   size_t valueAt;
   size_t childrenAt;
 };
 
 size_t Aligned(size_t at) { return (at + 3) & ~size_t{3}; }
 
-// UTF-16 text from `at` up to its zero or `end`, as ANSI text; `at` passes the zero.
-std::string AnsiText(const std::string& block, size_t& at, size_t end, bool& terminated) {
+// UTF-16 text from `at` up to its zero or `end`, as UTF-8; `at` passes the zero.
+std::string Utf8Text(const std::string& block, size_t& at, size_t end, bool& terminated) {
   std::string utf8;
   terminated = false;
   for (; at + 2 <= end; at += 2) {
@@ -146,7 +145,7 @@ std::string AnsiText(const std::string& block, size_t& at, size_t end, bool& ter
       terminated = true;
       break;
     }
-    if (unit >= 0xD800 && unit <= 0xDFFF) unit = '?';
+    if (unit >= 0xD800 && unit <= 0xDFFF) unit = 0xFFFD;
     if (unit < 0x80) {
       utf8 += static_cast<char>(unit);
     } else if (unit < 0x800) {
@@ -158,7 +157,7 @@ std::string AnsiText(const std::string& block, size_t& at, size_t end, bool& ter
       utf8 += static_cast<char>(0x80 | (unit & 0x3F));
     }
   }
-  return AnsiFromUtf8(utf8);
+  return utf8;
 }
 
 bool ReadNode(const std::string& block, size_t at, size_t limit, VersionNode& node) {
@@ -170,7 +169,7 @@ bool ReadNode(const std::string& block, size_t at, size_t limit, VersionNode& no
   const bool isText = ReadU16(block, at + 4) == 1;
   size_t position = at + 6;
   bool terminated;
-  node.key = AnsiText(block, position, node.end, terminated);
+  node.key = Utf8Text(block, position, node.end, terminated);
   if (!terminated) return false;
   node.valueAt = std::min(Aligned(position), node.end);
   const size_t valueBytes = size_t{node.valueLength} * (isText ? 2 : 1);
@@ -262,6 +261,6 @@ bool VersionStringOf(const std::string& block, const std::string& table, const s
   if (!FindNode(block, {"StringFileInfo", table, name}, node) || node.valueLength < 2) return false;
   size_t at = node.valueAt;
   bool terminated;
-  text = AnsiText(block, at, node.end, terminated);
+  text = Utf8Text(block, at, node.end, terminated);
   return true;
 }

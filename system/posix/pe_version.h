@@ -34,7 +34,7 @@ bool ReadVersionBlock(const std::string& hostPath, std::string& block);
 // The first entry of "\VarFileInfo\Translation" in the block: language low, code page high.
 bool VersionTranslationOf(const std::string& block, uint32_t& translation);
 
-// "\StringFileInfo\<table>\<name>" of the block as ANSI text up to its terminating zero; keys
+// "\StringFileInfo\<table>\<name>" of the block as UTF-8 text up to its terminating zero; keys
 // compare without regard to A-Z case. False when absent or when its length is below 2.
 bool VersionStringOf(const std::string& block, const std::string& table, const std::string& name,
                      std::string& text);

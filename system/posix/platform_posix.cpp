@@ -11,7 +11,7 @@
 #include "system/platform.h"
 #include "system/posix/atomic_file.h"
 #include "system/posix/host_path.h"
-#include "system/posix/ini_text.h"
+#include "system/ini_text.h"
 #include "system/posix/lnk_format.h"
 #include "system/posix/machine_layout.h"
 #include "system/posix/root_lock.h"
@@ -136,14 +136,9 @@ std::string TemporaryFolder() {
 
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback) {
-  std::string contents, value;
-  if (ReadFileContents(ProfileFilePath(file), contents) &&
-      FindProfileValue(contents, section, key, value))
-    return ProfileResult(value);
-  std::string result = fallback;
-  while (!result.empty() && result.back() == ' ') result.pop_back();
-  if (result.size() > 1023) result.resize(1023);
-  return result;
+  std::string contents;
+  if (!ReadFileContents(ProfileFilePath(file), contents)) contents.clear();
+  return ProfileStringFromText(contents, section, key, fallback);
 }
 
 bool SetProfileString(const std::string& file, const std::string& section,

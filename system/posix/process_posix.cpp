@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <thread>
 
-#include "base/codepage.h"
 #include "base/text.h"
 #include "system/platform_process.h"
 #include "system/posix/host_path.h"
@@ -50,7 +49,7 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
     argv = {"xdg-open", host};  // a document takes no arguments
   }
   if (argv[0] != "xdg-open")
-    for (const std::string& argument : arguments) argv.push_back(Utf8FromAnsi(argument));
+    for (const std::string& argument : arguments) argv.push_back(argument);
 
   std::vector<char*> pointers;
   for (std::string& argument : argv) pointers.push_back(&argument[0]);

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "base/codepage.h"
 #include "base/little_endian.h"
 #include "system/posix/host_path.h"
 #include "system/posix/machine_layout.h"
@@ -76,9 +75,8 @@ bool RunToEnd(sqlite3_stmt* statement) {
   return rc == SQLITE_DONE;
 }
 
-void BindName(sqlite3_stmt* statement, int index, const std::string& ansi) {
-  std::string utf8 = Utf8FromAnsi(ansi);
-  sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()),
+void BindName(sqlite3_stmt* statement, int index, const std::string& name) {
+  sqlite3_bind_text(statement, index, name.data(), static_cast<int>(name.size()),
                     SQLITE_TRANSIENT);
 }
 
@@ -334,15 +332,10 @@ bool RegistryStore::SetValue(int64_t key, const std::string& name, uint32_t type
   sqlite3_bind_int64(set, 1, key);
   BindName(set, 2, name);
   sqlite3_bind_int64(set, 3, type);
-  // A text is stored as UTF-8 without its terminating zero, bound where it lies while the
-  // statement runs: a value of many megabytes is copied once at most, and plain ASCII not at all.
-  std::string converted;
+  // A text (UTF-8, as the engine holds it) is stored without its terminating zero, bound where it
+  // lies while the statement runs: a value of many megabytes is not copied.
   if ((type == kRegString || type == kRegExpandString) && !bytes.empty() && bytes.back() == '\0') {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) converted = Utf8FromAnsi(bytes);
-    const std::string& text = ascii ? bytes : converted;
-    sqlite3_bind_text64(set, 4, text.data(), text.size() - 1, SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(set, 4, bytes.data(), bytes.size() - 1, SQLITE_STATIC, SQLITE_UTF8);
   } else if (type == kRegDword && bytes.size() == 4) {
     sqlite3_bind_int64(set, 4, ReadU32(bytes, 0));
   } else {
@@ -368,7 +361,7 @@ bool RegistryStore::GetValue(int64_t key, const std::string& name, uint32_t& typ
     } else {
       const char* data = static_cast<const char*>(sqlite3_column_blob(get, 1));
       bytes.assign(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(get, 1)));
-      if (storedAs == SQLITE_TEXT) bytes = AnsiFromUtf8(bytes) + '\0';
+      if (storedAs == SQLITE_TEXT) bytes += '\0';
     }
   }
   sqlite3_reset(get);

@@ -3,25 +3,26 @@
 #include <shlobj.h>
 
 #include "system/platform_folders.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
 namespace {
 
-std::string FromBuffer(const char* buffer, UINT length, UINT capacity) {
-  return length == 0 || length >= capacity ? std::string() : std::string(buffer, length);
+std::string FromBuffer(const wchar_t* buffer, UINT length, UINT capacity) {
+  return length == 0 || length >= capacity ? std::string() : Utf8(buffer, length);
 }
 
 }  // namespace
 
 std::string SystemFolder() {
-  char buffer[MAX_PATH];
-  return FromBuffer(buffer, GetSystemDirectoryA(buffer, MAX_PATH), MAX_PATH);
+  wchar_t buffer[MAX_PATH];
+  return FromBuffer(buffer, GetSystemDirectoryW(buffer, MAX_PATH), MAX_PATH);
 }
 
 std::string WindowsFolder() {
-  char buffer[MAX_PATH];
-  return FromBuffer(buffer, GetWindowsDirectoryA(buffer, MAX_PATH), MAX_PATH);
+  wchar_t buffer[MAX_PATH];
+  return FromBuffer(buffer, GetWindowsDirectoryW(buffer, MAX_PATH), MAX_PATH);
 }
 
 std::string ShellFolderPath(ShellFolder folder) {
@@ -38,8 +39,8 @@ std::string ShellFolderPath(ShellFolder folder) {
   }
   LPITEMIDLIST list = nullptr;
   if (SHGetSpecialFolderLocation(nullptr, csidl, &list) != S_OK) return "";
-  char buffer[MAX_PATH];
-  std::string path = SHGetPathFromIDListA(list, buffer) ? buffer : "";
+  wchar_t buffer[MAX_PATH];
+  std::string path = SHGetPathFromIDListW(list, buffer) ? Utf8(buffer) : "";
   CoTaskMemFree(list);
   // Wine gives the documents folder with a trailing backslash; no other folder has one.
   if (path.size() > 3 && path.back() == '\\') path.pop_back();

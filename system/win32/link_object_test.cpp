@@ -11,6 +11,7 @@
 
 #include "system/platform.h"
 #include "system/posix/lnk_format.h"
+#include "system/win32/wide_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -20,14 +21,12 @@ template <typename Read>
 bool WithLoadedLink(const std::string& file, Read read) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   bool loaded = false;
-  IShellLinkA* link = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  IShellLinkW* link = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                  reinterpret_cast<void**>(&link)))) {
     IPersistFile* persist = nullptr;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
-      wchar_t wide[MAX_PATH];
-      loaded = MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, wide, MAX_PATH) > 0 &&
-               SUCCEEDED(persist->Load(wide, STGM_READ));
+      loaded = SUCCEEDED(persist->Load(Wide(file).c_str(), STGM_READ));
       if (loaded) read(*link);
       persist->Release();
     }
@@ -42,7 +41,7 @@ TEST(LinkObject, ReadsTheLinksOurPosixWriterMakes) {
   ASSERT_TRUE(platform::CreateFolder(temp.PathOf("Tools")));
   TShellLink link;
   link.Target = temp.Write("app.exe", "MZ");
-  link.Description = "An app for G\xE9rard";
+  link.Description = "An app for G\xC3\xA9rard \xE2\x80\x9C\xE4\xB8\xAD\xE2\x80\x9D";
   link.Arguments = "-quiet \"two words\"";
   link.WorkingDirectory = temp.PathOf("Tools");
   link.IconFile = link.Target;
@@ -53,25 +52,26 @@ TEST(LinkObject, ReadsTheLinksOurPosixWriterMakes) {
     if (folderTarget) link.Target = temp.PathOf("Tools");
     const std::string file = temp.PathOf("ours.lnk");
     ASSERT_TRUE(platform::WriteFileContents(file, ShellLinkFileBytes(link, 7, folderTarget)));
-    const bool loaded = WithLoadedLink(file, [&](IShellLinkA& object) {
-      char text[MAX_PATH] = "";
+    const bool loaded = WithLoadedLink(file, [&](IShellLinkW& object) {
+      wchar_t text[MAX_PATH] = L"";
+      const auto said = [&text] { return Utf8(text); };
       EXPECT_EQ(object.GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH), S_OK);
-      EXPECT_EQ(std::string(text), link.Target);
+      EXPECT_EQ(said(), link.Target);
       LPITEMIDLIST items = nullptr;
       ASSERT_EQ(object.GetIDList(&items), S_OK) << "the link names no item IDs";
-      char named[MAX_PATH] = "";
-      EXPECT_TRUE(SHGetPathFromIDListA(items, named));
-      EXPECT_EQ(std::string(named), link.Target);
+      wchar_t named[MAX_PATH] = L"";
+      EXPECT_TRUE(SHGetPathFromIDListW(items, named));
+      EXPECT_EQ(Utf8(named), link.Target);
       CoTaskMemFree(items);
       EXPECT_EQ(object.GetDescription(text, MAX_PATH), S_OK);
-      EXPECT_EQ(std::string(text), link.Description);
+      EXPECT_EQ(said(), link.Description);
       EXPECT_EQ(object.GetArguments(text, MAX_PATH), S_OK);
-      EXPECT_EQ(std::string(text), link.Arguments);
+      EXPECT_EQ(said(), link.Arguments);
       EXPECT_EQ(object.GetWorkingDirectory(text, MAX_PATH), S_OK);
-      EXPECT_EQ(std::string(text), link.WorkingDirectory);
+      EXPECT_EQ(said(), link.WorkingDirectory);
       int icon = 0;
       EXPECT_EQ(object.GetIconLocation(text, MAX_PATH, &icon), S_OK);
-      EXPECT_EQ(std::string(text), link.IconFile);
+      EXPECT_EQ(said(), link.IconFile);
       EXPECT_EQ(icon, 3);
       // (The show command is left out: Wine's link object answers 1 whatever a file holds, its
       // own files too. The field readers check it in the header.)

@@ -16,7 +16,7 @@ HANDLE heldMutex = nullptr;
 
 MachineLock TakeMachineLock(int milliseconds) {
   if (heldMutex) return MachineLock::Held;
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "Global\\Orvanta.MachineRuns");
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Global\\Orvanta.MachineRuns");
   if (!mutex) return MachineLock::Unusable;
   const DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(milliseconds));
   if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "system/native_files.h"
 #include "system/win32/system_library.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
@@ -32,54 +34,56 @@ OpenFilePtr Wrap(HANDLE handle) {
 // The version API of version.dll, which is not a known DLL: loaded from the system folder on first
 // use, never imported, so that a version.dll beside the executable is never the one that loads.
 struct VersionApi {
-  decltype(&GetFileVersionInfoSizeA) infoSize = nullptr;
-  decltype(&GetFileVersionInfoA) info = nullptr;
-  decltype(&VerQueryValueA) queryValue = nullptr;
+  decltype(&GetFileVersionInfoSizeW) infoSize = nullptr;
+  decltype(&GetFileVersionInfoW) info = nullptr;
+  decltype(&VerQueryValueW) queryValue = nullptr;
 };
 
 const VersionApi& Version() {
   static const VersionApi api = [] {
-    const HMODULE library = LoadSystemLibrary("version.dll");
+    const HMODULE library = LoadSystemLibrary(L"version.dll");
     VersionApi found;
     found.infoSize =
-        SystemRoutine<decltype(&GetFileVersionInfoSizeA)>(library, "GetFileVersionInfoSizeA");
-    found.info = SystemRoutine<decltype(&GetFileVersionInfoA)>(library, "GetFileVersionInfoA");
-    found.queryValue = SystemRoutine<decltype(&VerQueryValueA)>(library, "VerQueryValueA");
+        SystemRoutine<decltype(&GetFileVersionInfoSizeW)>(library, "GetFileVersionInfoSizeW");
+    found.info = SystemRoutine<decltype(&GetFileVersionInfoW)>(library, "GetFileVersionInfoW");
+    found.queryValue = SystemRoutine<decltype(&VerQueryValueW)>(library, "VerQueryValueW");
     return found;
   }();
   return api;
 }
 
-// The file's version-information block as GetFileVersionInfoA fills it. False, too, when the
+// The file's version-information block as GetFileVersionInfoW fills it. False, too, when the
 // version API could not be loaded.
 bool ReadVersionBlock(const std::string& path, std::vector<char>& block) {
   const VersionApi& api = Version();
   if (!api.infoSize || !api.info || !api.queryValue) return false;
   DWORD ignored = 0;
-  const DWORD size = api.infoSize(path.c_str(), &ignored);
+  const WideText widePath = Wide(path);
+  const DWORD size = api.infoSize(widePath.c_str(), &ignored);
   if (size == 0) return false;
   block.resize(size);
-  return api.info(path.c_str(), 0, size, block.data()) != 0;
+  return api.info(widePath.c_str(), 0, size, block.data()) != 0;
 }
 
 }  // namespace
 
 bool FileAttributesOf(const std::string& path, uint32_t& attributes) {
-  const DWORD found = GetFileAttributesA(path.c_str());
+  const DWORD found = GetFileAttributesW(Wide(path).c_str());
   if (found == INVALID_FILE_ATTRIBUTES) return false;
   attributes = found;
   return true;
 }
 
 bool ApplyFileAttributes(const std::string& path, uint32_t attributes) {
-  return SetFileAttributesA(path.c_str(), attributes) != 0;
+  return SetFileAttributesW(Wide(path).c_str(), attributes) != 0;
 }
 
 bool RemovalStaysOnMachine(const std::string&) { return true; }
 
 bool NamesDevice(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   const bool device = GetFileType(handle) == FILE_TYPE_CHAR;
   CloseHandle(handle);
@@ -87,7 +91,7 @@ bool NamesDevice(const std::string& path) {
 }
 
 bool FileLength(const std::string& path, uint64_t& length) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size;
@@ -103,25 +107,25 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   if (folder.empty()) return false;
   std::string pattern = folder;
   if (pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((pattern + "*.*").c_str(), &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Wide(pattern + "*.*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   do {
-    const std::string name = found.cFileName;
+    const std::string name = Utf8(found.cFileName);
     if (name == "." || name == "..") continue;
     FolderEntry entry;
     entry.name = name;
     entry.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     entry.isFolderLink = entry.isFolder && (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
     entries.push_back(entry);
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
   return true;
 }
 
 OpenFilePtr OpenForReading(const std::string& path) {
-  return Wrap(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  return Wrap(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
 bool OpenFileAttributes(const OpenFile& file, uint32_t& attributes) {
@@ -155,7 +159,7 @@ bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size) {
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile*) {
-  return Wrap(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  return Wrap(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -189,7 +193,7 @@ bool WriteBytes(OpenFile& to, const char* data, size_t size) {
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {
@@ -197,7 +201,7 @@ bool FirstVersionTranslation(const std::string& path, uint32_t& translation) {
   void* value = nullptr;
   UINT length = 0;
   if (!ReadVersionBlock(path, block) ||
-      !Version().queryValue(block.data(), "\\VarFileInfo\\Translation", &value, &length) ||
+      !Version().queryValue(block.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
       length < 4)
     return false;
   std::memcpy(&translation, value, 4);
@@ -209,12 +213,13 @@ bool VersionStringValue(const std::string& path, const std::string& table, const
   std::vector<char> block;
   void* value = nullptr;
   UINT length = 0;
-  const std::string subBlock = "\\StringFileInfo\\" + table + "\\" + name;
+  const WideText subBlock = Wide("\\StringFileInfo\\" + table + "\\" + name);
+  // The wide query counts characters, its zero included.
   if (!ReadVersionBlock(path, block) ||
       !Version().queryValue(block.data(), subBlock.c_str(), &value, &length) || length < 2)
     return false;
-  const char* chars = static_cast<const char*>(value);
-  text.assign(chars, strnlen(chars, length));
+  const wchar_t* chars = static_cast<const wchar_t*>(value);
+  text = Utf8(chars, wcsnlen(chars, length));
   return true;
 }
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "system/platform.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
 bool ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
@@ -26,7 +27,7 @@ bool ReadFileContents(const std::string& path, std::string& contents) {
 }
 
 bool WriteFileContents(const std::string& path, const std::string& contents) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   size_t written = 0;
@@ -48,8 +49,9 @@ bool WriteFileContents(const std::string& path, const std::string& contents) {
 std::string FileStamp(const std::string& path) {
   // Opened for no access at all, which no other opener's sharing mode refuses; a folder does not
   // open this way.
-  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "";
   BY_HANDLE_FILE_INFORMATION info;
   const bool known = GetFileInformationByHandle(file, &info) != 0;
@@ -66,16 +68,18 @@ std::string FileStamp(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirectoryExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool CreateFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+bool CreateFolder(const std::string& path) {
+  return CreateDirectoryW(Wide(path).c_str(), nullptr) != 0;
+}
 
 bool CreatePrivateFolder(const std::string& path) {
   // A protected access list of one entry, the user this process runs as: nothing is inherited from
@@ -104,45 +108,51 @@ bool CreatePrivateFolder(const std::string& path) {
       !SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
     return false;
   SECURITY_ATTRIBUTES attributes = {sizeof attributes, &descriptor, FALSE};
-  return CreateDirectoryA(path.c_str(), &attributes) != 0;
+  return CreateDirectoryW(Wide(path).c_str(), &attributes) != 0;
 }
 
-bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
-bool RemoveEmptyFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return RemoveDirectoryW(Wide(path).c_str()) != 0;
+}
 
 bool DeleteAtRestart(const std::string& path) {
   return MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
 }
 
 std::string ExecutablePath() {
-  char buffer[MAX_PATH + 1];
-  DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-  return length == 0 || length >= sizeof buffer ? std::string() : std::string(buffer, length);
+  // Room for the longest path the system gives a module, beyond MAX_PATH characters.
+  std::vector<wchar_t> buffer(32768);
+  const DWORD length =
+      GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+  return length == 0 || length >= buffer.size() ? std::string() : Utf8(buffer.data(), length);
 }
 
 std::string TemporaryFolder() {
-  char buffer[MAX_PATH + 1];
-  DWORD length = GetTempPathA(sizeof buffer, buffer);
-  return length == 0 || length >= sizeof buffer ? std::string() : std::string(buffer, length);
+  wchar_t buffer[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+  return length == 0 || length > MAX_PATH ? std::string() : Utf8(buffer, length);
 }
 
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback) {
-  char buffer[1024];
-  DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                                          sizeof buffer, file.c_str());
-  return std::string(buffer, length);
+  wchar_t buffer[1024];
+  const DWORD length =
+      GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(fallback).c_str(),
+                               buffer, 1024, Wide(file).c_str());
+  return Utf8(buffer, length);
 }
 
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
   // The profile functions read the whole file, change it and write it back with nothing that keeps
   // another process out meanwhile; among our processes this mutex does.
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "Global\\Orvanta.ProfileWrites");
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Global\\Orvanta.ProfileWrites");
   if (mutex) WaitForSingleObject(mutex, INFINITE);
   const bool written =
-      WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
+      WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
+                                 Wide(file).c_str()) != 0;
   const DWORD error = GetLastError();
   if (mutex) {
     ReleaseMutex(mutex);

@@ -1,8 +1,9 @@
-// Starting programs through CreateProcessA.
+// Starting programs through CreateProcessW.
 #include <windows.h>
 #include <shellapi.h>
 
 #include "system/platform_process.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
@@ -33,12 +34,14 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
                   bool wait) {
   std::string commandLine = QuoteArgument(program);
   for (const std::string& argument : arguments) commandLine += " " + QuoteArgument(argument);
-  STARTUPINFOA startup = {};
+  // CreateProcessW may write into the command line, so it gets a buffer of its own.
+  WideText wideLine = Wide(commandLine);
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessW(Wide(program).c_str(), wideLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process))
     return false;
   if (wait) WaitForSingleObject(process.hProcess, INFINITE);
@@ -48,8 +51,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 bool ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder) {
-  HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(), parameters.c_str(),
-                                   folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+  const WideText wideFolder = Wide(folder);
+  HINSTANCE result =
+      ShellExecuteW(nullptr, L"open", Wide(file).c_str(), Wide(parameters).c_str(),
+                    folder.empty() ? nullptr : wideFolder.c_str(), SW_SHOWNORMAL);
   const INT_PTR code = reinterpret_cast<INT_PTR>(result);
   // The shell's own codes up to 32 share their numbers with the Windows errors they stand for
   // (file and path not found, access denied, ...).

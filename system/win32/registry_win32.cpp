@@ -3,6 +3,7 @@
 
 #include "system/platform_registry.h"
 #include "system/system_error.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
@@ -15,27 +16,40 @@ HKEY RootHandle(uint32_t root) {
 
 HKEY HandleOf(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(key)); }
 
-// Deletes `name` below `parent` after everything below it; RegDeleteKeyA removes only keys
+// The UTF-8 bytes of a text value that the wide query gave in UTF-16; an odd last byte (a value
+// stored with a length no wide writer gives) is dropped.
+std::string TextOfValue(const std::string& utf16Bytes) {
+  std::u16string units(utf16Bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i)
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(utf16Bytes[2 * i]) |
+                                     static_cast<unsigned char>(utf16Bytes[2 * i + 1]) << 8);
+  return Utf8FromUtf16(units);
+}
+
+// Whether values of the type hold text, which the wide functions take and give in UTF-16.
+bool IsText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+// Deletes `name` below `parent` after everything below it; RegDeleteKeyW removes only keys
 // without sub-keys.
-bool DeleteTree(HKEY parent, const std::string& name) {
+bool DeleteTree(HKEY parent, const wchar_t* name) {
   HKEY key;
-  if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
   bool ok = true;
-  char child[256];
+  wchar_t child[256];
   DWORD index = 0;
   while (true) {
-    DWORD length = sizeof child;
-    if (RegEnumKeyExA(key, index, child, &length, nullptr, nullptr, nullptr, nullptr) !=
+    DWORD length = 256;
+    if (RegEnumKeyExW(key, index, child, &length, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       break;
     // A child that cannot go is stepped over, so the loop still ends.
-    if (!DeleteTree(key, std::string(child, length))) {
+    if (!DeleteTree(key, child)) {
       ok = false;
       ++index;
     }
   }
   RegCloseKey(key);
-  return RegDeleteKeyA(parent, name.c_str()) == ERROR_SUCCESS && ok;
+  return RegDeleteKeyW(parent, name) == ERROR_SUCCESS && ok;
 }
 
 // The unit of the key open for writing: while it is open no other process of ours writes the
@@ -64,7 +78,7 @@ bool Refused(LONG result) {
 std::string RegistryUnusableReason() {
   HKEY key;
   const LONG result =
-      RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
+      RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
                     KEY_SET_VALUE | KEY_CREATE_SUB_KEY, &key);
   if (result == ERROR_SUCCESS) {
     RegCloseKey(key);
@@ -78,14 +92,15 @@ std::string RegistryUnusableReason() {
 bool OpenRegistryKey(uint32_t root, const std::string& subKey, bool create, RegistryKey& key) {
   if (root < kFirstRootKey || root > kLastRootKey) return false;
   if (create) {
-    writeUnit = CreateMutexA(nullptr, FALSE, "Global\\Orvanta.RegistryWrites");
+    writeUnit = CreateMutexW(nullptr, FALSE, L"Global\\Orvanta.RegistryWrites");
     if (writeUnit) WaitForSingleObject(writeUnit, INFINITE);
   }
   HKEY opened;
-  LONG result = create ? RegCreateKeyExA(RootHandle(root), subKey.c_str(), 0, nullptr,
+  const WideText name = Wide(subKey);
+  LONG result = create ? RegCreateKeyExW(RootHandle(root), name.c_str(), 0, nullptr,
                                          REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                                          &opened, nullptr)
-                       : RegOpenKeyExA(RootHandle(root), subKey.c_str(), 0, KEY_ALL_ACCESS,
+                       : RegOpenKeyExW(RootHandle(root), name.c_str(), 0, KEY_ALL_ACCESS,
                                        &opened);
   if (result != ERROR_SUCCESS) {
     EndWriteUnit();
@@ -101,26 +116,36 @@ void CloseRegistryKey(RegistryKey key) {
 }
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
-  const LONG result = RegSetValueExA(HandleOf(key), name.c_str(), 0, data.type,
-                                     reinterpret_cast<const BYTE*>(data.bytes.data()),
-                                     static_cast<DWORD>(data.bytes.size()));
+  // Text goes in as its characters in UTF-16, its zeros (the one at its end, and those between
+  // the strings of a REG_MULTI_SZ) kept where they are; an empty text stays without one.
+  std::string bytes = data.bytes;
+  if (IsText(data.type)) {
+    if (!bytes.empty() && bytes.back() != '\0') bytes.push_back('\0');
+    const std::u16string units = Utf16FromUtf8(bytes);
+    bytes.assign(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t));
+  }
+  const LONG result =
+      RegSetValueExW(HandleOf(key), Wide(name).c_str(), 0, data.type,
+                     reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()));
   return result == ERROR_SUCCESS || Refused(result);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
+  const WideText wideName = Wide(name);
   DWORD type = 0, size = 0;
-  LONG result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type, nullptr, &size);
+  LONG result = RegQueryValueExW(HandleOf(key), wideName.c_str(), nullptr, &type, nullptr, &size);
   // The value may grow between asking for its size and reading it; a few tries, each with room
   // for at least twice as much, settle that without looping on a size that never fits.
   for (int attempt = 0; attempt < 8 && (result == ERROR_SUCCESS || result == ERROR_MORE_DATA);
        ++attempt) {
     DWORD capacity = size;
     data.bytes.assign(capacity, '\0');
-    result = RegQueryValueExA(HandleOf(key), name.c_str(), nullptr, &type,
+    result = RegQueryValueExW(HandleOf(key), wideName.c_str(), nullptr, &type,
                               reinterpret_cast<BYTE*>(&data.bytes[0]), &size);
     if (result == ERROR_SUCCESS) {
       data.bytes.resize(size);
       data.type = type;
+      if (IsText(type)) data.bytes = TextOfValue(data.bytes);
       return true;
     }
     if (size < 2 * capacity) size = 2 * capacity + 16;
@@ -129,25 +154,25 @@ bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& 
 }
 
 bool RemoveRegistryValue(RegistryKey key, const std::string& name) {
-  return RegDeleteValueA(HandleOf(key), name.c_str()) == ERROR_SUCCESS;
+  return RegDeleteValueW(HandleOf(key), Wide(name).c_str()) == ERROR_SUCCESS;
 }
 
 bool RegistrySubkeyNames(RegistryKey key, std::vector<std::string>& names) {
   names.clear();
-  char name[256];  // the longest key name Windows allows, and its zero
+  wchar_t name[256];  // the longest key name Windows allows, and its zero
   for (DWORD index = 0;; ++index) {
-    DWORD length = sizeof name;
+    DWORD length = 256;
     const LONG result =
-        RegEnumKeyExA(HandleOf(key), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        RegEnumKeyExW(HandleOf(key), index, name, &length, nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) return true;
     if (result != ERROR_SUCCESS) return false;
-    names.emplace_back(name, length);
+    names.push_back(Utf8(name, length));
   }
 }
 
 bool RemoveRegistryTree(RegistryKey key, const std::string& name) {
   // An empty name would open the key itself and empty it.
-  return !name.empty() && DeleteTree(HandleOf(key), name);
+  return !name.empty() && DeleteTree(HandleOf(key), Wide(name).c_str());
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "system/platform.h"
 #include "system/shell_link.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
@@ -14,22 +15,20 @@ bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
   // one more use, and the balancing CoUninitialize leaves it standing.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   HRESULT saved = E_FAIL;
-  IShellLinkA* shellLink = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  IShellLinkW* shellLink = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                  reinterpret_cast<void**>(&shellLink)))) {
-    shellLink->SetPath(link.Target.c_str());
-    shellLink->SetArguments(link.Arguments.c_str());
+    shellLink->SetPath(Wide(link.Target).c_str());
+    shellLink->SetArguments(Wide(link.Arguments).c_str());
     if (showCommand != 0) shellLink->SetShowCmd(static_cast<int>(showCommand));
-    shellLink->SetIconLocation(link.IconFile.c_str(), link.IconIndex);
+    shellLink->SetIconLocation(Wide(link.IconFile).c_str(), link.IconIndex);
     shellLink->SetHotkey(link.HotKey);
-    shellLink->SetWorkingDirectory(link.WorkingDirectory.c_str());
-    shellLink->SetDescription(link.Description.c_str());
+    shellLink->SetWorkingDirectory(Wide(link.WorkingDirectory).c_str());
+    shellLink->SetDescription(Wide(link.Description).c_str());
     IPersistFile* persistFile = nullptr;
     if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile,
                                             reinterpret_cast<void**>(&persistFile)))) {
-      wchar_t widePath[MAX_PATH];
-      if (MultiByteToWideChar(CP_ACP, 0, link.LinkFile.c_str(), -1, widePath, MAX_PATH) > 0)
-        saved = persistFile->Save(widePath, TRUE);
+      saved = persistFile->Save(Wide(link.LinkFile).c_str(), TRUE);
       persistFile->Release();
     }
     shellLink->Release();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "system/standard_streams.h"
+#include "system/win32/wide_text.h"
 
 namespace platform {
 
@@ -26,6 +27,17 @@ void Write(DWORD which, const std::string& text) {
   }
   const HANDLE handle = GetStdHandle(which);
   DWORD written = 0;
+  // A console shows characters, written to it as such; a file or a pipe gets the UTF-8 bytes.
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    const WideText wide = Wide(lines);
+    for (size_t at = 0; at < wide.size(); at += written)
+      if (!WriteConsoleW(handle, wide.c_str() + at, static_cast<DWORD>(wide.size() - at), &written,
+                         nullptr) ||
+          written == 0)
+        return;
+    return;
+  }
   for (size_t at = 0; at < lines.size(); at += written)
     if (!WriteFile(handle, lines.data() + at, static_cast<DWORD>(lines.size() - at), &written,
                    nullptr) ||
@@ -41,7 +53,7 @@ void ConnectStandardStreams() {
   if (output && error) return;
   // Fails, harmlessly, when there is no such console or the process has one already.
   AttachConsole(ATTACH_PARENT_PROCESS);
-  const HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
+  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                      0, nullptr);
   if (console == INVALID_HANDLE_VALUE) return;

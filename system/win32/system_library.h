@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// The library `name` (for example "version.dll") loaded by its full path in the system folder;
+// The library `name` (for example L"version.dll") loaded by its full path in the system folder;
 // null when it cannot be loaded. The library stays loaded for the rest of the process.
-HMODULE LoadSystemLibrary(const char* name);
+HMODULE LoadSystemLibrary(const wchar_t* name);
 
 // The routine `name` of `library` as a pointer of the routine's own type; null when the library
 // or the routine is missing.

@@ -16,6 +16,7 @@
 #include "system/platform.h"
 #include "system/registry.h"
 #include "tests/e2e/packing.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -78,7 +79,7 @@ class SetupFolder {
       const std::string command = std::string(ORVANTA_COPY_COMMAND) + " \"" + ORVANTA_EXECUTABLE +
                                   "\" \"" + CommandPathOf(temp_.Folder()) + "\" >" +
                                   CommandPathOf(temp_.PathOf("copy.out"));
-      EXPECT_EQ(std::system(command.c_str()), 0) << command;
+      EXPECT_EQ(RunShellCommand(command), 0) << command;
       platform::RemoveFile(temp_.PathOf("copy.out"));
     }
     WriteFiles(scenario, files, temp_);
@@ -133,7 +134,7 @@ class SetupFolder {
     const std::string command = environment + "\"" + CommandPathOf(temp_.PathOf(ExecutableName())) +
                                 "\" " + arguments + " >\"" + CommandPathOf(output) + "\" 2>\"" +
                                 CommandPathOf(errors) + "\"";
-    const int status = std::system(command.c_str());
+    const int status = RunShellCommand(command);
     const int exitCode = status >= 256 ? status >> 8 : status;
     std::string transcript;
     platform::ReadFileContents(output, transcript);
@@ -281,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "overinstall_merge", "cancel_during_copy",
                                      "failed_operations", "silent", "silent_usage",
                                      "answers_in_run", "unticked_in_log", "windows_names",
+                                     "code_page_names", "utf8_script",
                                      "endless_value", "user_folder_kept", "log_missing",
                                      "silent_missing_log", "silent_run_log", "shared_overinstall",
                                      "missing_script"),

@@ -1,5 +1,6 @@
-// A packed setup where people start it: a read-only folder, a folder whose name holds blanks and
-// accents; and a damaged download, which ends before the first page with the machine as it was.
+// A packed setup where people start it: a read-only folder, a folder whose name holds blanks,
+// accents and characters no single-byte code page has; a setup folder of such a name; and a
+// damaged download, which ends before the first page with the machine as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,7 +82,7 @@ TEST(PackedSetupPlaces, InstallsFromAReadOnlyFolderAndFromANameWithBlanksAndAcce
   const struct {
     const char* folder;
     bool readOnly;
-  } places[] = {{"read-only", true}, {"My Setup \xe9t\xe9 (1)", false}};
+  } places[] = {{"read-only", true}, {"My Setup \xC3\xA9t\xC3\xA9 \xE8\xA3\xBD\xE5\x93\x81 (1)", false}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.folder);
     TempFolder files, target, downloads;
@@ -103,6 +104,43 @@ TEST(PackedSetupPlaces, InstallsFromAReadOnlyFolderAndFromANameWithBlanksAndAcce
     platform::ListFolder(folder, beside);
     EXPECT_EQ(beside.size(), 1u);
     SetFileAttributeFlags(folder, false, false, false, false);
+    DeleteRegistryEntry(EntryKey(name), "");
+  }
+}
+
+// The setup as a folder, the executable beside its files, in a folder whose name no single-byte
+// code page spells: started without arguments, and with "-install install.dat" from inside that
+// folder, it finds its script, shows its licence and copies its file.
+TEST(SetupFolderNames, AFolderNamedOutsideEveryCodePageInstalls) {
+  for (const std::string arguments : {"", "-install install.dat"}) {
+    SCOPED_TRACE(arguments);
+    TempFolder files, target, downloads, scratch;
+    const std::string name = "Folder named " + std::to_string(arguments.size());
+    WriteProduct(files, name, target.PathOf("App"));
+    const std::string folder = downloads.PathOf("\xE8\xA3\xBD\xE5\x93\x81 Caf\xC3\xA9");
+    ASSERT_TRUE(CreateFolderPath(folder + "\\docs"));
+    for (const char* file : {"install.dat", "license.txt", "docs\\hello.txt"}) {
+      std::string contents;
+      ASSERT_TRUE(platform::ReadFileContents(files.PathOf(file), contents));
+      ASSERT_TRUE(platform::WriteFileContents(folder + "\\" + file, contents));
+    }
+    ASSERT_EQ(RunCommand(std::string(ORVANTA_COPY_COMMAND) + " \"" + ORVANTA_EXECUTABLE + "\" \"" +
+                         CommandPathOf(folder) + "\" >\"" +
+                         CommandPathOf(scratch.PathOf("copy.out")) + "\""),
+              0);
+    const std::string output = scratch.PathOf("run.out");
+    const std::string command =
+        ORVANTA_POSIX_SHELL
+            ? "cd \"" + CommandPathOf(folder) + "\" && ORVANTA_UI=headless ./" + ExecutableName() +
+                  " " + arguments + " >\"" + CommandPathOf(output) + "\""
+            : "cd /d \"" + folder + "\" && set ORVANTA_UI=headless&& " + ExecutableName() + " " +
+                  arguments + " >\"" + output + "\"";
+    EXPECT_EQ(RunCommand(command), 0) << command;
+    std::string transcript, installed;
+    platform::ReadFileContents(output, transcript);
+    EXPECT_NE(transcript.find("page\t1\tLicense"), std::string::npos) << transcript;
+    EXPECT_TRUE(platform::ReadFileContents(target.PathOf("App\\hello.txt"), installed));
+    EXPECT_EQ(installed, "hello from the package");
     DeleteRegistryEntry(EntryKey(name), "");
   }
 }

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "base/codepage.h"
 #include "system/platform.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -20,14 +20,14 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 std::string CommandPathOf(const std::string& windowsPath) {
   if (!ORVANTA_POSIX_SHELL) return windowsPath;
-  return Utf8FromAnsi(ReplaceAll(windowsPath.substr(2), "\\", "/"));
+  return ReplaceAll(windowsPath.substr(2), "\\", "/");
 }
 
 int RunCommand(const std::string& command) {
   // The Windows command interpreter takes away the first and the last quote of a command that
   // starts with one: a pair around the whole keeps the command's own.
   const std::string line = ORVANTA_POSIX_SHELL ? command : "\"" + command + "\"";
-  const int status = std::system(line.c_str());
+  const int status = RunShellCommand(line);
   return status >= 256 ? status >> 8 : status;
 }
 

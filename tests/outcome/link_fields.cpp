@@ -30,35 +30,18 @@ class ByteReader {
   uint32_t Get(size_t at, size_t width) const {
     return ReadLittleEndian(bytes_, at, static_cast<int>(width));
   }
-  // The zero-terminated 8-bit text at `at`, or false when no zero ends it.
+  // The zero-terminated 8-bit text at `at` (Windows-1252, the code page of the machine the posix
+  // layer stands for) in UTF-8, or false when no zero ends it.
   bool ZeroTerminated(size_t at, std::string& text) const {
     const size_t end = at < bytes_.size() ? bytes_.find('\0', at) : std::string::npos;
     if (end == std::string::npos) return false;
-    text = bytes_.substr(at, end - at);
+    text = Utf8FromAnsi(bytes_.substr(at, end - at));
     return true;
   }
 
  private:
   const std::string& bytes_;
 };
-
-// ANSI text for UTF-16 code units of the Basic Multilingual Plane, through UTF-8.
-std::string AnsiFromUtf16(const std::u16string& wide) {
-  std::string utf8;
-  for (char16_t unit : wide) {
-    if (unit < 0x80) {
-      utf8 += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      utf8 += static_cast<char>(0xC0 | unit >> 6);
-      utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | unit >> 12);
-      utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-      utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-  }
-  return AnsiFromUtf8(utf8);
-}
 
 // One StringData entry at `at`: a character count, then the characters, two bytes each in a
 // Unicode link. Wine's writer counts a terminating zero in, which the format does not have; it is
@@ -74,7 +57,13 @@ bool ReadStringData(const ByteReader& reader, size_t& at, bool unicode, std::str
     units += static_cast<char16_t>(reader.Get(at + i * width, width));
   at += count * width;
   if (!units.empty() && units.back() == 0) units.pop_back();
-  text = AnsiFromUtf16(units);
+  if (unicode) {
+    text = Utf8FromUtf16(units);
+  } else {
+    text.clear();
+    for (char16_t unit : units) text.push_back(static_cast<char>(unit));
+    text = Utf8FromAnsi(text);
+  }
   return true;
 }
 
@@ -101,7 +90,7 @@ bool ReadIdList(const std::string& bytes, const ByteReader& reader, size_t at, s
         std::u16string units;
         for (size_t i = 14; i + 2 <= size && itemReader.Get(i, 2) != 0; i += 2)
           units += static_cast<char16_t>(itemReader.Get(i, 2));
-        name = AnsiFromUtf16(units);
+        name = Utf8FromUtf16(units);
       } else if (!itemReader.ZeroTerminated(14, name)) {
         return false;
       }

@@ -22,6 +22,6 @@ struct LinkFields {
   std::string IdListKinds;
 };
 
-// Reads the fields from the bytes of a link file, texts in the ANSI code page. False when the bytes
+// Reads the fields from the bytes of a link file, texts in UTF-8. False when the bytes
 // are no link file or end inside a structure they announce.
 bool ReadLinkFields(const std::string& bytes, LinkFields& fields);

@@ -17,7 +17,7 @@ TEST(LinkFields, ReadsBackWhatThePlatformWrote) {
   TShellLink link;
   link.LinkFile = temp.PathOf("App.lnk");
   link.Target = temp.Write("app.exe", "MZ");
-  link.Description = "An app for G\xE9rard";  // é: the text comes back in the ANSI code page
+  link.Description = "An app for G\xC3\xA9rard \xE2\x80\x9C\xE4\xB8\xAD\xE2\x80\x9D";
   link.Arguments = "-quiet \"two words\"";
   link.WorkingDirectory = temp.Folder();
   link.IconFile = link.Target;

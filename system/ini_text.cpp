@@ -1,4 +1,4 @@
-#include "system/posix/ini_text.h"
+#include "system/ini_text.h"
 
 #include "base/codepage.h"
 #include "base/text.h"
@@ -43,16 +43,17 @@ size_t FindLastIn(const std::string& text, char ch, size_t begin, size_t end) {
   return end;
 }
 
-const char kUtf8Mark[] = "\xEF\xBB\xBF";
+// The UTF-8 text as the file holds it: unchanged in a file with the UTF-8 mark, in Windows-1252
+// in any other, where a character that code page cannot hold becomes "?", as Windows' profile
+// functions write it on a Western machine.
+std::string InFile(const std::string& utf8, bool utf8File) {
+  return utf8File ? utf8 : AnsiFromUtf8(utf8);
+}
 
-bool HasUtf8Mark(const std::string& text) { return text.compare(0, 3, kUtf8Mark) == 0; }
-
-// Whether text[begin, end), up to a NUL, names `wanted` (already in ANSI) but for A-Z case.
-// Compared in place: a write scans the whole file, so this runs once per line per write.
-bool NameEquals(const std::string& text, size_t begin, size_t end, const std::string& wanted,
-                bool utf8) {
+// Whether text[begin, end), up to a NUL, names `wanted` (in the file's encoding) but for A-Z
+// case. Compared in place: a write scans the whole file, so this runs once per line per write.
+bool NameEquals(const std::string& text, size_t begin, size_t end, const std::string& wanted) {
   end = CutAtNul(text, begin, end);
-  if (utf8) return EqualsIgnoreCase(AnsiFromUtf8(text.substr(begin, end - begin)), wanted);
   if (end - begin != wanted.size()) return false;
   for (size_t i = 0; i < wanted.size(); ++i)
     if (LowerChar(text[begin + i]) != LowerChar(wanted[i])) return false;
@@ -84,6 +85,7 @@ struct ProfileSpot {
   size_t equals = 0;   // the key line's first "=", or lineEnd when it has none
 };
 
+// Names `section` and `key` in the file's encoding.
 ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::string& section,
                              const std::string& key) {
   ProfileSpot spot;
@@ -104,7 +106,7 @@ ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::stri
         // "[ General ]" names the section General: blanks inside the brackets do not count.
         size_t nameBegin = begin + 1, nameEnd = close;
         TrimRange(text, nameBegin, nameEnd);
-        inSection = NameEquals(text, nameBegin, nameEnd, section, utf8);
+        inSection = NameEquals(text, nameBegin, nameEnd, section);
         if (inSection) {
           spot.sectionFound = true;
           spot.newKeyAt = pos;
@@ -118,7 +120,7 @@ ProfileSpot LocateProfileKey(const std::string& text, bool utf8, const std::stri
     size_t equals = FindIn(text, '=', begin, end);
     size_t nameEnd = equals;
     TrimRange(text, begin, nameEnd);
-    if (!NameEquals(text, begin, nameEnd, key, utf8)) continue;
+    if (!NameEquals(text, begin, nameEnd, key)) continue;
     spot.keyFound = true;
     spot.lineEnd = end;
     spot.equals = equals;
@@ -149,22 +151,45 @@ std::string LineEndOf(const std::string& text) {
 
 bool FindProfileValue(const std::string& iniText, const std::string& section,
                       const std::string& key, std::string& value) {
-  const bool utf8 = HasUtf8Mark(iniText);
-  const ProfileSpot spot = LocateProfileKey(iniText, utf8, Trimmed(section), Trimmed(key));
+  const bool utf8 = StartsWithUtf8Mark(iniText);
+  const ProfileSpot spot = LocateProfileKey(iniText, utf8, InFile(Trimmed(section), utf8),
+                                            InFile(Trimmed(key), utf8));
   if (!spot.keyFound || spot.equals == spot.lineEnd) return false;
   size_t begin = spot.equals + 1, end = spot.lineEnd;
   TrimRange(iniText, begin, end);
   std::string found = iniText.substr(begin, CutAtNul(iniText, begin, end) - begin);
-  value = utf8 ? AnsiFromUtf8(found) : found;
+  value = utf8 ? found : Utf8FromAnsi(found);
   return true;
 }
+
+namespace {
+
+// The text cut to at most 1023 characters' worth of bytes, never inside a UTF-8 sequence.
+void CutToProfileLimit(std::string& text) {
+  if (text.size() <= 1023) return;
+  size_t cut = 1023;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+}
+
+}  // namespace
 
 std::string ProfileResult(const std::string& value) {
   std::string result = value;
   if (result.size() >= 2 && (result[0] == '"' || result[0] == '\'') &&
       result.back() == result[0])
     result = result.substr(1, result.size() - 2);
-  if (result.size() > 1023) result.resize(1023);
+  CutToProfileLimit(result);
+  return result;
+}
+
+std::string ProfileStringFromText(const std::string& iniText, const std::string& section,
+                                  const std::string& key, const std::string& fallback) {
+  std::string value;
+  if (FindProfileValue(iniText, section, key, value)) return ProfileResult(value);
+  std::string result = fallback;
+  while (!result.empty() && result.back() == ' ') result.pop_back();
+  CutToProfileLimit(result);
   return result;
 }
 
@@ -172,10 +197,11 @@ bool WithProfileValue(const std::string& iniText, const std::string& section,
                       const std::string& key, const std::string& value, std::string& result) {
   const std::string wantedSection = Trimmed(section), wantedKey = Trimmed(key);
   if (wantedSection.empty()) return false;
-  const bool utf8 = HasUtf8Mark(iniText);
-  auto encoded = [utf8](const std::string& ansi) { return utf8 ? Utf8FromAnsi(ansi) : ansi; };
+  const bool utf8 = StartsWithUtf8Mark(iniText);
+  auto encoded = [utf8](const std::string& text) { return InFile(text, utf8); };
   const std::string newValue = encoded(value.substr(0, value.find('\0')));
-  const ProfileSpot spot = LocateProfileKey(iniText, utf8, wantedSection, wantedKey);
+  const ProfileSpot spot =
+      LocateProfileKey(iniText, utf8, encoded(wantedSection), encoded(wantedKey));
 
   if (spot.keyFound && spot.equals != spot.lineEnd) {
     size_t valueBegin = spot.equals + 1;
