@@ -21,6 +21,7 @@
 #include "frontends/headless/transcript.h"
 #include "script/script_module.h"
 #include "system/application.h"
+#include "system/host_arguments.h"
 #include "system/process_start.h"
 #include "system/standard_streams.h"
 
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   platform::ReportOversizeWritesAsFailures();
   ResetScriptModule();
-  std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+  std::vector<std::string> arguments = platform::HostArguments(argc, argv);
+  arguments.erase(arguments.begin());  // the program's own name
   const TrailingSwitches switches = TakeTrailingSwitches(arguments);
   const bool silent = switches.silent;
   const bool displayNamed = !kWindowNeedsDisplayVariable || !Environment("DISPLAY").empty() ||

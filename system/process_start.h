@@ -1,14 +1,7 @@
 #pragma once
 // What the process entry asks of the system before anything else happens. Never throws.
-#include <string>
-#include <vector>
 
 namespace platform {
-
-// The arguments the process was started with, after the program's own name, in UTF-8. `argv` is
-// what main was given; Windows' is in the ANSI code page, which cannot spell every name, so there
-// the arguments are taken from the wide command line instead, parsed by the same rules.
-std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // From now on every library the process loads, including those the system's own libraries load
 // on its behalf, comes from the system's folder only: never from the executable's folder, where an

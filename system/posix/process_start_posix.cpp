@@ -6,10 +6,6 @@
 
 namespace platform {
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + 1, argv + argc);
-}
-
 void LoadLibrariesFromSystemFolderOnly() {}
 
 // The file size limit (ulimit -f) sends SIGXFSZ, which ends the process; ignored, the write fails

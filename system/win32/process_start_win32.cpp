@@ -1,21 +1,10 @@
 // The library search restricted to the system folder, first thing at start.
 #include <windows.h>
-#include <shellapi.h>
 
 #include "system/process_start.h"
 #include "system/win32/system_library.h"
-#include "system/win32/wide_text.h"
 
 namespace platform {
-
-std::vector<std::string> ProgramArguments(int, char**) {
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  for (int i = 1; wide && i < count; ++i) arguments.push_back(Utf8(wide[i]));
-  LocalFree(wide);
-  return arguments;
-}
 
 void LoadLibrariesFromSystemFolderOnly() {
   // Present from Windows 8, and on Windows 7 and Vista with update KB2533623; looked up rather
