@@ -1,7 +1,6 @@
 #include "system/in_progress_name.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/text.h"
 
@@ -11,9 +10,13 @@ std::string InProgressName(const std::string& name, int attempt) {
   // FNV-1a: every byte of the name moves the digits, and it is the same on every system.
   uint32_t hash = 2166136261u;
   for (unsigned char c : folded) hash = (hash ^ c) * 16777619u;
-  char text[16];
-  std::snprintf(text, sizeof text, "~%06x.%03d", static_cast<unsigned>(hash & 0xFFFFFFu),
-                attempt % kInProgressNameTries);
+  // "~" and six hexadecimal digits of the hash, "." and the attempt in three decimal digits,
+  // spelt by hand: the formatted printing of the Windows runtime costs the executable 26 KB.
+  std::string text = "~000000.000";
+  for (size_t digit = 6; digit >= 1; --digit, hash >>= 4)
+    text[digit] = "0123456789abcdef"[hash & 15];
+  for (int digit = 10, number = attempt % kInProgressNameTries; digit >= 8; --digit, number /= 10)
+    text[digit] = static_cast<char>('0' + number % 10);
   return text;
 }
 

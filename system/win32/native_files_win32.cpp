@@ -164,7 +164,7 @@ OpenFilePtr CreateNewFile(const std::string& path, const OpenFile*) {
 }
 
 OpenFilePtr OpenForAppending(const std::string& path) {
-  return Wrap(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  return Wrap(CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
