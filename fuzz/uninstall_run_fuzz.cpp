@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TPrepareForm splash;
   const std::vector<Response> noResponses;
   HeadlessApplication application(form, noResponses, [](const std::string&) {});
-  RunProcessUnder(application, {"-uninstall", kLogPath}, form, splash, true);
+  RunOptions silent;
+  silent.silent = true;
+  RunProcessUnder(application, {"-uninstall", kLogPath}, form, splash, silent);
   if (!sandbox.SentinelIntact()) __builtin_trap();
   return 0;
 }
