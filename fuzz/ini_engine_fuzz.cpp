@@ -1,10 +1,12 @@
 // Reads and writes keys in arbitrary INI text the way our INI engine does: nothing may crash, and
-// a value just written must be the one read back.
+// a value just written must be the one read back. Names and values are UTF-8 on the engine's side;
+// the value is any Windows-1252 text, which a file of either encoding can hold.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "base/codepage.h"
 #include "system/ini_text.h"
 
 namespace {
@@ -29,13 +31,13 @@ std::string StorableValue(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  static const char* const kSections[] = {"general", " Main ", "CAF\xC9", "a]b"};
-  static const char* const kKeys[] = {"name", " Key ", "", "\xE9t\xE9", "x y"};
+  static const char* const kSections[] = {"general", " Main ", "CAF\xC3\x89", "a]b"};
+  static const char* const kKeys[] = {"name", " Key ", "", "\xC3\xA9t\xC3\xA9", "x y"};
   const char* section = kSections[data[0] % 4];
   const char* key = kKeys[data[1] % 5];
   const char* rest = reinterpret_cast<const char*>(data) + 3;
   const size_t valueSize = std::min<size_t>(data[2] % 32, size - 3);
-  const std::string value = StorableValue(std::string(rest, valueSize));
+  const std::string value = Utf8FromAnsi(StorableValue(std::string(rest, valueSize)));
   const std::string text(rest + valueSize, size - 3 - valueSize);
 
   std::string found, written, readBack;
