@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/quoted_argument.h"
 #include "base/text.h"
 #include "base/version.h"
 #include "frontends/headless/transcript.h"
@@ -13,34 +14,17 @@ std::string NowInUtc() {
   const std::time_t now = std::time(nullptr);
   char text[32] = "";
   // The process has one thread here, so the shared result of gmtime is safe.
-  if (const std::tm* utc = std::gmtime(&now)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", utc);
+  if (const std::tm* utc = std::gmtime(&now))
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", utc);
   return text;
-}
-
-// An argument as the Windows command line parser reads it back: quoted when it must be, with the
-// backslashes before a quote doubled.
-std::string Quoted(const std::string& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, '\\');
-  return quoted + "\"";
 }
 
 }  // namespace
 
 std::string CommandLineText(const std::vector<std::string>& commandLine) {
   std::string text;
-  for (const std::string& argument : commandLine) text += (text.empty() ? "" : " ") + Quoted(argument);
+  for (const std::string& argument : commandLine)
+    text += (text.empty() ? "" : " ") + QuotedArgument(argument);
   return text;
 }
 

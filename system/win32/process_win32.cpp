@@ -2,38 +2,16 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "base/quoted_argument.h"
 #include "system/platform_process.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {
 
-namespace {
-
-// One argument as the C runtime's command-line parser takes it back: quoted when it holds blanks
-// or quotes, with the backslashes before a quote doubled and the quote escaped.
-std::string QuoteArgument(const std::string& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted.push_back(c);
-  }
-  quoted.append(2 * backslashes, '\\');
-  return quoted + "\"";
-}
-
-}  // namespace
-
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                   bool wait) {
-  std::string commandLine = QuoteArgument(program);
-  for (const std::string& argument : arguments) commandLine += " " + QuoteArgument(argument);
+  std::string commandLine = QuotedArgument(program);
+  for (const std::string& argument : arguments) commandLine += " " + QuotedArgument(argument);
   // CreateProcessW may write into the command line, so it gets a buffer of its own.
   WideText wideLine = Wide(commandLine);
   STARTUPINFOW startup = {};
