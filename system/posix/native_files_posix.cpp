@@ -241,10 +241,18 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
 }
 
 bool NameNewFile(OpenFile& file) {
-  // Naming a descriptor needs no privilege through its /proc link.
+  const char* name = file.intendedName.c_str();
+  // The descriptor itself names the file where the process may do so (it may read any folder);
+  // elsewhere the system refuses that once (ENOENT), and its /proc link, which needs no privilege,
+  // names it from then on.
+  static bool descriptorRefused = false;
+  if (!descriptorRefused) {
+    if (linkat(file.fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOENT && errno != EPERM) return false;
+    descriptorRefused = true;
+  }
   const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
-  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.intendedName.c_str(),
-                AT_SYMLINK_FOLLOW) == 0;
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
