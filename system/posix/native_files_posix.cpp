@@ -242,9 +242,10 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
 
 bool NameNewFile(OpenFile& file) {
   const char* name = file.intendedName.c_str();
-  // The descriptor itself names the file where the process may do so (it may read any folder);
-  // elsewhere the system refuses that once (ENOENT), and its /proc link, which needs no privilege,
-  // names it from then on.
+  // The descriptor itself names the file where the system lets the process do that (Linux 6.10
+  // and later for a file it opened; before, only a process that may read any folder), which saves
+  // the walk of a /proc path. Where it refuses, once (ENOENT), the descriptor's /proc link, which
+  // needs no privilege, names the files from then on.
   static bool descriptorRefused = false;
   if (!descriptorRefused) {
     if (linkat(file.fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return true;
