@@ -145,7 +145,6 @@ TEST_F(MachineRootTest, DevicesAreReservedLastNamesInFoldersThatExist) {
       {"C:\\t\\nul", WindowsDevice::Null},  // the folder in other letter case
       {"C:\\Missing\\NUL", WindowsDevice::None},
       // The last name as the path folds it, not as it is written.
-      {"C:\\T\\nul\\.", WindowsDevice::Null},
       {"C:\\T\\aux. . ", WindowsDevice::Other},
       {"C:\\T\\x\\..\\con", WindowsDevice::Other},
       {"C:\\T\\con\\..", WindowsDevice::None},

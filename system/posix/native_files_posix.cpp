@@ -226,8 +226,8 @@ const char kTextLineEnd[] = "\n";
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
   // What a write to this name that died left beside it is taken over by the copy beside it, which
   // also clears it; an unnamed file would leave it there.
-  const std::string beside = InProgressPath(destination, 0);
-  const std::string leftover = beside.substr(beside.find_last_of("\\/:") + 1);
+  const std::string leftover =
+      InProgressName(destination.substr(destination.find_last_of("\\/:") + 1), 0);
   bool leftoverThere = false;
   const HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
   const size_t slash = entry.path.rfind('/');
