@@ -133,9 +133,10 @@ TEST(ProfileString, WritesFindTheSameSectionsAsReads) {
 // every character; any other holds the machine's code page, where Greek and Chinese become "?"
 // (the tests' machines are Western ones).
 TEST(ProfileString, FilesKeepTheirEncodingAndWhatItCanHold) {
-  const std::string anyText = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xE4\xB8\xAD "
-                              "\xC3\xA9";  // Greek, Chinese, e acute
-  const std::string westernText = "????? ? \xC3\xA9";
+  // Greek and Chinese without a look-alike in Windows-1252 (Windows writes "a" for an alpha), and
+  // an e acute.
+  const std::string anyText = "\xCE\xAD\xCE\xB3 \xE4\xB8\xAD \xC3\xA9";
+  const std::string westernText = "?? ? \xC3\xA9";
   auto utf16 = [](const std::u16string& text) {
     std::string bytes = "\xFF\xFE";
     for (char16_t unit : text) {
