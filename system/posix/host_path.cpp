@@ -59,10 +59,12 @@ std::string WithoutTrailingDotsAndBlanks(const std::string& name) {
   return end == std::string::npos ? "" : name.substr(0, end + 1);
 }
 
-// Whether the first `length` characters of `name` are `lower` (a lower-case name) but for A-Z case.
-bool StartsAs(const std::string& name, size_t length, const char* lower) {
+// Whether the first `length` characters of `name`, A-Z case aside, are the whole of `lower` (a
+// lower-case name).
+bool StemIs(const std::string& name, size_t length, const char* lower) {
   for (size_t i = 0; i < length; ++i, ++lower) {
-    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (*lower == '\0' || c != *lower) return false;
   }
   return *lower == '\0';
@@ -73,11 +75,11 @@ WindowsDevice DeviceOf(const std::string& name) {
   // The device's name runs to the first "." or ":", without the blanks before it.
   size_t end = std::min(name.find_first_of(".:"), name.size());
   while (end > 0 && name[end - 1] == ' ') --end;
-  if (StartsAs(name, end, "nul")) return WindowsDevice::Null;
+  if (StemIs(name, end, "nul")) return WindowsDevice::Null;
   for (const char* other : {"con", "prn", "aux", "conin$", "conout$"})
-    if (StartsAs(name, end, other)) return WindowsDevice::Other;
+    if (StemIs(name, end, other)) return WindowsDevice::Other;
   const bool numbered = end == 4 && name[3] >= '1' && name[3] <= '9';
-  if (numbered && (StartsAs(name, 3, "com") || StartsAs(name, 3, "lpt")))
+  if (numbered && (StemIs(name, 3, "com") || StemIs(name, 3, "lpt")))
     return WindowsDevice::Other;
   return WindowsDevice::None;
 }
