@@ -86,10 +86,14 @@ std::string EnginePath(const fs::path& path) {
 WingetPackage PackageOfScript(const fs::path& script, const Options& options,
                               const std::string& stub) {
   const ScriptIni ini(EnginePath(script));
-  auto general = [&ini](const char* key) { return ReadGeneralKey(ini, key); };
+  // None of the keys read here is one whose variables are expanded.
+  const TVariableTable noVariables;
+  auto general = [&ini, &noVariables](const char* key) {
+    return ReadGeneralKey(ini, key, noVariables);
+  };
   WingetPackage package;
   package.name = general("deinstallname");
-  package.productCode = UninstallEntryKeyName(ReadGeneralKey(ini, "deinstallname"));
+  package.productCode = UninstallEntryKeyName(general("deinstallname"));
   package.version = general("displayversion");
   package.publisher = general("publisher");
   package.publisherUrl = general("url");
