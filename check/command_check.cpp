@@ -78,6 +78,14 @@ void CheckFullPath(const Script& script, const CommandSpec& spec, const ScriptLi
                           "; begin it with a folder variable such as $instdir$ or a drive");
 }
 
+// The type word of a line that writes a typed value: the field the table gives that kind.
+const std::string& TypeWordOf(const CommandSpec& spec, const ScriptLine& line) {
+  static const std::string kNone;
+  for (size_t index = 1; index <= spec.Fields.size(); ++index)
+    if (spec.Fields[index - 1].Kind == FieldKind::TypeWord) return line.Field(index);
+  return kNone;
+}
+
 void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, int number,
                 Diagnostics& out) {
   const CommandField& field = spec.Fields[index - 1];
@@ -100,7 +108,7 @@ void CheckValue(const CommandSpec& spec, const ScriptLine& line, size_t index, i
                               " ends the run with a conversion error");
       return;
     case FieldKind::Value:
-      if (LowerAscii(line.Field(1)) == "int" && !IsNumber(value))
+      if (LowerAscii(TypeWordOf(spec, line)) == "int" && !IsNumber(value))
         out.Error(number, name() + " must be a decimal number with the type int; " + quoted() +
                               " ends the run with a conversion error");
       return;
@@ -183,7 +191,7 @@ void CheckCommand(const Script& script, const CommandSpec& spec, const ScriptLin
 
 // A line whose first field names no command: an assignment, or a command word gone wrong.
 void CheckNoCommand(const ScriptLine& line, int number, Diagnostics& out) {
-  const std::string word = Script::Shown(line.Field(0));
+  const std::string word = Script::Shown(line.Head());
   const std::string nearest = NearestWord(word, CommandWords());
   if (!line.ResultVariable.empty()) {
     if (!nearest.empty())
@@ -214,7 +222,7 @@ void CheckCommands(const ScriptUnderCheck& script, Diagnostics& out) {
       // A header inside a section is another section run into, which the layout check reports.
       if (!checked.insert(line.Number).second || !HeaderForm(line.Text).empty()) continue;
       const ScriptLine& parsed = script.Parsed(line);
-      if (Script::HasVariable(parsed.Field(0))) continue;
+      if (Script::HasVariable(parsed.Head())) continue;
       if (const CommandSpec* spec = FindCommand(parsed.Word))
         CheckCommand(script, *spec, parsed, line.Number, out);
       else

@@ -1,6 +1,7 @@
 #include "check/payload.h"
 
 #include "base/text.h"
+#include "script/command_table.h"
 #include "system/platform.h"
 #include "system/versions.h"
 
@@ -29,11 +30,12 @@ void CheckPayload(const ScriptUnderCheck& script, Diagnostics& out) {
     for (const NumberedLine& line : section.Section->Lines) {
       const ScriptLine& parsed = script.Parsed(line);
       if (parsed.Word != Command::CopyFile) continue;
-      const std::string source = PayloadPath(script, parsed.Field(1));
+      const std::string source = PayloadPath(script, parsed.Field(CopyFileField::Source));
       if (source.empty()) continue;
       if (!platform::FileExists(source))
         out.Error(line.Number, "the source " + source + " does not exist: the line copies nothing");
-      else if (parsed.Field(3) == "1" && ReadVersionString(source, "FileVersion").empty())
+      else if (parsed.Field(CopyFileField::OverwriteRule) == "1" &&
+               ReadVersionString(source, "FileVersion").empty())
         out.Warning(line.Number, "the source " + source +
                                      " has no version resource, so overwrite rule 1 never "
                                      "replaces a file already at the destination with it (versions "

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/text.h"
+#include "script/command_table.h"
 #include "script/section_reader.h"
 
 namespace {
@@ -78,14 +79,16 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
   switch (line.Word) {
     case Command::CopyFile:
     case Command::Link: {
-      const std::string& file = line.Field(line.Word == Command::CopyFile ? 2 : 1);
+      const bool copy = line.Word == Command::CopyFile;
+      const std::string& file =
+          copy ? line.Field(CopyFileField::Destination) : line.Field(LinkField::LinkFile);
       made(file);
       sides.files.push_back({LowerAscii(file), number, Script::Shown(file),
-                             line.Word == Command::CopyFile && line.Field(4) == "1"});
+                             copy && line.Field(CopyFileField::SharedFlag) == "1"});
       return;
     }
     case Command::IniWrite: {
-      const std::string& file = line.Field(2);
+      const std::string& file = line.Field(IniWriteField::IniFile);
       made(file);
       // A name without a folder is one of the Windows folder's files, which others may share.
       const bool own = file.find('\\') != std::string::npos || Script::HasVariable(file);
@@ -96,19 +99,20 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
       return;
     }
     case Command::CreateDir: {
-      const std::string key = FolderKey(line.Field(1));
+      const std::string& folder = line.Field(CreateDirField::Folder);
+      const std::string key = FolderKey(folder);
       sides.madeFolders.insert(key);
-      for (const std::string& folder : Folders(key)) sides.madeFolders.insert(folder);
-      sides.folders.push_back({key, number, Script::Shown(line.Field(1))});
+      for (const std::string& parent : Folders(key)) sides.madeFolders.insert(parent);
+      sides.folders.push_back({key, number, Script::Shown(folder)});
       return;
     }
     case Command::RegWrite: {
-      for (const std::string& key : KeyAndParents(line.Field(2))) sides.madeKeys.insert(key);
-      const std::string value = LowerAscii(line.Field(2)) + "|" + LowerAscii(line.Field(3));
+      const std::string& key = line.Field(RegWriteField::RegistryKey);
+      const std::string& name = line.Field(RegWriteField::ValueName);
+      for (const std::string& part : KeyAndParents(key)) sides.madeKeys.insert(part);
       sides.values.push_back(
-          {value, number,
-           Script::Shown(line.Field(2)) + ", " +
-               (line.Field(3).empty() ? "(default)" : Script::Shown(line.Field(3)))});
+          {LowerAscii(key) + "|" + LowerAscii(name), number,
+           Script::Shown(key) + ", " + (name.empty() ? "(default)" : Script::Shown(name))});
       return;
     }
     default:
@@ -119,24 +123,31 @@ void AddMade(Sides& sides, const ScriptLine& line, int number) {
 void AddRemoved(Sides& sides, const ScriptLine& line, int number) {
   switch (line.Word) {
     case Command::DelFile:
-      sides.removedFiles.insert(LowerAscii(line.Field(1)));
-      sides.deletedFiles.push_back(
-          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1)), line.Field(2) == "1"});
-      return;
-    case Command::DelDir: {
-      const std::string key = FolderKey(line.Field(1));
-      (line.Field(2) == "0" ? sides.removedTrees : sides.removedFolders).insert(key);
-      sides.deletedFolders.push_back({key, number, Script::Shown(line.Field(1))});
+    {
+      const std::string& file = line.Field(DelFileField::File);
+      sides.removedFiles.insert(LowerAscii(file));
+      sides.deletedFiles.push_back({LowerAscii(file), number, Script::Shown(file),
+                                    line.Field(DelFileField::SharedFlag) == "1"});
       return;
     }
-    case Command::RegDel:
-      if (line.Field(2).empty())
-        sides.removedKeys.insert(LowerAscii(line.Field(1)));
-      else
-        sides.removedValues.insert(LowerAscii(line.Field(1)) + "|" + LowerAscii(line.Field(2)));
-      sides.deletedKeys.push_back(
-          {LowerAscii(line.Field(1)), number, Script::Shown(line.Field(1))});
+    case Command::DelDir: {
+      const std::string& folder = line.Field(DelDirField::Folder);
+      const std::string key = FolderKey(folder);
+      const bool tree = line.Field(DelDirField::Mode) == "0";
+      (tree ? sides.removedTrees : sides.removedFolders).insert(key);
+      sides.deletedFolders.push_back({key, number, Script::Shown(folder)});
       return;
+    }
+    case Command::RegDel: {
+      const std::string& key = line.Field(RegDelField::RegistryKey);
+      const std::string& name = line.Field(RegDelField::ValueName);
+      if (name.empty())
+        sides.removedKeys.insert(LowerAscii(key));
+      else
+        sides.removedValues.insert(LowerAscii(key) + "|" + LowerAscii(name));
+      sides.deletedKeys.push_back({LowerAscii(key), number, Script::Shown(key)});
+      return;
+    }
     default:
       return;
   }

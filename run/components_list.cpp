@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "script/command_table.h"
 #include "script/script_error.h"
 #include "wizard/size_text.h"
 
@@ -42,7 +43,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
       // Expanded once more before it is parsed again, as the list's own lines are.
       std::string expanded = text;
       run.VariableTable.Expand(expanded);
-      size += fileSizeOf(run.Parse(expanded).Field(1));
+      size += fileSizeOf(run.Parse(expanded).Field(CopyFileField::Source));
     }
   }
   item.Sub(SubValue::SizeBytes) = std::to_string(size);

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "run/held_text.h"
 #include "run/source_sizes.h"
+#include "script/command_table.h"
 #include "script/script_error.h"
 #include "system/file_operations.h"
 
@@ -45,7 +46,8 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunConte
       if (held > limit)
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");
-      if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
+      if (line.Word == Command::CopyFile)
+        work.Blocks += sizes.Of(line.Field(CopyFileField::Source)) / kCopyBlockSize;
       work.Lines.push_back(std::move(line));
       work.Places.push_back({section, i});
     }
@@ -61,10 +63,12 @@ int ProgressMaximum(size_t lines, int64_t blocks) {
 
 std::string StatusTextFor(const ScriptLine& line) {
   switch (line.Word) {
-    case Command::CopyFile: return "Creating file '" + FileNamePart(line.Field(2)) + "'...";
+    case Command::CopyFile:
+      return "Creating file '" + FileNamePart(line.Field(CopyFileField::Destination)) + "'...";
     case Command::Link: return "Creating Shell Links...";
     case Command::ShellExec: return "Executing external program...";
-    case Command::DelFile: return "Deleting file '" + FileNamePart(line.Field(1)) + "'...";
+    case Command::DelFile:
+      return "Deleting file '" + FileNamePart(line.Field(DelFileField::File)) + "'...";
     case Command::RegDel: return "Deleting Registry Keys...";
     case Command::DelDir: return "Deleting folders...";
     case Command::CreateDir: return "Creating folders...";
