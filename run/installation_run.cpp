@@ -66,7 +66,7 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.StatLabel.SetText(status);
     App().ProcessMessages();
-    ExecuteCommand(line, run);
+    ExecuteCommand(std::move(line), run);
     run.AtWork = {};
     done += kUnitsPerLine;
     form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <utility>
+#include <variant>
 
 #include "base/text.h"
+#include "script/command_table.h"
 #include "script/script_error.h"
 #include "system/application.h"
 #include "system/file_operations.h"
@@ -48,12 +50,15 @@ void Record(RunContext& run, const ScriptLine& line, const std::string& what, Ou
 }
 
 // Writes `text` through `write` as the type word asks; an unknown type word writes nothing, which
-// is no failure of the write.
-Outcome WriteTyped(TypeWord type, const std::string& text,
+// is no failure of the write. The text is lent to the written value, not copied into it.
+Outcome WriteTyped(TypeWord type, std::string& text,
                    const std::function<Outcome(const Variant&, ValueKind)>& write) {
   if (type == TypeWord::Unknown) return Done();
   if (type == TypeWord::Int) return write(RequireInt(text), vkInteger);
-  return write(text, vkString);
+  Variant value(std::move(text));
+  const Outcome written = write(value, vkString);
+  text = std::move(std::get<std::string>(value));
+  return written;
 }
 
 // Reads through `read` as the type word asks: "int" gives decimal text, "bol" defaults to "0",
@@ -68,17 +73,16 @@ std::string ReadTyped(TypeWord type, const std::function<Variant(const Variant&,
   return "";
 }
 
-// The comparison of iniread and regread, from the field holding the mode onwards: mode 1 replaces
-// a result equal to the comparison text, mode 2 one that differs; then the error text and the
-// stop flag take effect.
-std::string Compared(const std::string& result, const ScriptLine& line, size_t modeField,
-                     const RunContext& run) {
-  const int32_t mode = RequireInt(line.Field(modeField));
-  const bool equal = EqualsIgnoreCase(result, line.Field(modeField + 1));
+// The comparison of iniread and regread: mode 1 replaces a result equal to the comparison text,
+// mode 2 one that differs; then the error text and the stop flag take effect.
+template <typename Name>
+std::string Compared(const std::string& result, const ScriptLine& line, const RunContext& run) {
+  const int32_t mode = RequireInt(line.Field(Name::ComparisonMode));
+  const bool equal = EqualsIgnoreCase(result, line.Field(Name::ComparisonText));
   if (!((mode == 1 && equal) || (mode == 2 && !equal))) return result;
-  if (!line.Field(modeField + 3).empty()) ShowError(line.Field(modeField + 3));
-  if (Flag(line.Field(modeField + 4))) run.StopRequested = true;
-  return line.Field(modeField + 2);
+  if (!line.Field(Name::ErrorText).empty()) ShowError(line.Field(Name::ErrorText));
+  if (Flag(line.Field(Name::StopFlag))) run.StopRequested = true;
+  return line.Field(Name::Replacement);
 }
 
 void Tell(const RunContext& run, const std::string& text) {
@@ -100,28 +104,31 @@ void RecordMade(const RunContext& run, const std::vector<std::string>& missing,
 }
 
 std::string Link(const ScriptLine& line, RunContext& run) {
-  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(line.Field(1)));
-  CreateFolderPath(FolderPart(line.Field(1)));
+  const std::string folder = FolderPart(line.Field(LinkField::LinkFile));
+  const std::vector<std::string> missing = FoldersToRecord(run, folder);
+  CreateFolderPath(folder);
   TShellLink link;
-  link.LinkFile = line.Field(1);
-  link.Description = line.Field(2);
-  link.Target = line.Field(3);
-  link.Arguments = line.Field(4);
-  link.WorkingDirectory = line.Field(5);
-  link.IconFile = line.Field(6);
-  link.IconIndex = RequireInt(line.Field(7));
-  link.ShowMode = line.Field(8) == "0" ? 1 : line.Field(8) == "2" ? 2 : 0;
-  link.HotKey = static_cast<uint16_t>(line.Field(9).empty() ? 0 : RequireInt(line.Field(9)));
+  link.LinkFile = line.Field(LinkField::LinkFile);
+  link.Description = line.Field(LinkField::Description);
+  link.Target = line.Field(LinkField::Target);
+  link.Arguments = line.Field(LinkField::Arguments);
+  link.WorkingDirectory = line.Field(LinkField::WorkingFolder);
+  link.IconFile = line.Field(LinkField::IconFile);
+  link.IconIndex = RequireInt(line.Field(LinkField::IconIndex));
+  const std::string& state = line.Field(LinkField::WindowState);
+  link.ShowMode = state == "0" ? 1 : state == "2" ? 2 : 0;
+  const std::string& hotKey = line.Field(LinkField::HotKey);
+  link.HotKey = static_cast<uint16_t>(hotKey.empty() ? 0 : RequireInt(hotKey));
   const Outcome created = CreateShellLink(link);
   Record(run, line, link.LinkFile, created);
   RecordMade(run, missing, created ? link.LinkFile : std::string());
-  return line.Field(0);
+  return line.Head();
 }
 
 std::string Quit(const ScriptLine& line, const RunContext& run) {
   run.StopRequested = true;
   App().CloseMainForm();
-  return line.Field(0);
+  return line.Head();
 }
 
 // Only the rules 1 to 3 look at an existing destination; any other rule copies over it, so the
@@ -164,23 +171,27 @@ void CountSharedUse(const std::string& file, const RunContext& run) {
 }
 
 std::string CopyFile(const ScriptLine& line, RunContext& run) {
-  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(line.Field(2)));
-  const bool copied = CopyAllowed(line.Field(1), line.Field(2), line.Field(3)) &&
-                      CopyIntoFolder(line, line.Field(1), line.Field(2), run);
-  RecordMade(run, missing, copied ? line.Field(2) : std::string());
-  if (Flag(line.Field(5))) RegisterServer(line.Field(2));
-  if (Flag(line.Field(4))) CountSharedUse(line.Field(2), run);
-  return line.Field(2);
+  const std::string& source = line.Field(CopyFileField::Source);
+  const std::string& destination = line.Field(CopyFileField::Destination);
+  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(destination));
+  const bool copied = CopyAllowed(source, destination, line.Field(CopyFileField::OverwriteRule)) &&
+                      CopyIntoFolder(line, source, destination, run);
+  RecordMade(run, missing, copied ? destination : std::string());
+  if (Flag(line.Field(CopyFileField::RegisterFlag))) RegisterServer(destination);
+  if (Flag(line.Field(CopyFileField::SharedFlag))) CountSharedUse(destination, run);
+  return destination;
 }
 
 std::string ShellExec(const ScriptLine& line, RunContext& run) {
-  const std::string program = SetupFiles().PathToOpen(line.Field(1));
-  if (!platform::ShellOpen(program, line.Field(2), FolderPart(program))) {
-    Record(run, line, line.Field(1), FailedNow());
-    if (!line.Field(3).empty()) ShowError(line.Field(3));
-    if (Flag(line.Field(4))) run.StopRequested = true;
+  const std::string& file = line.Field(ShellExecField::File);
+  const std::string program = SetupFiles().PathToOpen(file);
+  if (!platform::ShellOpen(program, line.Field(ShellExecField::Parameters), FolderPart(program))) {
+    Record(run, line, file, FailedNow());
+    const std::string& errorText = line.Field(ShellExecField::ErrorText);
+    if (!errorText.empty()) ShowError(errorText);
+    if (Flag(line.Field(ShellExecField::StopFlag))) run.StopRequested = true;
   }
-  return line.Field(1);
+  return file;
 }
 
 bool IsRunningLog(const RunContext& run, const std::string& path) {
@@ -197,28 +208,28 @@ void WaitForRunningLog(RunContext& run, const ScriptLine& line, const std::strin
 }
 
 std::string DelFile(const ScriptLine& line, RunContext& run) {
-  if (IsRunningLog(run, line.Field(1))) {
+  const std::string& file = line.Field(DelFileField::File);
+  if (IsRunningLog(run, file)) {
     run.RunningLogToGo = true;
-    return line.Field(1);
+    return file;
   }
-  if (Flag(line.Field(2))) {
+  if (Flag(line.Field(DelFileField::SharedFlag))) {
     // A use is counted down once however often the uninstall runs; counted down before, the file
     // goes only if no count of it is left (its last use was given up then, and the file stayed).
-    const bool first = !run.FirstRelease || run.FirstRelease(line.Field(1));
-    if (first ? !ReleaseSharedFile(line.Field(1)) : !SharedFileUncounted(line.Field(1)))
-      return line.Field(1);
+    const bool first = !run.FirstRelease || run.FirstRelease(file);
+    if (first ? !ReleaseSharedFile(file) : !SharedFileUncounted(file)) return file;
   }
-  if (Flag(line.Field(3))) UnregisterServer(line.Field(1));
-  Record(run, line, line.Field(1), ForceDeleteFile(line.Field(1)));
-  return line.Field(1);
+  if (Flag(line.Field(DelFileField::UnregisterFlag))) UnregisterServer(file);
+  Record(run, line, file, ForceDeleteFile(file));
+  return file;
 }
 
 // A key is named by its path, a value by the path and its name ("HKCU\Software\Tool,Path").
 std::string RegDel(const ScriptLine& line, RunContext& run) {
-  const std::string what =
-      line.Field(2).empty() ? line.Field(1) : line.Field(1) + "," + line.Field(2);
-  Record(run, line, what, DeleteRegistryEntry(line.Field(1), line.Field(2)));
-  return line.Field(1);
+  const std::string& key = line.Field(RegDelField::RegistryKey);
+  const std::string& name = line.Field(RegDelField::ValueName);
+  Record(run, line, name.empty() ? key : key + "," + name, DeleteRegistryEntry(key, name));
+  return key;
 }
 
 // What a tree removal left of `folder`, in the status line's words: the first few of what was
@@ -236,8 +247,8 @@ std::string KeptText(const std::string& folder, const std::vector<std::string>& 
 // A tree removal never takes a folder of the system or the user, and in an uninstall takes only
 // what the installation made; what stays for that reason is said, and is no failure.
 std::string DelDir(const ScriptLine& line, RunContext& run) {
-  const std::string folder = AddTrailingBackslash(line.Field(1));
-  const bool tree = line.Field(2) == "0";
+  const std::string folder = AddTrailingBackslash(line.Field(DelDirField::Folder));
+  const bool tree = line.Field(DelDirField::Mode) == "0";
   if (tree && !folder.empty() && HoldsKnownFolder(folder)) {
     Tell(run, "Kept " + folder + ": a folder of the system or of the user");
   } else if (tree && run.Installed) {
@@ -255,54 +266,63 @@ std::string DelDir(const ScriptLine& line, RunContext& run) {
 }
 
 std::string CreateDir(const ScriptLine& line, RunContext& run) {
-  const std::string folder = AddTrailingBackslash(line.Field(1));
+  const std::string folder = AddTrailingBackslash(line.Field(CreateDirField::Folder));
   const std::vector<std::string> missing = FoldersToRecord(run, folder);
   Record(run, line, folder, CreateFolderPath(folder));
   RecordMade(run, missing, std::string());
   return folder;
 }
 
-std::string IniWrite(const ScriptLine& line, RunContext& run) {
+std::string IniWrite(ScriptLine& line, RunContext& run) {
+  const std::string& ini = line.Field(IniWriteField::IniFile);
+  const std::string& section = line.Field(IniWriteField::Section);
+  const std::string& key = line.Field(IniWriteField::Key);
+  std::string text = line.TakeField(IniWriteField::Value);
   // A file named without a folder lies in the Windows folder, shared by all: never the product's.
-  const std::string file = FolderPart(line.Field(2)).empty() ? std::string() : line.Field(2);
+  const std::string file = FolderPart(ini).empty() ? std::string() : ini;
   const bool isNew = run.Made && !file.empty() && !platform::FileExists(file);
-  const Outcome written =
-      WriteTyped(TypeOf(line.Field(1)), line.Field(5), [&](const Variant& value, ValueKind kind) {
-        return WriteIniValue(line.Field(2), line.Field(3), line.Field(4), value, kind);
+  const Outcome written = WriteTyped(
+      TypeOf(line.Field(IniWriteField::Type)), text, [&](const Variant& value, ValueKind kind) {
+        return WriteIniValue(ini, section, key, value, kind);
       });
-  Record(run, line, line.Field(2) + "," + line.Field(3) + "," + line.Field(4), written);
+  Record(run, line, ini + "," + section + "," + key, written);
   if (isNew && platform::FileExists(file)) RecordMade(run, {}, file);
-  return line.Field(5);
+  return text;
 }
 
-std::string RegWrite(const ScriptLine& line, RunContext& run) {
-  const Outcome written =
-      WriteTyped(TypeOf(line.Field(1)), line.Field(4), [&](const Variant& value, ValueKind kind) {
-        return WriteRegistryValue(line.Field(2), line.Field(3), value, kind);
+std::string RegWrite(ScriptLine& line, RunContext& run) {
+  const std::string& key = line.Field(RegWriteField::RegistryKey);
+  const std::string& name = line.Field(RegWriteField::ValueName);
+  std::string text = line.TakeField(RegWriteField::Value);
+  const Outcome written = WriteTyped(
+      TypeOf(line.Field(RegWriteField::Type)), text, [&](const Variant& value, ValueKind kind) {
+        return WriteRegistryValue(key, name, value, kind);
       });
-  Record(run, line, line.Field(2) + "," + line.Field(3), written);
-  return line.Field(4);
+  Record(run, line, key + "," + name, written);
+  return text;
 }
 
 std::string IniRead(const ScriptLine& line, const RunContext& run) {
   // The system's profile reader opens the file itself: a packed one is taken out first.
-  const std::string file = SetupFiles().PathToOpen(line.Field(2));
+  const std::string file = SetupFiles().PathToOpen(line.Field(IniReadField::IniFile));
   const auto read = [&](const Variant& fallback, ValueKind kind) {
-    return ReadIniValue(file, line.Field(3), line.Field(4), fallback, kind);
+    return ReadIniValue(file, line.Field(IniReadField::Section), line.Field(IniReadField::Key),
+                        fallback, kind);
   };
-  const std::string result = ReadTyped(TypeOf(line.Field(1)), read);
-  return Compared(result, line, 5, run);
+  const std::string result = ReadTyped(TypeOf(line.Field(IniReadField::Type)), read);
+  return Compared<IniReadField>(result, line, run);
 }
 
 std::string RegRead(const ScriptLine& line, const RunContext& run) {
   const auto read = [&](const Variant& fallback, ValueKind kind) {
-    return ReadRegistryValue(line.Field(2), line.Field(3), fallback, kind);
+    return ReadRegistryValue(line.Field(RegReadField::RegistryKey),
+                             line.Field(RegReadField::ValueName), fallback, kind);
   };
-  const std::string result = ReadTyped(TypeOf(line.Field(1)), read);
-  return Compared(result, line, 4, run);
+  const std::string result = ReadTyped(TypeOf(line.Field(RegReadField::Type)), read);
+  return Compared<RegReadField>(result, line, run);
 }
 
-std::string Perform(const ScriptLine& line, RunContext& run) {
+std::string Perform(ScriptLine& line, RunContext& run) {
   switch (line.Word) {
     case Command::Link: return Link(line, run);
     case Command::Quit: return Quit(line, run);
@@ -318,7 +338,7 @@ std::string Perform(const ScriptLine& line, RunContext& run) {
     case Command::RegRead: return RegRead(line, run);
     case Command::None: break;
   }
-  return line.Field(0);
+  return line.Head();
 }
 
 }  // namespace
@@ -327,10 +347,14 @@ void RecordAheadOfTime(const ScriptLine& line, InstalledPaths& made) {
   std::string folder;
   std::string file;
   switch (line.Word) {
-    case Command::CopyFile: file = line.Field(2); break;
-    case Command::Link: file = line.Field(1); break;
-    case Command::CreateDir: folder = line.Field(1); break;
-    case Command::IniWrite: file = FolderPart(line.Field(2)).empty() ? "" : line.Field(2); break;
+    case Command::CopyFile: file = line.Field(CopyFileField::Destination); break;
+    case Command::Link: file = line.Field(LinkField::LinkFile); break;
+    case Command::CreateDir: folder = line.Field(CreateDirField::Folder); break;
+    case Command::IniWrite: {
+      const std::string& ini = line.Field(IniWriteField::IniFile);
+      file = FolderPart(ini).empty() ? "" : ini;
+      break;
+    }
     default: return;
   }
   if (!file.empty()) folder = FolderPart(file);
@@ -347,14 +371,12 @@ void FinishRunningLog(RunContext& run) {
   RecordFailure(run.Failures, "delfile", log, ForceDeleteFile(log));
   std::vector<ScriptLine> lines;
   lines.swap(run.AfterRunningLog);
-  for (const ScriptLine& line : lines) ExecuteCommand(line, run);
+  for (ScriptLine& line : lines) ExecuteCommand(std::move(line), run);
 }
 
-std::string ExecuteCommand(const ScriptLine& line, RunContext& run) {
-  std::optional<ScriptLine> reparsed;
-  if (!ReadsAsParsed(line, run.VariableTable)) reparsed = run.Parse(line.Text);
-  const ScriptLine& current = reparsed ? *reparsed : line;
-  const std::string result = Perform(current, run);
-  if (!current.ResultVariable.empty()) run.VariableTable.Set(current.ResultVariable, result);
+std::string ExecuteCommand(ScriptLine line, RunContext& run) {
+  if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(std::move(line.Text));
+  const std::string result = Perform(line, run);
+  if (!line.ResultVariable.empty()) run.VariableTable.Set(line.ResultVariable, result);
   return result;
 }

@@ -15,7 +15,8 @@
 // passes over (a copy its overwrite rule or the user's No skips, a delete of what is already
 // gone, a read that finds nothing) is no failure. A field that must hold a number and holds none ends the run with a
 // FatalScriptError; whatever the command did before that stays done.
-std::string ExecuteCommand(const ScriptLine& line, RunContext& run);
+// The line is the command's own: a long value it writes is handed on rather than copied.
+std::string ExecuteCommand(ScriptLine line, RunContext& run);
 
 // Adds to `made` what `line` will make as the variables are now: the folders it will create and
 // the file it will write when that is not there yet. For the log written before the lines run, so

@@ -24,7 +24,7 @@ std::string ScriptIni::Bytes() const {
 }
 
 const std::string& ScriptIni::KeptBytes() const {
-  if (!bytes_) bytes_ = std::make_unique<std::string>(Bytes());
+  if (!bytes_) bytes_ = std::make_shared<const std::string>(Bytes());
   return *bytes_;
 }
 
@@ -51,9 +51,11 @@ void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::str
   lines.clear();
   if (Refresh().empty()) return;
   if (!text_) {
-    std::string bytes;
-    if (!platform::ReadFileContents(path_, bytes)) return;
-    text_ = std::make_unique<ScriptText>(TextOfFile(bytes));
+    const std::string& bytes = KeptBytes();
+    std::string text = TextOfFile(bytes);
+    // A script in plain ASCII, or in UTF-8 without its mark, is its own text: held once.
+    text_ = text == bytes ? std::make_unique<ScriptText>(bytes_)
+                          : std::make_unique<ScriptText>(std::move(text));
   }
   lines = text_->Section(sectionName);
 }

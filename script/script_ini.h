@@ -43,7 +43,7 @@ class ScriptIni {
   // What was read while the file had `stamp_`. A change to the file while it is being read gives
   // it a new stamp, so what was read then is read again at the next read.
   mutable std::string stamp_;
-  mutable std::unique_ptr<std::string> bytes_;
+  mutable std::shared_ptr<const std::string> bytes_;
   mutable std::unique_ptr<ScriptText> text_;
   mutable std::map<std::pair<std::string, std::string>, std::string> general_;  // (key, fallback)
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A script line parsed once into a value that everyone who looks at the line shares: the
 // work-list filter, the status text and the interpreter.
+#include <cassert>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "script/command_fields.h"
@@ -42,6 +44,21 @@ struct ScriptLine {
 
   // Field `index` (0 to 14), empty text for one the line did not supply.
   const std::string& Field(size_t index) const;
+  // The field a command's field name names (script/command_table.h), on a line of that command.
+  template <typename Name, typename = std::enable_if_t<std::is_enum_v<Name>>>
+  const std::string& Field(Name name) const {
+    assert(Word == CommandOf(name));
+    return Field(static_cast<size_t>(name));
+  }
+  // Takes the text of the field `name` names out of the line, which holds empty text there after.
+  template <typename Name, typename = std::enable_if_t<std::is_enum_v<Name>>>
+  std::string TakeField(Name name) {
+    assert(Word == CommandOf(name));
+    const size_t index = static_cast<size_t>(name);
+    return index < Fields.size() ? std::move(Fields[index]) : std::string();
+  }
+  // The first field as written: the command's word, or a text to store in the result variable.
+  const std::string& Head() const { return Fields[0]; }
 };
 
 // Parses `text` with the variables as they are now.

@@ -52,12 +52,16 @@ std::string HeaderForm(std::string_view line) {
   return ReadHeaderForm(line, form) ? form : std::string();
 }
 
-ScriptText::ScriptText(std::string text) : text_(std::move(text)), end_(ReaderEnd(text_)) {
+ScriptText::ScriptText(std::string text)
+    : ScriptText(std::make_shared<const std::string>(std::move(text))) {}
+
+ScriptText::ScriptText(std::shared_ptr<const std::string> text)
+    : text_(std::move(text)), end_(ReaderEnd(*text_)) {
   size_t pos = 0;
   LineSpan line{};
   std::string form;
-  while (NextLine(text_, end_, pos, line))
-    if (ReadHeaderForm(std::string_view(text_).substr(line.Begin, line.Length), form))
+  while (NextLine(*text_, end_, pos, line))
+    if (ReadHeaderForm(std::string_view(*text_).substr(line.Begin, line.Length), form))
       sectionStarts_.emplace(form, pos);
 }
 
@@ -67,8 +71,8 @@ std::vector<std::string> ScriptText::Section(const std::string& sectionName) con
   if (start == sectionStarts_.end()) return lines;
   size_t pos = start->second;
   LineSpan line{};
-  while (NextLine(text_, end_, pos, line) && line.Length > 0)
-    lines.push_back(text_.substr(line.Begin, line.Length));
+  while (NextLine(*text_, end_, pos, line) && line.Length > 0)
+    lines.push_back(text_->substr(line.Begin, line.Length));
   return lines;
 }
 
@@ -77,11 +81,12 @@ int ScriptText::LineNumber(const std::string& sectionName, size_t index) const {
   if (start == sectionStarts_.end()) return 0;
   size_t pos = start->second;
   LineSpan line{};
+  const std::string& text = *text_;
   for (size_t i = 0; i <= index; ++i)
-    if (!NextLine(text_, end_, pos, line) || line.Length == 0) return 0;
+    if (!NextLine(text, end_, pos, line) || line.Length == 0) return 0;
   int number = 1;
   for (size_t i = 0; i < line.Begin; ++i)
-    number += text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'));
+    number += text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
   return number;
 }
 

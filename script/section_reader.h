@@ -7,6 +7,7 @@
 // the lines after the first matching header up to the first empty line or the end; they are
 // returned exactly as written.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,13 +30,15 @@ std::string HeaderForm(std::string_view line);
 class ScriptText {
  public:
   explicit ScriptText(std::string text);
+  // Shares `text` with whoever else holds it: a long script is held once.
+  explicit ScriptText(std::shared_ptr<const std::string> text);
   std::vector<std::string> Section(const std::string& sectionName) const;
   // The line number an editor shows for line `index` (from 0) of the section, counting a line
   // end at every CR LF, lone CR and lone LF; 0 when the section has no such line.
   int LineNumber(const std::string& sectionName, size_t index) const;
 
  private:
-  std::string text_;
+  std::shared_ptr<const std::string> text_;
   size_t end_;  // where the text ends for the reader: its size, or the first Ctrl+Z
   // For each header form ("[name]" without spaces, lower-cased): where the line after its first
   // occurrence starts.

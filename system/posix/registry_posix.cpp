@@ -62,10 +62,12 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryDa
   RegistryStore* store = RegistryStore::Current();
   const bool unterminated =
       IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';
-  return (store && store->InUnit() &&
-          store->SetValue(static_cast<int64_t>(key), name, data.type,
-                          unterminated ? data.bytes + '\0' : data.bytes)) ||
-         Refused(EACCES);
+  // Only a text without its end gets a copy: a long value is stored as it is passed.
+  const auto stored = [&](const std::string& bytes) {
+    return store && store->InUnit() &&
+           store->SetValue(static_cast<int64_t>(key), name, data.type, bytes);
+  };
+  return (unterminated ? stored(data.bytes + '\0') : stored(data.bytes)) || Refused(EACCES);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
