@@ -55,13 +55,13 @@ bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
 // loop.
 void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash,
                 const RunOptions& options) {
-  splash.FormCreate();
+  splash.LoadPictures();
   splash.Window.SetVisible(true);
   App().ProcessMessages();
-  form.FormCreate();
+  form.LoadPictures();
 
   Script().UninstallMode = false;
-  form.Button3Click(NavigationSender::Application);
+  form.Navigate(NavigationSender::Application);
   // A packed setup's own script is the one it carries, taken out for the profile reader.
   const std::string defaultScript = SetupFiles().PathToOpen(
       AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat");
@@ -87,7 +87,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
     App().ScriptChosen(used);
     if (choice.mode == RunMode::Uninstall) {
       Script().UninstallMode = true;
-      form.Button3Click(NavigationSender::Application);
+      form.Navigate(NavigationSender::Application);
     }
     RunScript(choice.scriptPath, form, splash, options.lockWaitSeconds);
   }

@@ -47,7 +47,7 @@ int main() {
 
   ResetScriptModule();
   TMainForm form;
-  form.FormCreate();
+  form.LoadPictures();
   const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
   // Measured as the run measures it, one pass over the components' lines.
@@ -58,10 +58,11 @@ int main() {
   start = std::chrono::steady_clock::now();
   CollectWorkList(setupScript, form);
   const double collect = SecondsSince(start);
-  std::printf("%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
-              "WorkList %.3f s, together %.3f s\n",
-              form.ListView1.Count(), form.ListBox1.Items().size(),
-              static_cast<uintmax_t>(fs::file_size(script)), build, collect, build + collect);
+  std::printf(
+      "%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
+      "WorkList %.3f s, together %.3f s\n",
+      form.ComponentList.Count(), form.WorkListBox.Items().size(),
+      static_cast<uintmax_t>(fs::file_size(script)), build, collect, build + collect);
   fs::remove_all(folder);
   return 0;
 }

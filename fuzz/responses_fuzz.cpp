@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script.ShowLicense = script.ShowReadme = script.ShowUserInfo = true;
   script.ShowDestination = script.ShowComponents = script.ShowShortcuts = true;
   TMainForm form;
-  form.FormCreate();
+  form.LoadPictures();
   ComponentItem program;
   program.Caption = "Program";
-  form.ListView1.Add(program);
-  form.Button3Click(NavigationSender::Application);
+  form.ComponentList.Add(program);
+  form.Navigate(NavigationSender::Application);
   form.Window.SetVisible(true);
   HeadlessApplication app(form, parse.responses, [](const std::string&) {});
   SetApp(&app);

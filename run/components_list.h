@@ -12,8 +12,8 @@
 // The size of a file in bytes, 0 for a missing or unreadable one.
 using FileSizeFunction = std::function<int64_t(const std::string& path)>;
 
-// Fills form.ListView1 from the [install] section of the setup script, measuring copied files with
-// `fileSizeOf`, then runs the component summary. A component line whose icon index is no number
-// ends the run.
+// Fills form.ComponentList from the [install] section of the setup script, measuring copied files
+// with `fileSizeOf`, then runs the component summary. A component line whose icon index is no
+// number ends the run.
 void BuildComponentList(TMainForm& form, const ScriptIni& script,
                         const FileSizeFunction& fileSizeOf);

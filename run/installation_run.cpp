@@ -40,24 +40,12 @@ bool WaitForProgressPage(TMainForm& form, const RunContext& run) {
   for (;;) {
     App().HandleMessage();
     if (run.StopRequested) return false;
-    if (form.Notebook1.PageIndex() == kProgressPage) return true;
-  }
-}
-
-void PrepareProgressPage(TMainForm& form) {
-  if (Script().UninstallMode) {
-    form.Animate1.MoveTo(form.Animate1.Place().Left - 12, form.Animate1.Place().Top);
-    form.StatLabel.SetText("Preparing deinstallation...");
-    form.Animate1.Play(AnimationClip::DeleteFile);
-  } else {
-    form.StatLabel.SetText("Preparing installation...");
-    form.Animate1.Play(AnimationClip::CopyFile);
+    if (form.Pages.PageIndex() == kProgressPage) return true;
   }
 }
 
 // False when the run was stopped between two lines.
 bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
-  TProgressBar& bar = form.ProgressBar1;
   int done = 0;
   for (size_t i = 0; i < work.Lines.size(); ++i) {
     ScriptLine& line = work.Lines[i];
@@ -65,14 +53,12 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
     if (!ReadsAsParsed(line, Script().VariableTable)) line = SplitScriptLine(line.Text);
     const std::string status = StatusTextFor(line);
-    if (!status.empty()) form.StatLabel.SetText(status);
+    if (!status.empty()) form.ShowStatus(status);
     App().ProcessMessages();
     ExecuteCommand(line, run);
     Script().AtWork = {};
     done += kUnitsPerLine;
-    form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));
-    // Takes back the steps a copy added, or jumps past a copy that read fewer blocks.
-    bar.SetPosition(done);
+    form.ShowProgress(done);
     App().ProcessMessages();
     if (run.StopRequested) return false;
   }
@@ -101,15 +87,10 @@ bool AnyUnticked(const TListView& components) {
 }
 
 void ShowFinishPage(TMainForm& form) {
-  const ScriptModule& module = Script();
-  ShowOutcome(form, module.Failures, module.UninstallMode, module.ComponentKept, module.ProductName);
-  form.Notebook1.SetPageIndex(kFinishPage);
-  if (!Script().UninstallMode) form.Label3.SetText(form.Notebook1.PageCaption(kFinishPage));
-  form.Button4.SetEnabled(false);
-  form.Button2.SetEnabled(false);
-  form.Button3.SetEnabled(true);
-  form.Button3.SetText("&Finish");
-  Script().SetupFinished = true;
+  std::vector<std::string> failures;
+  for (const OperationFailure& failure : Script().Failures)
+    failures.push_back(FailureListLine(failure));
+  form.ShowFinishPage(failures, Script().ComponentKept);
 }
 
 // The registry holds the machine's folders and what the run records. A run that could not read and
@@ -127,11 +108,9 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const bool uninstall = Script().UninstallMode;
   const ScriptIni script(scriptPath);
   Script().ScriptPath = scriptPath;
-  TProgressBar& bar = form.ProgressBar1;
-  RunContext run{Script().StopRequested, Script().Failures,
-                 [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  RunContext run{Script().StopRequested, Script().Failures, [&form] { form.AdvanceProgress(); }};
   // Said between the lines' own status texts: what a line kept, and why.
-  run.Tell = [&form](const std::string& text) { form.StatLabel.SetText(text); };
+  run.Tell = [&form](const std::string& text) { form.ShowStatus(text); };
   const MachineTurn turn(splash, lockWaitSeconds);
   RequireRegistry();
   if (uninstall) {
@@ -146,19 +125,18 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
   FillInputFields(form);
   splash.Window.SetVisible(false);
-  form.Edit4Change();
+  form.CheckDestination();
   form.Window.SetVisible(true);
 
   if (!WaitForProgressPage(form, run)) return;
-  PrepareProgressPage(form);
+  form.EnterProgressPage();
   if (run.StopRequested) return;
   TakeUserInput(form);
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
   CollectedWork work = CollectWorkList(script, form);
-  if (uninstall) Script().ComponentKept = AnyUnticked(form.ListView1);
-  bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
-  bar.SetPosition(0);
+  if (uninstall) Script().ComponentKept = AnyUnticked(form.ComponentList);
+  form.StartProgress(ProgressMaximum(work.Lines.size(), work.Blocks));
   if (run.StopRequested) return;
   const EarlierLog earlier = TakeEarlierLog();
   InstalledPaths made;
@@ -171,13 +149,12 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
   if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
-  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier, made);
+  if (!uninstall) RegisterInAdvance(script, form.ComponentList, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
-  form.StatLabel.SetText("Finalize installation...");
-  bar.SetPosition(bar.Max());
+  form.ShowFinalizing();
   App().ProcessMessages();
-  const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier, made);
+  const Outcome logged = WriteUninstallLog(script, form.ComponentList, earlier, made);
   RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
@@ -186,7 +163,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(), RemoveUnusedUninstaller());
     FinishRunningLog(run);
   } else if (Script().MakeUninstaller && logged) {
-    RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
+    RegisterUninstaller(script, form.ComponentList, Script().UninstallLogPath, run.Failures);
   }
   ShowFinishPage(form);
 }

@@ -72,8 +72,8 @@ std::string LogFileBytes(const ScriptIni& script, const TListView& components,
   for (const ComponentItem& item : components.Items()) {
     if (!item.Checked) continue;
     RecordedComponent component;
-    component.Line = item.Sub(SubValue::SourceLine);
-    component.SectionName = LowerAscii(item.Sub(SubValue::UninstallSection));
+    component.Line = item.SourceLine;
+    component.SectionName = LowerAscii(item.UninstallSection);
     script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }

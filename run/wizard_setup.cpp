@@ -1,5 +1,8 @@
 #include "run/wizard_setup.h"
 
+#include <array>
+#include <optional>
+
 #include "base/codepage.h"
 #include "base/text.h"
 #include "run/components_list.h"
@@ -9,27 +12,14 @@
 
 namespace {
 
-// Each "%s" of a caption becomes the product name; a caption without one keeps its text.
-std::string FormatWithProduct(const std::string& caption, const std::string& product) {
-  std::string result;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption.compare(i, 2, "%s") == 0) {
-      result += product;
-      ++i;
-    } else {
-      result += caption[i];
-    }
-  }
-  return result;
-}
-
 // Loads a licence or readme text; true when the file is named and exists. A file that exists but
 // cannot be read still counts: its page shows, empty. The text is Windows-1252, as the script is,
 // or UTF-8 after the UTF-8 byte order mark.
-bool LoadPageText(const std::string& path, TControl& memo) {
+bool LoadPageText(const std::string& path, TMainForm& form,
+                  void (TMainForm::*show)(const std::string& text)) {
   if (path.empty() || !SetupFiles().FileExists(path)) return false;
   std::string bytes;
-  if (SetupFiles().ReadFileContents(path, bytes)) memo.SetText(TextOfFile(bytes));
+  if (SetupFiles().ReadFileContents(path, bytes)) (form.*show)(TextOfFile(bytes));
   return true;
 }
 
@@ -48,17 +38,14 @@ std::string UnexpandedField(const std::string& line, size_t index) {
 
 void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
   const char* const keys[] = {"run1", "run2", "run3"};
-  int i = 0;
-  for (const FinishOption& option : form.FinishOptions()) {
-    option.CheckBox->SetVisible(false);
-    const std::string value = ReadGeneralKey(ini, keys[i++]);
+  std::array<std::optional<FinishChoice>, 3> choices;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const std::string value = ReadGeneralKey(ini, keys[i]);
     if (value.empty()) continue;
     const ScriptLine line = SplitScriptLine(value);
-    option.CheckBox->SetChecked(line.Field(0) == "1");
-    option.CheckBox->SetText(line.Field(1));
-    option.CheckBox->SetVisible(true);
-    option.File->SetText(UnexpandedField(value, 2));
+    choices[i] = FinishChoice{line.Field(0) == "1", line.Field(1), UnexpandedField(value, 2)};
   }
+  form.OfferFinishOptions(choices);
 }
 
 }  // namespace
@@ -67,18 +54,15 @@ void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
   ScriptModule& script = Script();
   CheckScriptVersion(ini);
   script.ProductName = ReadGeneralKey(ini, "name");
-  form.Window.SetText(script.ProductName + " Setup");
-  for (TControl* label : {&form.Label2, &form.Label5, &form.Label6, &form.Label19, &form.Label24,
-                          &form.Label26})
-    label->SetText(FormatWithProduct(label->Text(), script.ProductName));
-  if (script.UninstallMode) form.Label3.SetText("Uninstall " + script.ProductName);
+  form.NameProduct(script.ProductName);
 
   SetVariable("$instdir$", ReadGeneralKey(ini, "definstdir"));
   script.ShowDestination = ReadGeneralKey(ini, "chooseinstdir") == "1";
   script.MakeUninstaller = ReadGeneralKey(ini, "uninstaller") == "1";
   script.OverInstall = script.MakeUninstaller && ReadGeneralKey(ini, "overinstall") == "1";
-  script.ShowLicense = LoadPageText(ReadGeneralKey(ini, "license"), form.Memo1);
-  script.ShowReadme = LoadPageText(ReadGeneralKey(ini, "readme"), form.Memo2);
+  script.ShowLicense =
+      LoadPageText(ReadGeneralKey(ini, "license"), form, &TMainForm::ShowLicenseText);
+  script.ShowReadme = LoadPageText(ReadGeneralKey(ini, "readme"), form, &TMainForm::ShowReadmeText);
   const std::string userInfo = ReadGeneralKey(ini, "userinfo");
   script.ShowUserInfo = userInfo == "1" || userInfo == "2";
   script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
@@ -92,21 +76,18 @@ void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
 }
 
 void FillInputFields(TMainForm& form) {
-  form.Edit1.SetText(GetVariable("$username$"));
-  form.Edit2.SetText(GetVariable("$usercompany$"));
-  std::string destination = GetVariable("$instdir$");
-  if (destination.size() > 3 && destination.back() == '\\') destination.pop_back();
-  form.Edit4.SetText(destination);
-  form.Edit5.SetText(GetVariable("$shortcutdir$"));
+  form.FillInputFields({GetVariable("$username$"), GetVariable("$usercompany$"),
+                        GetVariable("$instdir$"), GetVariable("$shortcutdir$")});
 }
 
 void TakeUserInput(const TMainForm& form) {
-  SetVariable("$username$", form.Edit1.Text());
-  SetVariable("$usercompany$", form.Edit2.Text());
-  SetVariable("$instdir$", AddTrailingBackslash(form.Edit4.Text()));
+  const InputFields input = form.EnteredInput();
+  SetVariable("$username$", input.UserName);
+  SetVariable("$usercompany$", input.Company);
+  SetVariable("$instdir$", AddTrailingBackslash(input.Destination));
   // An installation's shortcut folder lies below the start menu's Programs folder; an uninstall
   // log records the whole folder.
-  std::string shortcuts = form.Edit5.Text();
+  std::string shortcuts = input.ShortcutFolder;
   if (!Script().UninstallMode)
     shortcuts = AddTrailingBackslash(GetVariable("$startmenuprog$")) + shortcuts;
   SetVariable("$shortcutdir$", AddTrailingBackslash(shortcuts));

@@ -1,6 +1,5 @@
 #include "run/work_list.h"
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -26,16 +25,15 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
   const bool uninstall = Script().UninstallMode;
-  const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
-  form.ListBox1.Clear();
+  form.WorkListBox.Clear();
   CollectedWork work;
   SourceSizes sizes;
   std::vector<std::string> lines;
   const size_t limit = HeldTextLimit(script);
   size_t held = 0;
-  for (const ComponentItem& item : form.ListView1.Items()) {
+  for (const ComponentItem& item : form.ComponentList.Items()) {
     if (!item.Checked) continue;
-    const std::string& section = item.Sub(sectionOf);
+    const std::string& section = uninstall ? item.UninstallSection : item.InstallSection;
     script.ReadSection(section, lines);
     for (size_t i = 0; i < lines.size(); ++i) {
       Script().AtWork = {section, i};  // a line too long to hold ends the run here
@@ -48,7 +46,7 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");
       if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
-      form.ListBox1.Add(line.Text);
+      form.WorkListBox.Add(line.Text);
       work.Lines.push_back(std::move(line));
       work.Places.push_back({section, i});
     }
@@ -79,10 +77,4 @@ std::string StatusTextFor(const ScriptLine& line) {
     case Command::IniRead: break;
   }
   return std::string();
-}
-
-std::string ProgressPercentText(int done, int maximum) {
-  // nearbyint rounds in the default mode, to nearest with halves to even.
-  const double percent = 100.0 / maximum * done;
-  return std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
 }

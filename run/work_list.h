@@ -15,7 +15,7 @@ constexpr int kUnitsPerLine = 150;
 
 // The WorkList as the run executes it.
 struct CollectedWork {
-  // The lines of ListBox1, each parsed as it was collected; a deque, as thousands of lines are
+  // The lines of WorkListBox, each parsed as it was collected; a deque, as thousands of lines are
   // gathered without knowing how many, and moving what was gathered costs as much as parsing it.
   std::deque<ScriptLine> Lines;
   // Where each of Lines was read: its section and its place there. A vector: a place is small to
@@ -24,7 +24,7 @@ struct CollectedWork {
   int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
 };
 
-// Refills ListBox1 with the raw lines of the ticked components' install sections (uninstall
+// Refills WorkListBox with the raw lines of the ticked components' install sections (uninstall
 // sections in UninstallMode), in list order. In an installation, a link line that mentions the
 // folder variable of a shortcut location whose check box is clear (in any letter case, anywhere
 // in the line) is left out. Lines that hold more than HeldTextLimit once their variables are put
@@ -37,6 +37,3 @@ int ProgressMaximum(size_t lines, int64_t blocks);
 
 // The status text for a line, or empty text when its command leaves the status as it is.
 std::string StatusTextFor(const ScriptLine& line);
-
-// "<n>%": done / maximum in percent, rounded to the nearest whole number, halves to the even one.
-std::string ProgressPercentText(int done, int maximum);

@@ -22,16 +22,16 @@ bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-void TMainForm::Edit1Change() { Button3.SetEnabled(!IsBlank(Edit1.Text())); }
+void TMainForm::CheckUserName() { NextButton.SetEnabled(!IsBlank(UserNameEdit.Text())); }
 
-void TMainForm::Edit4Change() {
-  Button3.SetEnabled(!IsBlank(Edit4.Text()));
-  ListView1MouseDown();
+void TMainForm::CheckDestination() {
+  NextButton.SetEnabled(!IsBlank(DestinationEdit.Text()));
+  SummariseComponents();
 }
 
-void TMainForm::CheckBox7Click() {
-  Edit5.SetEnabled(CheckBox7.Checked());
-  SpeedButton2.SetEnabled(CheckBox7.Checked());
+void TMainForm::EnableShortcutFolder() {
+  ShortcutFolderEdit.SetEnabled(ProgramsCheckBox.Checked());
+  ShortcutFolderBrowseButton.SetEnabled(ProgramsCheckBox.Checked());
 }
 
 std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPrograms) {
@@ -40,16 +40,16 @@ std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPr
   return chosen ? AddTrailingBackslash(*chosen) : std::string();
 }
 
-void TMainForm::SpeedButton1Click() {
+void TMainForm::BrowseDestination() {
   std::string folder = BrowseForFolder("Select destination directory:", false);
   if (folder.empty()) return;
   // A drive root such as C:\ keeps its backslash.
   if (folder.size() > 3) folder = WithoutTrailingBackslash(folder);
   // A chosen folder is a change of the field like typing, so its check follows.
-  Edit4Typed(folder);
+  DestinationTyped(folder);
 }
 
-void TMainForm::SpeedButton2Click() {
+void TMainForm::BrowseShortcutFolder() {
   std::string folder = BrowseForFolder("Select shortcut folder:", true);
   if (folder.empty()) return;
   // The field holds a path below the Programs folder. A browser that cannot be rooted there may
@@ -57,11 +57,11 @@ void TMainForm::SpeedButton2Click() {
   // choice is not taken.
   std::string programs = GetVariable("$startmenuprog$");
   if (!StartsWithIgnoreCase(folder, programs)) return;
-  Edit5.SetText(WithoutTrailingBackslash(folder.substr(programs.size())));
+  ShortcutFolderEdit.SetText(WithoutTrailingBackslash(folder.substr(programs.size())));
 }
 
 bool TMainForm::DestinationAccepted() {
-  const std::string folder = Edit4.Text();
+  const std::string folder = DestinationEdit.Text();
   // The folder goes into the script's lines as $instdir$: a "$" would open a variable there and a
   // "," would split a field, so the lines would act on other places than the user chose.
   if (folder.find_first_of("$,") != std::string::npos) {
@@ -80,17 +80,17 @@ bool TMainForm::DestinationAccepted() {
                                            MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
-void TMainForm::Edit1Typed(const std::string& text) {
-  Edit1.SetText(text);
-  Edit1Change();
+void TMainForm::UserNameTyped(const std::string& text) {
+  UserNameEdit.SetText(text);
+  CheckUserName();
 }
 
-void TMainForm::Edit4Typed(const std::string& text) {
-  Edit4.SetText(text);
-  Edit4Change();
+void TMainForm::DestinationTyped(const std::string& text) {
+  DestinationEdit.SetText(text);
+  CheckDestination();
 }
 
-void TMainForm::CheckBox7Toggled(bool checked) {
-  CheckBox7.SetChecked(checked);
-  CheckBox7Click();
+void TMainForm::ProgramsShortcutToggled(bool checked) {
+  ProgramsCheckBox.SetChecked(checked);
+  EnableShortcutFolder();
 }

@@ -13,8 +13,8 @@ class Headless : public ::testing::Test {
   void SetUp() override {
     ResetScriptModule();
     Script().ProductName = "Demo";
-    form_.FormCreate();
-    form_.Button3Click(NavigationSender::Application);
+    form_.LoadPictures();
+    form_.Navigate(NavigationSender::Application);
   }
   void TearDown() override {
     SetApp(nullptr);
@@ -28,7 +28,7 @@ class Headless : public ::testing::Test {
     HeadlessApplication app(form_, parse.responses, WriteToTranscript());
     SetApp(&app);
     form_.Window.SetVisible(true);
-    for (int i = 0; i < 100 && !Script().StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
+    for (int i = 0; i < 100 && !Script().StopRequested && form_.Pages.PageIndex() != kProgressPage;
          ++i)
       app.HandleMessage();
     app.ProcessMessages();
@@ -70,9 +70,9 @@ TEST_F(Headless, ActionsFillTheFieldsTheWizardChecks) {
             "page\t7\tInstallation Progress\n"
             "status\tPreparing...\n"
             "progress\t0\n");
-  EXPECT_EQ(form_.Edit1.Text(), "Ann Smith");
-  EXPECT_EQ(form_.Edit2.Text(), "Acme");
-  EXPECT_EQ(form_.Edit4.Text(), "C:\\Demo");
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Ann Smith");
+  EXPECT_EQ(form_.CompanyEdit.Text(), "Acme");
+  EXPECT_EQ(form_.DestinationEdit.Text(), "C:\\Demo");
 }
 
 TEST_F(Headless, StopsWhenTheWizardCannotMoveOn) {
@@ -101,7 +101,7 @@ TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
   SetApp(&app);
   form_.Window.SetVisible(true);
   app.HandleMessage();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage) << "the wizard went on by itself";
+  EXPECT_EQ(form_.Pages.PageIndex(), kProgressPage) << "the wizard went on by itself";
   app.ProcessMessages();
   const MessageRequest question = StandardMessage(
       MessageKind::Confirmation, "Overwrite file C:\\D\\keep.txt?", MessageButtons::YesNo);
@@ -118,11 +118,11 @@ TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");
   HeadlessApplication app(form_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form_.Pages.PageIndex(), kWelcomePage);
   form_.Window.SetVisible(true);
   app.ProcessMessages();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
-  EXPECT_EQ(form_.Edit1.Text(), "Ann");
+  EXPECT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Ann");
 }
 
 TEST_F(Headless, ALineTheWindowCannotFollowStops) {
@@ -142,7 +142,7 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
       // The name is still empty, so Next is disabled: pressed, it would skip the check.
       {"next\n", "responses line 2: Button3 (Next >) is disabled"},
   };
-  form_.ListView1.Add(ComponentItem{});  // one component: index 0 is the last
+  form_.ComponentList.Add(ComponentItem{});  // one component: index 0 is the last
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();
