@@ -65,7 +65,7 @@ class CopyStopwatch : public Application {
 
  private:
   void Observe() {
-    if (form_.Pages.PageIndex() != kProgressPage) return;
+    if (form_.WizardPages.PageIndex() != kProgressPage) return;
     if (!started_) {
       started_ = true;
       start_ = Clock::now();
@@ -117,7 +117,7 @@ void Install(Application& app, TMainForm& form, TPrepareForm& splash,
 // Plays the user in the window: Next until the run has the window, Finish at the end.
 void PressOn(void* form) {
   TMainForm& wizard = *static_cast<TMainForm*>(form);
-  if (wizard.Pages.PageIndex() != kProgressPage || Script().SetupFinished)
+  if (wizard.WizardPages.PageIndex() != kProgressPage || Script().SetupFinished)
     wizard.Navigate(NavigationSender::Next);
   Fl::repeat_timeout(kClickSeconds, PressOn, form);
 }

@@ -40,7 +40,7 @@ bool WaitForProgressPage(TMainForm& form, const RunContext& run) {
   for (;;) {
     App().HandleMessage();
     if (run.StopRequested) return false;
-    if (form.Pages.PageIndex() == kProgressPage) return true;
+    if (form.WizardPages.PageIndex() == kProgressPage) return true;
   }
 }
 

@@ -108,7 +108,7 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
   EXPECT_EQ(form.Window.Text(), "Demo Setup");
   EXPECT_EQ(form.WelcomeLabel.Text(),
             "This setup wizard will lead you through the installation of Demo.");
-  EXPECT_EQ(form.Pages.PageIndex(), kFinishPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
   EXPECT_EQ(form.TitleLabel.Text(), "Congratulations");
   EXPECT_EQ(form.NextButton.Text(), "&Finish");
   EXPECT_TRUE(form.NextButton.Enabled());
@@ -278,7 +278,7 @@ TEST_P(Finalization, AQuitThereLeavesTheLogAndTheEntryOfTheInstallation) {
   EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
   EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
   EXPECT_TRUE(registered);
-  EXPECT_EQ(form.Pages.PageIndex(), quit ? kProgressPage : kFinishPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), quit ? kProgressPage : kFinishPage);
   EXPECT_EQ(Script().SetupFinished, !quit);
   EXPECT_EQ(form.Closed(), quit);
 }

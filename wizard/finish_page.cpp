@@ -19,8 +19,8 @@ void TMainForm::ShowFinishPage(const std::vector<std::string>& failures, bool co
                           " has been completed with " + std::to_string(count) +
                           (count == 1 ? " error" : " errors") + ". What failed is listed below.");
   }
-  Pages.SetPageIndex(kFinishPage);
-  if (!script.UninstallMode) TitleLabel.SetText(Pages.PageCaption(kFinishPage));
+  WizardPages.SetPageIndex(kFinishPage);
+  if (!script.UninstallMode) TitleLabel.SetText(WizardPages.PageCaption(kFinishPage));
   BackButton.SetEnabled(false);
   CancelButton.SetEnabled(false);
   NextButton.SetEnabled(true);

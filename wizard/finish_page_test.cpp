@@ -43,7 +43,7 @@ TEST_F(FinishPage, SaysWhatHappenedAndOffersOnlyFinish) {
     EXPECT_EQ(form.FinishedLabel.Text(), c.text);
     EXPECT_EQ(form.FailureList.Visible(), c.failures > 0);
     EXPECT_EQ(form.FailureList.Items(), failures);
-    EXPECT_EQ(form.Pages.PageIndex(), kFinishPage);
+    EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
     EXPECT_EQ(form.TitleLabel.Text(), c.uninstall ? "Welcome" : "Congratulations");
     EXPECT_EQ(form.NextButton.Text(), "&Finish");
     EXPECT_TRUE(form.NextButton.Enabled());

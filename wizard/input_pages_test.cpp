@@ -52,14 +52,14 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
   Script().ShowDestination = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
-    form.Pages.SetPageIndex(kDestinationPage);
+    form.WizardPages.SetPageIndex(kDestinationPage);
     form.DestinationTyped(c.folder);
     app.messages.clear();
     if (c.answer) app.answers.push_back(*c.answer);
 
     form.Navigate(NavigationSender::Next);
 
-    EXPECT_EQ(form.Pages.PageIndex(), c.page);
+    EXPECT_EQ(form.WizardPages.PageIndex(), c.page);
     ASSERT_EQ(app.messages.size(), c.answer ? 1u : 0u);
     if (c.answer == MessageAnswer::Ok) {
       EXPECT_EQ(app.messages[0].text,
@@ -78,14 +78,14 @@ TEST_F(InputPages, EnteringAPageChecksItsField) {
   form.UserNameEdit.SetText("   ");
   form.DestinationEdit.SetText("C:\\Demo");
   form.Navigate(NavigationSender::Next);
-  EXPECT_EQ(form.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
   EXPECT_FALSE(form.NextButton.Enabled());
 
   form.UserNameTyped("Ann");
   EXPECT_TRUE(form.NextButton.Enabled());
   AddComponent(false, true, 2048);
   form.Navigate(NavigationSender::Next);
-  EXPECT_EQ(form.Pages.PageIndex(), kDestinationPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kDestinationPage);
   EXPECT_TRUE(form.NextButton.Enabled());
   EXPECT_EQ(form.DiskSpaceLabel.Text(), "Disk Space Required: 2.0 KB");  // the summary ran
 }
@@ -93,7 +93,7 @@ TEST_F(InputPages, EnteringAPageChecksItsField) {
 TEST_F(InputPages, AnEmptyDestinationDisablesNextOnTheWelcomePage) {
   form.Navigate(NavigationSender::Application);
   form.CheckDestination();
-  EXPECT_EQ(form.Pages.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kWelcomePage);
   EXPECT_FALSE(form.NextButton.Enabled());
 }
 

@@ -44,7 +44,7 @@ void AddShowing(const std::vector<TControl*>& controls, const std::string& holde
 
 std::vector<TControl*> TabStops(TMainForm& form) {
   std::vector<TControl*> showing, stops;
-  AddShowing(form.Controls(), "", form.Pages.PageIndex(), showing);
+  AddShowing(form.Controls(), "", form.WizardPages.PageIndex(), showing);
   for (TControl* control : showing)
     if (IsTabStop(*control) && control->Enabled()) stops.push_back(control);
   return stops;

@@ -91,7 +91,7 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
        "Button2"},
       {"Congratulations with the second Finish option only",
        [](TMainForm& form, ScriptModule&) {
-         form.Pages.SetPageIndex(kFinishPage);
+         form.WizardPages.SetPageIndex(kFinishPage);
          form.RunCheckBox1.SetVisible(false);
          form.RunCheckBox3.SetVisible(false);
          form.CancelButton.SetEnabled(false);
@@ -117,7 +117,7 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
 
 TEST(KeyboardFocus, NothingTakesTheFocusWhenEveryButtonIsDisabled) {
   TMainForm form;
-  form.Pages.SetPageIndex(kProgressPage);
+  form.WizardPages.SetPageIndex(kProgressPage);
   for (TControl* button : {&form.CancelButton, &form.NextButton, &form.BackButton})
     button->SetEnabled(false);
   EXPECT_TRUE(TabStops(form).empty());

@@ -33,7 +33,7 @@ TMainForm::TMainForm() {
 }
 
 std::vector<TControl*> TMainForm::Controls() {
-  return {&Window, &BannerPanel, &BannerImage, &TitleLabel, &TitleLine, &Pages, &BrandLabel,
+  return {&Window, &BannerPanel, &BannerImage, &TitleLabel, &TitleLine, &WizardPages, &BrandLabel,
           &ButtonLine, &BackButton, &NextButton, &CancelButton,
           // Welcome
           &WelcomeLabel, &CloseProgramsLabel, &StartLabel, &UninstallWelcomeText,

@@ -14,7 +14,7 @@
 //   BannerImage           Image1          |  ProgramsRow           Panel4
 //   TitleLabel            Label3          |  ProgramsCheckBox      CheckBox7
 //   TitleLine             Bevel2          |  ShortcutFolderEdit    Edit5
-//   Pages                 Notebook1       |  ShortcutFolderBrowseButton  SpeedButton2
+//   WizardPages           Notebook1       |  ShortcutFolderBrowseButton  SpeedButton2
 //   BrandLabel            Label1          |  StartMenuRow          Panel6
 //   ButtonLine            Bevel1          |  StartMenuCheckBox     CheckBox2
 //   BackButton            Button4         |  DesktopRow            Panel5
@@ -64,7 +64,7 @@
 #include "wizard/resource_names.h"
 #include "wizard/size_text.h"
 
-// The pages of the wizard, in the order of Pages.
+// The pages of the wizard, in the order of WizardPages.
 enum WizardPage : int {
   kWelcomePage = 0,
   kLicensePage = 1,
@@ -214,7 +214,7 @@ class TMainForm {
   TControl TitleLabel =
       TControl("Label3", ControlKind::Label, OnWindow(), {124, 7, 0, 0}, "Welcome");
   TControl TitleLine = TControl("Bevel2", ControlKind::Line, OnWindow(), {124, 24, 309, 4});
-  TNotebook Pages =
+  TNotebook WizardPages =
       TNotebook("Notebook1", OnWindow(), {120, 28, 317, 246},
                 {"Welcome", "License", "Readme", "User Information", "Destination Directory",
                  "Components", "Shortcuts", "Installation Progress", "Congratulations"});

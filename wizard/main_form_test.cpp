@@ -32,7 +32,7 @@ TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
   ExpectCancelQuestion(app.messages[0]);
   EXPECT_FALSE(Script().StopRequested);
   EXPECT_FALSE(form.Closed());
-  EXPECT_EQ(form.Pages.PageIndex(), kLicensePage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kLicensePage);
 }
 
 TEST_F(MainForm, AnUninstallAsksInItsOwnWords) {
@@ -44,7 +44,7 @@ TEST_F(MainForm, AnUninstallAsksInItsOwnWords) {
 }
 
 TEST_F(MainForm, CancelAnsweredYesStopsAndClosesWithoutAskingTwice) {
-  form.Pages.SetPageIndex(kProgressPage);
+  form.WizardPages.SetPageIndex(kProgressPage);
   app.answers = {MessageAnswer::Yes};
 
   form.Cancel();

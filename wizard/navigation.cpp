@@ -42,13 +42,13 @@ void TMainForm::Navigate(NavigationSender sender) {
     Finish();
     return;
   }
-  if (sender == NavigationSender::Next && Pages.PageIndex() == kDestinationPage &&
+  if (sender == NavigationSender::Next && WizardPages.PageIndex() == kDestinationPage &&
       !Script().UninstallMode && !DestinationAccepted())
     return;
   int step = sender == NavigationSender::Back ? -1 : 1;
   int target = 0;
-  if (sender == NavigationSender::Next) target = Pages.PageIndex() + 1;
-  if (sender == NavigationSender::Back) target = Pages.PageIndex() - 1;
+  if (sender == NavigationSender::Next) target = WizardPages.PageIndex() + 1;
+  if (sender == NavigationSender::Back) target = WizardPages.PageIndex() - 1;
   bool shortcutsEmpty = ShortcutsPageEmpty();
   while (PassesOver(target, shortcutsEmpty)) target += step;
   EnterPage(target);
@@ -79,8 +79,8 @@ void TMainForm::EnterPage(int page) {
   CancelButton.SetText(license ? "&No" : "&Cancel");
   if (page == kUserInfoPage) CheckUserName();
   if (page == kDestinationPage) CheckDestination();
-  Pages.SetPageIndex(page);
-  if (!uninstall) TitleLabel.SetText(Pages.PageCaption(page));
+  WizardPages.SetPageIndex(page);
+  if (!uninstall) TitleLabel.SetText(WizardPages.PageCaption(page));
 }
 
 // Done on every page entered, so texts the run formats later are switched again too.

@@ -84,11 +84,11 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
     item.Links.StartUp = c.shortcutRow;
     wizard.ComponentList.Add(item);
     wizard.SummariseComponents();
-    wizard.Pages.SetPageIndex(c.start);
+    wizard.WizardPages.SetPageIndex(c.start);
 
     wizard.Navigate(c.sender);
 
-    EXPECT_EQ(wizard.Pages.PageIndex(), c.page);
+    EXPECT_EQ(wizard.WizardPages.PageIndex(), c.page);
     EXPECT_EQ(wizard.NextButton.Enabled(), c.nextEnabled);
     EXPECT_EQ(wizard.BackButton.Enabled(), c.backEnabled);
     EXPECT_TRUE(wizard.CancelButton.Enabled());
@@ -120,15 +120,15 @@ TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
   Script().ShowUserInfo = true;
   form.UserNameEdit.SetText("   ");
   form.Navigate(NavigationSender::Next);
-  ASSERT_EQ(form.Pages.PageIndex(), kUserInfoPage);
+  ASSERT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
   form.Navigate(NavigationSender::Next);  // a blank name keeps the user on the page
-  EXPECT_EQ(form.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
 
   form.UserNameTyped("Ann");
   form.Navigate(NavigationSender::Next);
-  ASSERT_EQ(form.Pages.PageIndex(), kProgressPage);
+  ASSERT_EQ(form.WizardPages.PageIndex(), kProgressPage);
   form.Navigate(NavigationSender::Back);  // the run has started: no way back
-  EXPECT_EQ(form.Pages.PageIndex(), kProgressPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kProgressPage);
 
   form.CancelButton.SetEnabled(false);  // as the run leaves it on the last page
   form.Cancel();
@@ -144,7 +144,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   form.RunFileLabel2.SetText("C:\\skipped.txt");
   form.RunCheckBox3.SetChecked(true);
   form.RunFileLabel3.SetText("D:readme.txt");
-  form.Pages.SetPageIndex(kFinishPage);
+  form.WizardPages.SetPageIndex(kFinishPage);
   Script().SetupFinished = true;
 
   form.Navigate(NavigationSender::Next);
@@ -158,7 +158,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   EXPECT_GE(app.processMessagesCalls, 1);
   EXPECT_TRUE(form.Closed());
   EXPECT_TRUE(app.messages.empty());  // Finish closes without the cancel question
-  EXPECT_EQ(form.Pages.PageIndex(), kFinishPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
 }
 
 TEST_F(Navigation, FinishOpensNothingForAnOptionWithoutAFile) {

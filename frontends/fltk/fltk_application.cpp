@@ -134,7 +134,7 @@ void FltkApplication::FocusEnteredPage() {
     focusedPage_ = -1;
     return;
   }
-  const int page = form_.Pages.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (page == focusedPage_) return;
   focusedPage_ = page;
   if (TControl* control = PageEntryFocus(form_)) main_.Of(*control).Focus();

@@ -50,7 +50,7 @@ class WizardWindow : public testing::Test {
   // Whether the model shows `control` now: it and every panel round it are visible, and its page
   // is the current one.
   bool ModelShows(const TControl& control) {
-    const int page = form_.Pages.PageIndex();
+    const int page = form_.WizardPages.PageIndex();
     for (const TControl* c = &control; c;) {
       if (!c->Visible()) return false;
       if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
@@ -74,7 +74,7 @@ class WizardWindow : public testing::Test {
   void CheckEveryControl() {
     for (TControl* control : form_.Controls()) {
       if (control == &form_.Window) continue;
-      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Pages.PageIndex()));
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.WizardPages.PageIndex()));
       Fl_Widget& widget = app_->MainView().Of(*control).Widget();
       const bool shows = ModelShows(*control);
       EXPECT_EQ(ShownInWindow(widget), shows);
@@ -132,7 +132,7 @@ TEST_F(WizardWindow, PutsEveryControlOfEveryPageAtItsModelPlace) {
   form_.DestinationEdit.SetText("C:\\App");
   EXPECT_EQ(app_->MainView().Window().label(), std::string("Orvanta"));
   for (int page = kWelcomePage; page <= kFinishPage; ++page) {
-    form_.Pages.SetPageIndex(page);
+    form_.WizardPages.SetPageIndex(page);
     app_->ProcessMessages();
     CheckEveryControl();
   }
@@ -150,16 +150,16 @@ TEST_F(WizardWindow, FitsLabelsSizedToTheirTextIntoTheirRoom) {
     text.measure_label(width, height);
     return width;
   };
-  form_.Pages.SetPageIndex(kComponentsPage);
+  form_.WizardPages.SetPageIndex(kComponentsPage);
   app_->ProcessMessages();
   const Fl_Widget& select = view.Of(form_.ComponentsLabel).Widget();
-  const int pageRight = ModelWindowPlace(form_.Pages).Left + form_.Pages.Place().Width;
+  const int pageRight = ModelWindowPlace(form_.WizardPages).Left + form_.WizardPages.Place().Width;
   ASSERT_GT(select.x() + dialogWidth(form_.ComponentsLabel), pageRight)
       << "the case this test is for";
   EXPECT_LE(select.x() + select.w(), pageRight);
   EXPECT_GE(view.Of(form_.DiskSpaceLabel).Widget().w(), dialogWidth(form_.DiskSpaceLabel));
 
-  form_.Pages.SetPageIndex(kProgressPage);
+  form_.WizardPages.SetPageIndex(kProgressPage);
   app_->ProcessMessages();
   const Fl_Widget& progress = view.Of(form_.ProgressCaptionLabel).Widget();
   EXPECT_LT(progress.x() + progress.w(), view.Of(form_.ProgressPercentLabel).Widget().x());
@@ -171,7 +171,7 @@ TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
   Script().ShowUserInfo = true;
   FormView& view = app_->MainView();
   view.Of(form_.NextButton).Widget().do_callback();
-  EXPECT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   // Typing reaches the model as typed, and the name check follows at once.
   Fl_Input& name = static_cast<Fl_Input&>(view.Of(form_.UserNameEdit).Widget());
   name.value("Jos\xC3\xA9");
@@ -183,7 +183,7 @@ TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
   EXPECT_FALSE(form_.NextButton.Enabled());
   EXPECT_FALSE(view.Of(form_.NextButton).Widget().active());
   view.Of(form_.BackButton).Widget().do_callback();
-  EXPECT_EQ(form_.Pages.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
 }
 
 // The model says where the focus goes; the toolkit's own keyboard handling must agree with it on
@@ -199,7 +199,7 @@ TEST_F(WizardWindow, EveryPageStartsAtTheModelsEntryFocusAndTabWalksItsTabStopsB
   for (int page : {kWelcomePage, kLicensePage, kUserInfoPage, kDestinationPage, kComponentsPage,
                    kShortcutsPage}) {
     SCOPED_TRACE("page " + std::to_string(page));
-    form_.Pages.SetPageIndex(page);
+    form_.WizardPages.SetPageIndex(page);
     form_.BackButton.SetEnabled(page != kWelcomePage);
     app_->ProcessMessages();
     EXPECT_EQ(FocusName(), PageEntryFocus(form_)->Name());
@@ -229,13 +229,13 @@ TEST_F(WizardWindow, AFieldEnteredHasItsTextSelectedAndEnterInItPressesNext) {
   form_.Window.SetVisible(true);
   app_->ProcessMessages();
   PressKey(FL_Enter);
-  ASSERT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  ASSERT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   Fl_Input& name = static_cast<Fl_Input&>(WidgetOf(form_.UserNameEdit));
   EXPECT_EQ(Fl::focus(), &name);
   EXPECT_EQ(name.mark(), 0);
   EXPECT_EQ(name.position(), name.size());
   PressKey(FL_Enter);
-  EXPECT_EQ(form_.Pages.PageIndex(), kDestinationPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kDestinationPage);
   EXPECT_EQ(FocusName(), "Edit4");
 }
 

@@ -36,7 +36,7 @@ MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
 }
 
 bool HeadlessApplication::Holds(const Response& wait) const {
-  if (wait.kind == ResponseKind::WaitPage) return form_.Pages.PageIndex() == wait.number;
+  if (wait.kind == ResponseKind::WaitPage) return form_.WizardPages.PageIndex() == wait.number;
   return form_.StatusLabel.Text() == wait.target;
 }
 
@@ -83,15 +83,15 @@ void HeadlessApplication::StepByItself() {
     form_.Navigate(NavigationSender::Next);
     return;
   }
-  const int page = form_.Pages.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (page == kProgressPage) {
     Fail("the wizard waits on the progress page for a run that is not there");
     return;
   }
   form_.Navigate(NavigationSender::Next);
-  if (form_.Pages.PageIndex() == page && !Script().StopRequested)
+  if (form_.WizardPages.PageIndex() == page && !Script().StopRequested)
     Fail("the wizard cannot move on from page " + std::to_string(page) + " (" +
-         form_.Pages.PageCaption(page) + ")");
+         form_.WizardPages.PageCaption(page) + ")");
 }
 
 void HeadlessApplication::Fail(const std::string& reason) {
@@ -131,9 +131,9 @@ void HeadlessApplication::Perform(const Response& response) {
       return;
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
-      if (form_.Pages.PageIndex() == kDestinationPage)
+      if (form_.WizardPages.PageIndex() == kDestinationPage)
         Press(form_.DestinationBrowseButton, response);
-      if (form_.Pages.PageIndex() == kShortcutsPage)
+      if (form_.WizardPages.PageIndex() == kShortcutsPage)
         Press(form_.ShortcutFolderBrowseButton, response);
       browseAnswer_.reset();
       return;
@@ -150,12 +150,13 @@ void HeadlessApplication::Perform(const Response& response) {
          response.target);
     return;
   }
-  const int page = form_.Pages.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   const int home = control->Parent().Page;
   if (home != ControlParent::kNoPage && home != page) {
     Fail("responses line " + std::to_string(response.line) + ": " + response.target +
          " is not on the page showing, page " + std::to_string(page) + " (" +
-         form_.Pages.PageCaption(page) + "), whose controls are: " + ControlsToAnswerOn(page));
+         form_.WizardPages.PageCaption(page) +
+         "), whose controls are: " + ControlsToAnswerOn(page));
     return;
   }
   const ControlActions* actions = wiring_.Of(*control);

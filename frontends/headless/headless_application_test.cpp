@@ -28,8 +28,8 @@ class Headless : public ::testing::Test {
     HeadlessApplication app(form_, parse.responses, WriteToTranscript());
     SetApp(&app);
     form_.Window.SetVisible(true);
-    for (int i = 0; i < 100 && !Script().StopRequested && form_.Pages.PageIndex() != kProgressPage;
-         ++i)
+    for (int i = 0;
+         i < 100 && !Script().StopRequested && form_.WizardPages.PageIndex() != kProgressPage; ++i)
       app.HandleMessage();
     app.ProcessMessages();
     failure_ = app.Failure();
@@ -101,7 +101,7 @@ TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
   SetApp(&app);
   form_.Window.SetVisible(true);
   app.HandleMessage();
-  EXPECT_EQ(form_.Pages.PageIndex(), kProgressPage) << "the wizard went on by itself";
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kProgressPage) << "the wizard went on by itself";
   app.ProcessMessages();
   const MessageRequest question = StandardMessage(
       MessageKind::Confirmation, "Overwrite file C:\\D\\keep.txt?", MessageButtons::YesNo);
@@ -118,10 +118,10 @@ TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");
   HeadlessApplication app(form_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
-  EXPECT_EQ(form_.Pages.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
   form_.Window.SetVisible(true);
   app.ProcessMessages();
-  EXPECT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   EXPECT_EQ(form_.UserNameEdit.Text(), "Ann");
 }
 

@@ -35,7 +35,7 @@ void TranscriptRecorder::Write(const std::string& event,
 }
 
 void TranscriptRecorder::ReportChanges() {
-  const int page = form_.Pages.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;
     Write("page", {std::to_string(page), form_.TitleLabel.Text()});

@@ -74,7 +74,7 @@ class NativeWizard : public testing::Test {
     return ScaledPlace(place, dpi_);
   }
   bool ModelShows(const TControl& control) {
-    const int page = form_.Pages.PageIndex();
+    const int page = form_.WizardPages.PageIndex();
     for (const TControl* c = &control; c; c = Find(c->Parent().Name)) {
       if (!c->Visible()) return false;
       if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
@@ -85,7 +85,7 @@ class NativeWizard : public testing::Test {
   void CheckEveryControl() {
     for (TControl* control : form_.Controls()) {
       if (control == &form_.Window) continue;
-      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Pages.PageIndex()));
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.WizardPages.PageIndex()));
       HWND native = Native(*control);
       ASSERT_NE(native, nullptr);
       const bool shows = (GetWindowLongPtrW(native, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -127,7 +127,7 @@ TEST_F(NativeWizard, PutsEveryControlOfEveryPageUnderItsIdAtItsModelPlace) {
   form_.ComponentList.Add(item);
   form_.SummariseComponents();
   for (int page = kWelcomePage; page <= kFinishPage; ++page) {
-    form_.Pages.SetPageIndex(page);
+    form_.WizardPages.SetPageIndex(page);
     app_->ProcessMessages();
     CheckEveryControl();
   }
@@ -166,7 +166,7 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   form_.Window.SetVisible(true);
   app_->ProcessMessages();
   Send(form_.NextButton, BM_CLICK);
-  EXPECT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   // Typing reaches the model at once, and the name check follows.
   Send(form_.UserNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Jos\u00E9 \u88FD"));
   EXPECT_EQ(form_.UserNameEdit.Text(), "Jos\xC3\xA9 \xE8\xA3\xBD");
@@ -175,9 +175,9 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   EXPECT_FALSE(form_.NextButton.Enabled());
   EXPECT_FALSE(IsWindowEnabled(Native(form_.NextButton)));
   Send(form_.NextButton, BM_CLICK);  // a disabled button is not pressed
-  EXPECT_EQ(form_.Pages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   Send(form_.BackButton, BM_CLICK);
-  EXPECT_EQ(form_.Pages.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
 
   // A component's tick reaches the model; a mandatory one's box is ticked and greyed (the third
   // state image), and the list refuses to change it.
@@ -188,7 +188,7 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
     form_.ComponentList.Add(item);
   }
   form_.SummariseComponents();
-  form_.Pages.SetPageIndex(kComponentsPage);
+  form_.WizardPages.SetPageIndex(kComponentsPage);
   app_->ProcessMessages();
   const auto tick = [&](int item, bool on) {
     LVITEMW state{};
@@ -212,7 +212,7 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   EXPECT_GE(ImageList_GetImageCount(states), 3);
 
   // The Programs-folder box: its field follows its tick.
-  form_.Pages.SetPageIndex(kShortcutsPage);
+  form_.WizardPages.SetPageIndex(kShortcutsPage);
   app_->ProcessMessages();
   Send(form_.ProgramsCheckBox, BM_CLICK);
   EXPECT_FALSE(form_.ProgramsCheckBox.Checked());

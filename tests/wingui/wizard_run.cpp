@@ -87,7 +87,7 @@ bool WizardRun::Shows(const std::string& controlName) {
 }
 
 void WizardRun::WaitForPage(int page) {
-  const std::string caption = model_.Pages.PageCaption(page);
+  const std::string caption = model_.WizardPages.PageCaption(page);
   // An uninstall keeps one title line on every page.
   const bool titled = TextOf("Label3").rfind("Uninstall ", 0) != 0;
   WaitFor("the page " + caption,
