@@ -6,16 +6,15 @@
 #include "base/text.h"
 #include "script/component_line.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "wizard/size_text.h"
 
 namespace {
 
-ComponentItem ItemFromInstallLine(const std::string& rawLine) {
+ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& run) {
   // The line is expanded once before it is parsed, and parsing expands it again.
   std::string expanded = rawLine;
-  ExpandVariables(expanded);
-  const ScriptLine line = SplitScriptLine(expanded);
+  run.VariableTable.Expand(expanded);
+  const ScriptLine line = run.Parse(expanded);
   ComponentItem item;
   item.Caption = line.Field(ComponentField::Caption);
   item.ImageIndex = RequireInt(line.Field(ComponentField::IconIndex));
@@ -29,14 +28,14 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine) {
 }
 
 // Reads the component's install section: its link flags and the bytes its copies take.
-void MeasureComponent(ComponentItem& item, const ScriptIni& script,
+void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunContext& run,
                       const FileSizeFunction& fileSizeOf,
                       const std::array<ShortcutRow, 5>& shortcutRows) {
   std::vector<std::string> lines;
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
   for (const std::string& text : lines) {
-    const Command command = SplitScriptLine(text).Word;
+    const Command command = run.Parse(text).Word;
     if (command == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
       std::string lowered = LowerAscii(text);
@@ -45,8 +44,8 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script,
     } else if (command == Command::CopyFile) {
       // Expanded once more before it is parsed again, as the list's own lines are.
       std::string expanded = text;
-      ExpandVariables(expanded);
-      size += fileSizeOf(SplitScriptLine(expanded).Field(1));
+      run.VariableTable.Expand(expanded);
+      size += fileSizeOf(run.Parse(expanded).Field(1));
     }
   }
   item.SizeBytes = size;
@@ -54,20 +53,20 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script,
 
 }  // namespace
 
-void BuildComponentList(TMainForm& form, const ScriptIni& script,
+void BuildComponentList(TMainForm& form, const ScriptIni& script, RunContext& run,
                         const FileSizeFunction& fileSizeOf) {
   std::vector<std::string> installLines;
   script.ReadSection("install", installLines);
   for (size_t i = 0; i < installLines.size(); ++i) {
-    Script().AtWork = {"install", i};
-    form.ComponentList.Add(ItemFromInstallLine(installLines[i]));
+    run.AtWork = {"install", i};
+    form.ComponentList.Add(ItemFromInstallLine(installLines[i], run));
   }
-  Script().AtWork = {};
+  run.AtWork = {};
   for (int i = 0; i < form.ComponentList.Count(); ++i) {
     ComponentItem& item = form.ComponentList.Edit(i);
     item.Checked = item.TickedByDefault;
-    MeasureComponent(item, script, fileSizeOf, form.ShortcutRows());
-    if (!Script().UninstallMode) item.SizeText = SizeToStr(item.SizeBytes, form.Locale);
+    MeasureComponent(item, script, run, fileSizeOf, form.ShortcutRows());
+    if (!form.UninstallMode) item.SizeText = SizeToStr(item.SizeBytes, form.Locale);
   }
   form.SummariseComponents();
 }

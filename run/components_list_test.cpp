@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "script/run_context.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "script/variables.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wizard_fixture.h"
@@ -35,8 +35,8 @@ const char kScript[] =
 class ComponentList : public WizardTest {
  protected:
   ComponentList() {
-    SetVariable("$src$", "C:\\src\\");
-    SetVariable("$icon$", "7");
+    run.VariableTable.Set("$src$", "C:\\src\\");
+    run.VariableTable.Set("$icon$", "7");
   }
 
   // Sizes by path, so a path whose variables were not expanded measures 0.
@@ -47,12 +47,14 @@ class ComponentList : public WizardTest {
     };
   }
 
+  RunContext run{form.StopRequested};
   TempFolder folder;
   ScriptIni script{folder.Write("install.dat", kScript)};
 };
 
 TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
+  BuildComponentList(form, script, run,
+                     SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
 
   const std::vector<ComponentItem>& items = form.ComponentList.Items();
   ASSERT_EQ(items.size(), 3u);
@@ -94,9 +96,9 @@ TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
 }
 
 TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   form.Locale = NumberLocale{',', '.'};
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}}));
+  BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", 1000}}));
   for (const ComponentItem& item : form.ComponentList.Items()) EXPECT_EQ(item.SizeText, "n.a.");
   EXPECT_FALSE(form.ComponentList.Items()[0].Checked);
   EXPECT_EQ(form.ComponentList.Items()[0].SizeBytes, 1000);
@@ -104,7 +106,7 @@ TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
 
 TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
   const int64_t oneAndAHalfGigabytes = 1610612736;
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
+  BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
                                            {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
   EXPECT_EQ(form.ComponentList.Items()[0].SizeBytes, 3221225472);
   EXPECT_EQ(form.ComponentList.Items()[0].SizeText, "3 GB");
@@ -112,8 +114,8 @@ TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
 }
 
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
-  SetVariable("$icon$", "seven");
-  EXPECT_THROW(BuildComponentList(form, script, SizesOf({})), FatalScriptError);
+  run.VariableTable.Set("$icon$", "seven");
+  EXPECT_THROW(BuildComponentList(form, script, run, SizesOf({})), FatalScriptError);
 }
 
 }  // namespace

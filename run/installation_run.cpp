@@ -6,7 +6,6 @@
 #include "script/command_interpreter.h"
 #include "script/script_error.h"
 #include "script/script_ini.h"
-#include "script/script_module.h"
 #include "base/text.h"
 #include "run/held_text.h"
 #include "run/log_integrity.h"
@@ -27,9 +26,9 @@ bool RunSection(const ScriptIni& script, const std::string& name, std::vector<st
                 RunContext& run) {
   script.ReadSection(name, buffer);
   for (size_t i = 0; i < buffer.size(); ++i) {
-    Script().AtWork = {name, i};
-    ExecuteCommand(SplitScriptLine(buffer[i]), run);
-    Script().AtWork = {};
+    run.AtWork = {name, i};
+    ExecuteCommand(run.Parse(buffer[i]), run);
+    run.AtWork = {};
     if (run.StopRequested) return false;
   }
   return true;
@@ -49,14 +48,14 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
   int done = 0;
   for (size_t i = 0; i < work.Lines.size(); ++i) {
     ScriptLine& line = work.Lines[i];
-    Script().AtWork = work.Places[i];
+    run.AtWork = work.Places[i];
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
-    if (!ReadsAsParsed(line, Script().VariableTable)) line = SplitScriptLine(line.Text);
+    if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text);
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.ShowStatus(status);
     App().ProcessMessages();
     ExecuteCommand(line, run);
-    Script().AtWork = {};
+    run.AtWork = {};
     done += kUnitsPerLine;
     form.ShowProgress(done);
     App().ProcessMessages();
@@ -70,14 +69,15 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
 // that cannot be written now is tried again, and reported, at the end. The log and the folders
 // made for it are the installation's own from here on.
 void RegisterInAdvance(const ScriptIni& script, const TListView& components,
+                       const TVariableTable& variables, UninstallerSettings settings,
                        const EarlierLog& earlier, InstalledPaths& made) {
-  if (!Script().MakeUninstaller) return;
+  if (!settings.MakeUninstaller) return;
   for (const std::string& folder : InstalledPaths::MissingFolders(FolderPart(earlier.Path)))
     made.AddFolder(folder);
   made.AddFile(earlier.Path);
   std::vector<OperationFailure> reportedAtTheEnd;
-  if (WriteUninstallLog(script, components, earlier, made))
-    RegisterUninstaller(script, components, Script().UninstallLogPath, reportedAtTheEnd);
+  const WrittenLog log = WriteUninstallLog(script, components, variables, settings, earlier, made);
+  if (log.Written) RegisterUninstaller(script, components, variables, log.Path, reportedAtTheEnd);
 }
 
 bool AnyUnticked(const TListView& components) {
@@ -86,11 +86,10 @@ bool AnyUnticked(const TListView& components) {
   return false;
 }
 
-void ShowFinishPage(TMainForm& form) {
+void ShowFinishPage(TMainForm& form, const RunContext& run, bool componentKept) {
   std::vector<std::string> failures;
-  for (const OperationFailure& failure : Script().Failures)
-    failures.push_back(FailureListLine(failure));
-  form.ShowFinishPage(failures, Script().ComponentKept);
+  for (const OperationFailure& failure : run.Failures) failures.push_back(FailureListLine(failure));
+  form.ShowFinishPage(failures, componentKept);
 }
 
 // The registry holds the machine's folders and what the run records. A run that could not read and
@@ -104,11 +103,11 @@ void RequireRegistry() {
 }  // namespace
 
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash,
-               int lockWaitSeconds) {
-  const bool uninstall = Script().UninstallMode;
+               RunContext& run, int lockWaitSeconds) {
+  const bool uninstall = form.UninstallMode;
   const ScriptIni script(scriptPath);
-  Script().ScriptPath = scriptPath;
-  RunContext run{Script().StopRequested, Script().Failures, [&form] { form.AdvanceProgress(); }};
+  run.ScriptPath = scriptPath;
+  run.CopyProgress = [&form] { form.AdvanceProgress(); };
   // Said between the lines' own status texts: what a line kept, and why.
   run.Tell = [&form](const std::string& text) { form.ShowStatus(text); };
   const MachineTurn turn(splash, lockWaitSeconds);
@@ -117,13 +116,15 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     RequireUnchangedLog(scriptPath);
     run.FirstRelease = FirstReleaseRecorder(scriptPath);
   }
-  Script().VariableTable.LimitTotalSize(HeldTextLimit(script));
-  InitBuiltinVariables();
+  TVariableTable& variables = run.VariableTable;
+  variables.LimitTotalSize(HeldTextLimit(script));
+  InitBuiltinVariables(variables);
   std::vector<std::string> buffer;
-  ConfigureWizard(script, form);
+  const UninstallerSettings settings = ConfigureWizard(script, form, run);
+  form.ExpandVariables = [&variables](std::string& text) { variables.Expand(text); };
 
   if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
-  FillInputFields(form);
+  FillInputFields(form, variables);
   splash.Window.SetVisible(false);
   form.CheckDestination();
   form.Window.SetVisible(true);
@@ -131,39 +132,42 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (!WaitForProgressPage(form, run)) return;
   form.EnterProgressPage();
   if (run.StopRequested) return;
-  TakeUserInput(form);
+  TakeUserInput(form, variables);
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
-  CollectedWork work = CollectWorkList(script, form);
-  if (uninstall) Script().ComponentKept = AnyUnticked(form.ComponentList);
+  CollectedWork work = CollectWorkList(script, form, run);
+  // In an uninstall: a recorded component was left unticked, so it stays on the machine.
+  const bool componentKept = uninstall && AnyUnticked(form.ComponentList);
   form.StartProgress(ProgressMaximum(work.Lines.size(), work.Blocks));
   if (run.StopRequested) return;
-  const EarlierLog earlier = TakeEarlierLog();
+  const EarlierLog earlier = TakeEarlierLog(variables);
   InstalledPaths made;
   const InstalledPaths installed = uninstall ? InstalledPathsOf(script) : InstalledPaths();
   if (uninstall && !installed.Empty()) run.Installed = &installed;
   if (uninstall) run.RunningLog = scriptPath;
   // What the installation makes is recorded only for its log.
-  if (!uninstall && Script().MakeUninstaller) {
+  if (!uninstall && settings.MakeUninstaller) {
     run.Made = &made;
     for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
   if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
-  if (!uninstall) RegisterInAdvance(script, form.ComponentList, earlier, made);
+  if (!uninstall) RegisterInAdvance(script, form.ComponentList, variables, settings, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.ShowFinalizing();
   App().ProcessMessages();
-  const Outcome logged = WriteUninstallLog(script, form.ComponentList, earlier, made);
-  RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
+  const WrittenLog logged =
+      WriteUninstallLog(script, form.ComponentList, variables, settings, earlier, made);
+  RecordFailure(run.Failures, "uninstaller", logged.Path, logged.Written);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
   if (uninstall) {
-    RemoveUninstallEntry();
-    RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(), RemoveUnusedUninstaller());
+    RemoveUninstallEntry(form.ProductName, variables);
+    RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(variables),
+                  RemoveUnusedUninstaller(variables));
     FinishRunningLog(run);
-  } else if (Script().MakeUninstaller && logged) {
-    RegisterUninstaller(script, form.ComponentList, Script().UninstallLogPath, run.Failures);
+  } else if (settings.MakeUninstaller && logged.Written) {
+    RegisterUninstaller(script, form.ComponentList, variables, logged.Path, run.Failures);
   }
-  ShowFinishPage(form);
+  ShowFinishPage(form, run, componentKept);
 }

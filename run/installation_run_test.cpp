@@ -12,7 +12,7 @@
 
 #include "frontends/headless/headless_application.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "system/file_operations.h"
 #include "system/platform.h"
 #include "system/registry.h"
@@ -35,28 +35,26 @@ class WatchingApplication : public HeadlessApplication {
 class InstallationRun : public testing::Test {
  protected:
   InstallationRun() {
-    ResetScriptModule();
     form.LoadPictures();
     form.Navigate(NavigationSender::Application);
   }
-  ~InstallationRun() override {
-    SetApp(nullptr);
-    ResetScriptModule();
-  }
+  ~InstallationRun() override { SetApp(nullptr); }
 
-  // Writes the script (its lines, with "@" standing for the test folder) and runs it, the user's
-  // part played by `responses`.
+  // Writes the script (its lines, with "@" standing for the test folder) and runs it as a run of
+  // its own, the user's part played by `responses`.
   void Run(const std::vector<std::string>& lines, const std::string& responses = "") {
     std::string text;
     for (const std::string& line : lines) text += InFolder(line) + "\r\n";
     const std::string script = temp.Write("setup.dat", text);
     ResponsesParse parse = ParseResponses(responses);
     ASSERT_EQ(parse.error, "");
+    run = std::make_unique<RunContext>(form.StopRequested);
     app = std::make_unique<WatchingApplication>(
-        form, parse.responses, [this](const std::string& line) { transcript += line; });
+        form, run->Failures, parse.responses,
+        [this](const std::string& line) { transcript += line; });
     app->onMessages = onMessages;
     SetApp(app.get());
-    RunScript(script, form, splash);
+    RunScript(script, form, splash, *run);
   }
 
   // `line` with each "@" replaced by the test folder.
@@ -88,6 +86,7 @@ class InstallationRun : public testing::Test {
   TPrepareForm splash;
   std::string transcript;
   std::function<void()> onMessages;
+  std::unique_ptr<RunContext> run;
   std::unique_ptr<WatchingApplication> app;
 };
 
@@ -114,7 +113,7 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
   EXPECT_TRUE(form.NextButton.Enabled());
   EXPECT_FALSE(form.CancelButton.Enabled());
   EXPECT_FALSE(form.BackButton.Enabled());
-  EXPECT_TRUE(Script().SetupFinished);
+  EXPECT_TRUE(form.SetupFinished);
   EXPECT_FALSE(splash.Window.Visible());
   // The Finish option keeps its reference until Finish opens it.
   EXPECT_TRUE(form.RunCheckBox1.Visible() && form.RunCheckBox1.Checked());
@@ -141,7 +140,6 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
     std::vector<std::string> script = {"[general]", "version=1", "name=Demo", "definstdir=@App\\",
                                        "", "[initialization]", "$v$=" + std::string(1024, 'x')};
     for (int i = 0; i < 9; ++i) script.push_back("$v$=$v$$v$");  // 512 KiB
@@ -166,12 +164,11 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
 TEST_F(InstallationRun, NoTickedComponentRunsNothing) {
   Run({"[general]", "version=1", "definstdir=@App\\", "", "[install]",
        "0,0,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\Data"});
-  EXPECT_TRUE(form.WorkListBox.Items().empty());
-  EXPECT_EQ(form.ProgressBar.Max(), 0);
+  EXPECT_EQ(form.ProgressBar.Max(), 0);  // no line to run
   EXPECT_EQ(form.StatusLabel.Text(), "Finalize installation...");
   EXPECT_EQ(form.ProgressPercentLabel.Text(), "0%");
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Data")));
-  EXPECT_TRUE(Script().SetupFinished);
+  EXPECT_TRUE(form.SetupFinished);
 }
 
 TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
@@ -230,7 +227,7 @@ class LinkFilter : public InstallationRun, public testing::WithParamInterface<bo
 
 TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
   const bool uninstall = GetParam();
-  Script().UninstallMode = uninstall;
+  form.UninstallMode = uninstall;
   const std::vector<std::string> links = {"link,@one.lnk,Put on the $DeskTop$,@target.exe,,,,0",
                                           "link,@two.lnk,Plain,@target.exe,,,,0",
                                           "link,@three.lnk,Start $startmenu$,@target.exe,,,,0"};
@@ -239,10 +236,10 @@ TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
   // As the Shortcuts page would leave it; an uninstall never shows that page.
   form.DesktopCheckBox.SetChecked(false);
   Run(script);
-  std::vector<std::string> expected = links;
-  if (!uninstall) expected.erase(expected.begin());
-  for (std::string& line : expected) line = InFolder(line);
-  EXPECT_EQ(form.WorkListBox.Items(), expected);
+  // Each link line that was let through made its link.
+  EXPECT_EQ(platform::FileExists(temp.PathOf("one.lnk")), uninstall);
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("two.lnk")));
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("three.lnk")));
 }
 
 INSTANTIATE_TEST_SUITE_P(InstallAndUninstall, LinkFilter, testing::Bool());
@@ -254,7 +251,7 @@ TEST_F(InstallationRun, QuitInInitializationNeverShowsTheWizard) {
   EXPECT_TRUE(splash.Window.Visible());
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
   EXPECT_EQ(transcript, "");
-  EXPECT_FALSE(Script().SetupFinished);
+  EXPECT_FALSE(form.SetupFinished);
 }
 
 const char kUninstallList[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
@@ -279,7 +276,7 @@ TEST_P(Finalization, AQuitThereLeavesTheLogAndTheEntryOfTheInstallation) {
   EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
   EXPECT_TRUE(registered);
   EXPECT_EQ(form.WizardPages.PageIndex(), quit ? kProgressPage : kFinishPage);
-  EXPECT_EQ(Script().SetupFinished, !quit);
+  EXPECT_EQ(form.SetupFinished, !quit);
   EXPECT_EQ(form.Closed(), quit);
 }
 
@@ -298,7 +295,7 @@ TEST_P(Destination, FieldDropsTheBackslashExceptAfterADrive) {
   Run({"[general]", "version=1", std::string("definstdir=") + GetParam().definstdir,
        "chooseinstdir=1", "", "[beforeinstall]", "quit"});
   EXPECT_EQ(form.DestinationEdit.Text(), GetParam().field);
-  EXPECT_EQ(GetVariable("$instdir$"), GetParam().instdir);
+  EXPECT_EQ(run->VariableTable.Get("$instdir$"), GetParam().instdir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, Destination,
@@ -327,12 +324,11 @@ TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
   EXPECT_TRUE(platform::ReadFileContents(temp.PathOf("App\\uninst.dat"), log));
   EXPECT_NE(log.find("\r\n[unfiles]\r\n"), std::string::npos) << log;
   EXPECT_TRUE(form.Closed());
-  EXPECT_FALSE(Script().SetupFinished);
+  EXPECT_FALSE(form.SetupFinished);
 }
 
 TEST_F(InstallationRun, OnlyScriptVersionOneRuns) {
   for (const char* version : {"version=2", "version=one", "name=No version"}) {
-    ResetScriptModule();
     try {
       Run({"[general]", version, "", "[initialization]", "createdir,@Never"});
       ADD_FAILURE() << version << " ran";

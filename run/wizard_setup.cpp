@@ -7,7 +7,6 @@
 #include "base/text.h"
 #include "run/components_list.h"
 #include "run/source_sizes.h"
-#include "script/script_module.h"
 #include "system/setup_source.h"
 
 namespace {
@@ -23,7 +22,7 @@ bool LoadPageText(const std::string& path, TMainForm& form,
   return true;
 }
 
-// Field `index` of a script line cut at its commas as SplitScriptLine cuts it, but unexpanded, so
+// Field `index` of a script line cut at its commas as ParseLine cuts it, but unexpanded, so
 // its variable references wait until they are needed.
 std::string UnexpandedField(const std::string& line, size_t index) {
   size_t start = line.find('=');
@@ -36,13 +35,13 @@ std::string UnexpandedField(const std::string& line, size_t index) {
   return line.substr(start, line.find(',', start) - start);
 }
 
-void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
+void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form, const RunContext& run) {
   const char* const keys[] = {"run1", "run2", "run3"};
   std::array<std::optional<FinishChoice>, 3> choices;
   for (size_t i = 0; i < choices.size(); ++i) {
-    const std::string value = ReadGeneralKey(ini, keys[i]);
+    const std::string value = ReadGeneralKey(ini, keys[i], run.VariableTable);
     if (value.empty()) continue;
-    const ScriptLine line = SplitScriptLine(value);
+    const ScriptLine line = run.Parse(value);
     choices[i] = FinishChoice{line.Field(0) == "1", line.Field(1), UnexpandedField(value, 2)};
   }
   form.OfferFinishOptions(choices);
@@ -50,45 +49,50 @@ void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
 
 }  // namespace
 
-void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
-  ScriptModule& script = Script();
+UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run) {
+  TVariableTable& variables = run.VariableTable;
+  const auto general = [&ini, &variables](const char* key) {
+    return ReadGeneralKey(ini, key, variables);
+  };
   CheckScriptVersion(ini);
-  script.ProductName = ReadGeneralKey(ini, "name");
-  form.NameProduct(script.ProductName);
+  form.NameProduct(general("name"));
 
-  SetVariable("$instdir$", ReadGeneralKey(ini, "definstdir"));
-  script.ShowDestination = ReadGeneralKey(ini, "chooseinstdir") == "1";
-  script.MakeUninstaller = ReadGeneralKey(ini, "uninstaller") == "1";
-  script.OverInstall = script.MakeUninstaller && ReadGeneralKey(ini, "overinstall") == "1";
-  script.ShowLicense =
-      LoadPageText(ReadGeneralKey(ini, "license"), form, &TMainForm::ShowLicenseText);
-  script.ShowReadme = LoadPageText(ReadGeneralKey(ini, "readme"), form, &TMainForm::ShowReadmeText);
-  const std::string userInfo = ReadGeneralKey(ini, "userinfo");
-  script.ShowUserInfo = userInfo == "1" || userInfo == "2";
-  script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
+  PageFlags& pages = form.Pages;
+  variables.Set("$instdir$", general("definstdir"));
+  pages.ShowDestination = general("chooseinstdir") == "1";
+  UninstallerSettings settings;
+  settings.MakeUninstaller = general("uninstaller") == "1";
+  settings.OverInstall = settings.MakeUninstaller && general("overinstall") == "1";
+  pages.ShowLicense = LoadPageText(general("license"), form, &TMainForm::ShowLicenseText);
+  pages.ShowReadme = LoadPageText(general("readme"), form, &TMainForm::ShowReadmeText);
+  const std::string userInfo = general("userinfo");
+  pages.ShowUserInfo = userInfo == "1" || userInfo == "2";
+  pages.ShowComponents = general("userdefined") == "1";
 
   SourceSizes sizes;
-  BuildComponentList(form, ini, [&sizes](const std::string& path) { return sizes.Of(path); });
+  BuildComponentList(form, ini, run, [&sizes](const std::string& path) { return sizes.Of(path); });
 
-  script.ShowShortcuts = true;
-  SetVariable("$shortcutdir$", ReadGeneralKey(ini, "shortcutfolder"));
-  SetUpFinishOptions(ini, form);
+  pages.ShowShortcuts = true;
+  variables.Set("$shortcutdir$", general("shortcutfolder"));
+  SetUpFinishOptions(ini, form, run);
+  return settings;
 }
 
-void FillInputFields(TMainForm& form) {
-  form.FillInputFields({GetVariable("$username$"), GetVariable("$usercompany$"),
-                        GetVariable("$instdir$"), GetVariable("$shortcutdir$")});
+void FillInputFields(TMainForm& form, const TVariableTable& variables) {
+  form.FillInputFields({variables.Get("$username$"), variables.Get("$usercompany$"),
+                        variables.Get("$instdir$"), variables.Get("$shortcutdir$")});
+  form.ProgramsFolder = variables.Get("$startmenuprog$");
 }
 
-void TakeUserInput(const TMainForm& form) {
+void TakeUserInput(const TMainForm& form, TVariableTable& variables) {
   const InputFields input = form.EnteredInput();
-  SetVariable("$username$", input.UserName);
-  SetVariable("$usercompany$", input.Company);
-  SetVariable("$instdir$", AddTrailingBackslash(input.Destination));
+  variables.Set("$username$", input.UserName);
+  variables.Set("$usercompany$", input.Company);
+  variables.Set("$instdir$", AddTrailingBackslash(input.Destination));
   // An installation's shortcut folder lies below the start menu's Programs folder; an uninstall
   // log records the whole folder.
   std::string shortcuts = input.ShortcutFolder;
-  if (!Script().UninstallMode)
-    shortcuts = AddTrailingBackslash(GetVariable("$startmenuprog$")) + shortcuts;
-  SetVariable("$shortcutdir$", AddTrailingBackslash(shortcuts));
+  if (!form.UninstallMode)
+    shortcuts = AddTrailingBackslash(variables.Get("$startmenuprog$")) + shortcuts;
+  variables.Set("$shortcutdir$", AddTrailingBackslash(shortcuts));
 }

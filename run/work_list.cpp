@@ -7,7 +7,6 @@
 #include "run/held_text.h"
 #include "run/source_sizes.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/file_operations.h"
 
 namespace {
@@ -23,9 +22,8 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 }  // namespace
 
-CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
-  const bool uninstall = Script().UninstallMode;
-  form.WorkListBox.Clear();
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run) {
+  const bool uninstall = form.UninstallMode;
   CollectedWork work;
   SourceSizes sizes;
   std::vector<std::string> lines;
@@ -36,8 +34,8 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
     const std::string& section = uninstall ? item.UninstallSection : item.InstallSection;
     script.ReadSection(section, lines);
     for (size_t i = 0; i < lines.size(); ++i) {
-      Script().AtWork = {section, i};  // a line too long to hold ends the run here
-      ScriptLine line = SplitScriptLine(std::move(lines[i]));
+      run.AtWork = {section, i};  // a line too long to hold ends the run here
+      ScriptLine line = run.Parse(std::move(lines[i]));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
       held += line.Text.size();
@@ -46,12 +44,11 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");
       if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
-      form.WorkListBox.Add(line.Text);
       work.Lines.push_back(std::move(line));
       work.Places.push_back({section, i});
     }
   }
-  Script().AtWork = {};
+  run.AtWork = {};
   return work;
 }
 

@@ -33,8 +33,8 @@ TEST_F(FinishPage, SaysWhatHappenedAndOffersOnlyFinish) {
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.what);
     TMainForm form;
-    Script().UninstallMode = c.uninstall;
-    Script().SetupFinished = false;
+    form.ProductName = "Demo";
+    form.UninstallMode = c.uninstall;
     form.FinishedLabel.SetText(c.uninstall ? kSomeStayed : kInstalled);
     std::vector<std::string> failures;
     for (size_t i = 0; i < c.failures; ++i)
@@ -49,7 +49,7 @@ TEST_F(FinishPage, SaysWhatHappenedAndOffersOnlyFinish) {
     EXPECT_TRUE(form.NextButton.Enabled());
     EXPECT_FALSE(form.BackButton.Enabled());
     EXPECT_FALSE(form.CancelButton.Enabled());
-    EXPECT_TRUE(Script().SetupFinished);
+    EXPECT_TRUE(form.SetupFinished);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "wizard/main_form.h"
 
 #include "base/version.h"
-#include "script/script_module.h"
 #include "system/application.h"
 
 namespace {
@@ -13,22 +12,20 @@ const char kAboutText[] =
     "uninstall entry it registers.";
 
 // In the words of the run: an uninstall is a deinstallation everywhere else it speaks.
-std::string CancelQuestion() {
-  const char* run = Script().UninstallMode ? "deinstallation" : "installation";
-  return std::string("Do you really want to cancel the ") + run + " of " + Script().ProductName +
-         "?";
+std::string CancelQuestion(const TMainForm& form) {
+  const char* run = form.UninstallMode ? "deinstallation" : "installation";
+  return std::string("Do you really want to cancel the ") + run + " of " + form.ProductName + "?";
 }
 
-bool UserConfirmsCancel() {
-  return App().ShowMessage(StandardMessage(MessageKind::Warning, CancelQuestion(),
+bool UserConfirmsCancel(const TMainForm& form) {
+  return App().ShowMessage(StandardMessage(MessageKind::Warning, CancelQuestion(form),
                                           MessageButtons::YesNo)) == MessageAnswer::Yes;
 }
 
 }  // namespace
 
 TMainForm::TMainForm() {
-  // The WorkList is kept out of sight; TListBox has no design-time chain of its own.
-  WorkListBox.SetVisible(false);
+  // TListBox has no design-time chain of its own.
   FailureList.SetVisible(false);
 }
 
@@ -53,7 +50,7 @@ std::vector<TControl*> TMainForm::Controls() {
           &ProgressPercentLabel, &ProgressBar,
           // Congratulations
           &FinishedLabel, &RunCheckBox1, &RunCheckBox2, &RunCheckBox3, &RunFileLabel1,
-          &RunFileLabel2, &RunFileLabel3, &WorkListBox, &FinishHintLabel, &FailureList};
+          &RunFileLabel2, &RunFileLabel3, &FinishHintLabel, &FailureList};
 }
 
 std::array<ShortcutRow, 5> TMainForm::ShortcutRows() {
@@ -81,21 +78,20 @@ void TMainForm::LoadPictures() {
 
 void TMainForm::Cancel() {
   if (!CancelButton.Enabled()) return;  // after Finish showed, Esc no longer cancels
-  if (!UserConfirmsCancel()) return;
-  Script().StopRequested = true;
+  if (!UserConfirmsCancel(*this)) return;
+  StopRequested = true;
   Close();
 }
 
 void TMainForm::ConfirmClose(bool& canClose) {
-  ScriptModule& script = Script();
   canClose = false;
-  if (script.SetupFinished) {
+  if (SetupFinished) {
     canClose = true;
-    script.StopRequested = true;
-  } else if (script.StopRequested) {
+    StopRequested = true;
+  } else if (StopRequested) {
     canClose = true;
-  } else if (UserConfirmsCancel()) {
-    script.StopRequested = true;
+  } else if (UserConfirmsCancel(*this)) {
+    StopRequested = true;
     canClose = true;
   }
 }

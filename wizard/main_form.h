@@ -2,9 +2,9 @@
 // The wizard window as plain data: every control under a name that says what it is, with its
 // place, texts and states, and the handlers that change them. A front end draws the controls,
 // forwards clicks and typing to the handlers, and repaints what they changed. The handlers talk to
-// the run only through the run-state flags of the script module and to the user only through the
-// application object; the run fills and drives the window through the intent-level operations
-// below, never through the controls themselves.
+// the run only through the form's own run state (the page flags, the mode, the stop and finish
+// flags) and to the user only through the application object; the run fills and drives the
+// window through the intent-level operations below, never through the controls themselves.
 //
 // Each control keeps its designer name as its Name(): responses files and the Windows window
 // driver address controls by it. The names side by side:
@@ -32,10 +32,10 @@
 //   LicenseMemo           Memo1           |  FinishedLabel         Label19
 //   ReadmeMemo            Memo2           |  RunCheckBox1..3       CheckBox4, CheckBox5, CheckBox6
 //   UserInfoLabel         Label8          |  RunFileLabel1..3      Label16, Label18, Label21
-//   UserNameLabel         Label9          |  WorkListBox           ListBox1
-//   UserNameEdit          Edit1           |  FinishHintLabel       Label20
-//   CompanyLabel          Label10         |  FailureList           FailureList
-//   CompanyEdit           Edit2           |  ComponentImages       ImageList1 (no control)
+//   UserNameLabel         Label9          |  FinishHintLabel       Label20
+//   UserNameEdit          Edit1           |  FailureList           FailureList
+//   CompanyLabel          Label10         |  ComponentImages       ImageList1 (no control)
+//   CompanyEdit           Edit2           |
 //   DestinationLabel      Label6          |
 //   DestinationEdit       Edit4           |  The handlers, by the event they answer:
 //   DestinationBrowseButton  SpeedButton1 |  LoadPictures          FormCreate
@@ -120,6 +120,16 @@ struct FinishOption {
   TControl* File;
 };
 
+// Which of the optional wizard pages (1 to 6) the setup script uses.
+struct PageFlags {
+  bool ShowLicense = false;
+  bool ShowReadme = false;
+  bool ShowUserInfo = false;
+  bool ShowDestination = false;
+  bool ShowComponents = false;
+  bool ShowShortcuts = false;
+};
+
 class TMainForm {
  public:
   TMainForm();
@@ -168,8 +178,8 @@ class TMainForm {
 
   // What the run shows, from the setup script until the last page.
   //
-  // The product's name: the window's caption "<name> Setup", every "%s" of the texts that name
-  // the product, and in an uninstall the title line.
+  // The product's name (ProductName): the window's caption "<name> Setup", every "%s" of the
+  // texts that name the product, and in an uninstall the title line.
   void NameProduct(const std::string& productName);
   // The texts of the License and Readme pages.
   void ShowLicenseText(const std::string& text) { LicenseMemo.SetText(text); }
@@ -198,6 +208,20 @@ class TMainForm {
 
   // The user's number format for the size texts.
   NumberLocale Locale;
+
+  // The run as the wizard shows it: set by the run from its script, read by the handlers.
+  PageFlags Pages;
+  bool UninstallMode = false;
+  std::string ProductName = "Orvanta";
+  // The start menu's Programs folder, with its trailing backslash: the shortcut folder lies below
+  // it, and its browser starts there.
+  std::string ProgramsFolder;
+  // Puts the run's variables into a Finish option's file as they are when Finish opens it; set by
+  // the run. Without it a file opens as written.
+  std::function<void(std::string& text)> ExpandVariables;
+  // Once set, never cleared: no further line runs and the window may close.
+  bool StopRequested = false;
+  bool SetupFinished = false;  // the Finish button is showing
 
   TImageList ComponentImages;
 
@@ -343,7 +367,7 @@ class TMainForm {
   TProgressBar ProgressBar =
       TProgressBar("ProgressBar1", Inside("GroupBox1", 7), {18, 66, 273, 15});
 
-  // Page 8: Congratulations, with the Finish options and the hidden WorkList.
+  // Page 8: Congratulations, with the Finish options.
   TControl FinishedLabel = TControl("Label19", ControlKind::Label, OnPage(8), {4, 4, 309, 29},
                                     "The installation of %s has been successfully completed.");
   TControl RunCheckBox1 =
@@ -358,8 +382,6 @@ class TMainForm {
       TControl("Label18", ControlKind::Label, OnPage(8), {24, 132, 0, 0}).Hidden();
   TControl RunFileLabel3 =
       TControl("Label21", ControlKind::Label, OnPage(8), {24, 148, 0, 0}).Hidden();
-  TListBox WorkListBox =  // hidden: see the constructor
-      TListBox("ListBox1", ControlKind::ListBox, OnPage(8), {160, 130, 113, 73});
   TControl FinishHintLabel = TControl("Label20", ControlKind::Label, OnPage(8), {4, 228, 0, 0},
                                       "Press the Finish button to close the setup wizard.");
   // The operations of the run that failed, one a line; shown only when there are any.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "script/script_module.h"
 #include "tests/support/wizard_fixture.h"
 #include "wizard/main_form.h"
 
@@ -32,7 +31,18 @@ struct NavigationCase {
   const char* title;
 };
 
-using Navigation = WizardTest;
+class Navigation : public WizardTest {
+ protected:
+  // The run's variables as the Finish options meet them: $instdir$ is set, any other is empty.
+  Navigation() {
+    form.ExpandVariables = [](std::string& text) {
+      const std::string name = "$instdir$";
+      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+        text.replace(at, name.size(), "C:\\Program Files\\Demo\\");
+      if (text.find('$') != std::string::npos) text.clear();
+    };
+  }
+};
 
 TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
   const NavigationSender kNext = NavigationSender::Next;
@@ -68,17 +78,16 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
   };
   for (const NavigationCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
-    Script().ProductName = "Demo";
     TMainForm wizard;
-    ScriptModule& script = Script();
-    script.ShowLicense = c.flags & kLicense;
-    script.ShowReadme = c.flags & kReadme;
-    script.ShowUserInfo = c.flags & kUserInfo;
-    script.ShowDestination = c.flags & kDestination;
-    script.ShowComponents = c.flags & kComponents;
-    script.ShowShortcuts = c.flags & kShortcuts;
-    script.UninstallMode = c.uninstall;
+    wizard.ProductName = "Demo";
+    PageFlags& pages = wizard.Pages;
+    pages.ShowLicense = c.flags & kLicense;
+    pages.ShowReadme = c.flags & kReadme;
+    pages.ShowUserInfo = c.flags & kUserInfo;
+    pages.ShowDestination = c.flags & kDestination;
+    pages.ShowComponents = c.flags & kComponents;
+    pages.ShowShortcuts = c.flags & kShortcuts;
+    wizard.UninstallMode = c.uninstall;
     ComponentItem item;
     item.Checked = true;
     item.Links.StartUp = c.shortcutRow;
@@ -99,7 +108,7 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
 }
 
 TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   form.Navigate(NavigationSender::Application);
   EXPECT_EQ(form.WelcomeLabel.Text(), "This wizard will uninstall %s.");
   EXPECT_EQ(form.CloseProgramsLabel.Text(), form.UninstallCloseProgramsText.Text());
@@ -111,13 +120,13 @@ TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
   // The run formats the texts with the product name and names the product; the next page
   // entered switches the title again.
   form.TitleLabel.SetText("Uninstall Orvanta");
-  Script().ProductName = "Demo 2";
+  form.ProductName = "Demo 2";
   form.Navigate(NavigationSender::Next);
   EXPECT_EQ(form.TitleLabel.Text(), "Uninstall Demo 2");
 }
 
 TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
-  Script().ShowUserInfo = true;
+  form.Pages.ShowUserInfo = true;
   form.UserNameEdit.SetText("   ");
   form.Navigate(NavigationSender::Next);
   ASSERT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
@@ -133,11 +142,10 @@ TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
   form.CancelButton.SetEnabled(false);  // as the run leaves it on the last page
   form.Cancel();
   EXPECT_TRUE(app.messages.empty());
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(form.StopRequested);
 }
 
 TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
-  SetVariable("$instdir$", "C:\\Program Files\\Demo\\");
   form.RunCheckBox1.SetChecked(true);
   form.RunFileLabel1.SetText("$instdir$demo.exe");
   form.RunCheckBox2.SetChecked(false);
@@ -145,7 +153,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   form.RunCheckBox3.SetChecked(true);
   form.RunFileLabel3.SetText("D:readme.txt");
   form.WizardPages.SetPageIndex(kFinishPage);
-  Script().SetupFinished = true;
+  form.SetupFinished = true;
 
   form.Navigate(NavigationSender::Next);
 
@@ -154,7 +162,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   EXPECT_EQ(app.opened[0].folder, "C:\\Program Files\\Demo\\");
   EXPECT_EQ(app.opened[1].file, "D:readme.txt");
   EXPECT_EQ(app.opened[1].folder, "D:");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form.StopRequested);
   EXPECT_GE(app.processMessagesCalls, 1);
   EXPECT_TRUE(form.Closed());
   EXPECT_TRUE(app.messages.empty());  // Finish closes without the cancel question
@@ -164,7 +172,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
 TEST_F(Navigation, FinishOpensNothingForAnOptionWithoutAFile) {
   form.RunCheckBox1.SetChecked(true);
   form.RunFileLabel1.SetText("$undefined$");
-  Script().SetupFinished = true;
+  form.SetupFinished = true;
   form.Navigate(NavigationSender::Next);
   EXPECT_TRUE(app.opened.empty());
   EXPECT_TRUE(form.Closed());

@@ -1,5 +1,4 @@
 // The Installation Progress page as the run drives it.
-#include "script/script_module.h"
 #include "wizard/main_form.h"
 #include "wizard/progress_text.h"
 
@@ -12,7 +11,7 @@ std::string ProgressPercentText(int done, int maximum) {
 }
 
 void TMainForm::EnterProgressPage() {
-  if (Script().UninstallMode) {
+  if (UninstallMode) {
     // The delete clip is wider than the copy clip it replaces.
     ProgressAnimation.MoveTo(ProgressAnimation.Place().Left - 12, ProgressAnimation.Place().Top);
     ShowStatus("Preparing deinstallation...");

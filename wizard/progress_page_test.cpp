@@ -24,7 +24,7 @@ TEST_F(ProgressPage, TheAnimationShowsWhatTheRunDoes) {
   EXPECT_EQ(form.ProgressAnimation.Place().Left, 20);
 
   TMainForm uninstall;
-  Script().UninstallMode = true;
+  uninstall.UninstallMode = true;
   uninstall.EnterProgressPage();
   EXPECT_EQ(uninstall.StatusLabel.Text(), "Preparing deinstallation...");
   EXPECT_EQ(uninstall.ProgressAnimation.Clip(), AnimationClip::DeleteFile);

@@ -1,6 +1,5 @@
 // What the run fills in from the setup script before the user sees the window, and takes back
 // from the input pages.
-#include "script/script_module.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -22,11 +21,12 @@ std::string FormatWithProduct(const std::string& caption, const std::string& pro
 }  // namespace
 
 void TMainForm::NameProduct(const std::string& productName) {
+  ProductName = productName;
   Window.SetText(productName + " Setup");
   for (TControl* label : {&WelcomeLabel, &StartLabel, &DestinationLabel, &FinishedLabel,
                           &UninstallWelcomeText, &UninstallStartText})
     label->SetText(FormatWithProduct(label->Text(), productName));
-  if (Script().UninstallMode) TitleLabel.SetText("Uninstall " + productName);
+  if (UninstallMode) TitleLabel.SetText("Uninstall " + productName);
 }
 
 void TMainForm::OfferFinishOptions(const std::array<std::optional<FinishChoice>, 3>& choices) {

@@ -1,24 +1,21 @@
 #pragma once
-// A fresh wizard window for each test, with the script module reset, the product named "Demo",
-// and a FakeApplication answering its questions.
+// A fresh wizard window for each test, with the product named "Demo", and a FakeApplication
+// answering its questions.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "script/script_module.h"
 #include "tests/support/fake_application.h"
 #include "wizard/main_form.h"
 
 class WizardTest : public testing::Test {
  protected:
   WizardTest() {
-    ResetScriptModule();
-    Script().ProductName = "Demo";
+    form.ProductName = "Demo";
     form.LoadPictures();
   }
-  ~WizardTest() override { ResetScriptModule(); }
 
   // Adds a component entry as the list builder would leave it, linking into the folders of
   // `links`.
