@@ -13,9 +13,9 @@
 #include "script/line_at_work.h"
 #include "script/script_module.h"
 #include "system/application.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
+#include "system/platform/standard_streams.h"
 #include "system/setup_source.h"
-#include "system/standard_streams.h"
 
 namespace {
 

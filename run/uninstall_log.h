@@ -14,7 +14,7 @@
 #include "script/operation_failure.h"
 #include "script/script_ini.h"
 #include "system/installed_paths.h"
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 #include "wizard/list_controls.h"
 
 // The log at "$instdir$uninst.dat" as it was before this run wrote one.

@@ -12,7 +12,7 @@
 // still starts it, counted or not.
 #include <string>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 // "$windows$Orvanta.exe".
 std::string UninstallerCopyPath();

@@ -8,9 +8,9 @@
 
 #include "base/text.h"
 #include "script/script_module.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
-#include "system/platform_registry.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
+#include "system/platform/registry_keys.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 

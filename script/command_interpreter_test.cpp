@@ -11,7 +11,7 @@
 #include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/fake_application.h"
 #include "tests/support/temp_folder.h"

@@ -5,7 +5,7 @@
 #include "script/script_error.h"
 #include "script/script_module.h"
 #include "system/ini_text.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 const std::string& ScriptIni::Refresh() const {
   const std::string stamp = platform::FileStamp(path_);

@@ -7,7 +7,7 @@
 
 #include "script/script_error.h"
 #include "script/script_module.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

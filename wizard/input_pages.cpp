@@ -2,7 +2,7 @@
 #include "base/text.h"
 #include "script/script_module.h"
 #include "system/application.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "wizard/main_form.h"
 
 namespace {
