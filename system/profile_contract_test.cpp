@@ -1,5 +1,5 @@
 // What the setup script's [general] reader relies on from the profile-string reader. These cases
-// run natively against our INI engine and under Wine against GetPrivateProfileStringA; both must
+// run natively against our INI engine and under Wine against GetPrivateProfileStringW; both must
 // give the same answers.
 #include <gtest/gtest.h>
 
@@ -127,6 +127,49 @@ TEST(ProfileString, WritesFindTheSameSectionsAsReads) {
   EXPECT_EQ(platform::ReadProfileString(lone, "s", "k", "d"), "v");
   EXPECT_EQ(platform::ReadProfileString(lone, "s", "k2", "d"), "changed");
   EXPECT_EQ(platform::ReadProfileString(lone, "s", "k3", "d"), "new");
+}
+
+// A file keeps its encoding through a write. One with a byte order mark, UTF-16 or UTF-8, keeps
+// every character; any other holds the machine's code page, where Greek and Chinese become "?"
+// (the tests' machines are Western ones).
+TEST(ProfileString, FilesKeepTheirEncodingAndWhatItCanHold) {
+  // Greek and Chinese without a look-alike in Windows-1252 (Windows writes "a" for an alpha), and
+  // an e acute.
+  const std::string anyText = "\xCE\xAD\xCE\xB3 \xE4\xB8\xAD \xC3\xA9";
+  const std::string westernText = "?? ? \xC3\xA9";
+  auto utf16 = [](const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+      bytes.push_back(static_cast<char>(unit & 0xFF));
+      bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* mark;
+    std::string readBack;
+  } cases[] = {
+      {"utf16.ini", utf16(u"[Gr\u00FC\u00DFe]\r\nalt=\u4E2D\r\n"), "\xFF\xFE", anyText},
+      {"utf8.ini", "\xEF\xBB\xBF[Gr\xC3\xBC\xC3\x9F" "e]\r\nalt=\xE4\xB8\xAD\r\n",
+       "\xEF\xBB\xBF", anyText},
+      {"western.ini", "[Gr\xFC\xDF" "e]\r\nalt=?\r\n", "[", westernText},
+  };
+  TempFolder temp;
+  for (const auto& c : cases) {
+    const std::string file = temp.Write(c.name, c.bytes);
+    const std::string section = "gr\xC3\xBC\xC3\x9F" "e";
+    ASSERT_TRUE(platform::SetProfileString(file, section, "neu", anyText)) << c.name;
+    EXPECT_EQ(platform::ReadProfileString(file, section, "neu", "d"), c.readBack) << c.name;
+    EXPECT_EQ(platform::ReadProfileString(file, section, "alt", "d"),
+              c.readBack == anyText ? "\xE4\xB8\xAD" : "?")
+        << c.name;
+    std::string contents;
+    ASSERT_TRUE(platform::ReadFileContents(file, contents));
+    EXPECT_EQ(contents.compare(0, std::string(c.mark).size(), c.mark), 0)
+        << c.name << " lost its mark";
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "system/ini_text.h"
 #include "system/posix/lnk_format.h"
 #include "system/posix/machine_layout.h"
+#include "system/posix/profile_encoding.h"
 #include "system/posix/root_lock.h"
 
 namespace platform {
@@ -140,7 +141,8 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
                               const std::string& key, const std::string& fallback) {
   std::string contents;
   if (!ReadFileContents(ProfileFilePath(file), contents)) contents.clear();
-  return ProfileStringFromText(contents, section, key, fallback);
+  return ProfileStringFromText(ProfileTextOfFile(contents, ProfileEncodingOf(contents)), section,
+                               key, fallback);
 }
 
 bool SetProfileString(const std::string& file, const std::string& section,
@@ -153,9 +155,12 @@ bool SetProfileString(const std::string& file, const std::string& section,
   const int lock = TakeRootLock("profiles.lock", -1);
   if (lock < 0) return false;
   std::string contents, updated;
-  const bool written = (ReadFileContents(path, contents) || !FileExists(path)) &&
-                       WithProfileValue(contents, section, key, value, updated) &&
-                       ReplaceFileAtomically(HostPathOf(path), updated);
+  const bool read = ReadFileContents(path, contents) || !FileExists(path);
+  const ProfileEncoding encoding = ProfileEncodingOf(contents);
+  const bool written =
+      read &&
+      WithProfileValue(ProfileTextOfFile(contents, encoding), section, key, value, updated) &&
+      ReplaceFileAtomically(HostPathOf(path), ProfileFileOfText(updated, encoding));
   const int error = errno;
   close(lock);
   errno = error;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/codepage.h"
+
 namespace {
 
 // How long one message may keep the other process busy before the test gives up on it.
@@ -12,25 +14,27 @@ const UINT kMessageTimeout = 10000;
 
 LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeout,
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeout,
                            &result))
     throw std::runtime_error("window message " + std::to_string(message) + " got no answer");
   return static_cast<LRESULT>(result);
 }
 
-// The window's text, or false when the window did not answer in time. Callbacks of the system's
-// window enumeration use this one: nothing may be thrown through the system's frames.
+// The window's text in UTF-8, or false when the window did not answer in time. Asked in UTF-16,
+// so that no code page of the machine stands between the window and the test. Callbacks of the
+// system's window enumeration use this one: nothing may be thrown through the system's frames.
 bool QueryText(HWND window, std::string& text) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeout,
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeout,
                            &length))
     return false;
-  text.assign(length + 1, '\0');
+  std::u16string wide(length + 1, u'\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(&wide[0]),
                            SMTO_ABORTIFHUNG, kMessageTimeout, &copied))
     return false;
-  text.resize(copied);
+  wide.resize(copied);
+  text = Utf8FromUtf16(wide);
   return true;
 }
 
@@ -142,7 +146,8 @@ std::string TextOf(HWND window) {
 }
 
 void SetTextOf(HWND edit, const std::string& text) {
-  SendWithin(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  const std::u16string wide = Utf16FromUtf8(text);
+  SendWithin(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void Press(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }

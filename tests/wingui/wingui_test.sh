@@ -6,7 +6,9 @@
 # installation and the uninstall, outcome_dump writes what the installation left (compared with the
 # Linux window's by the test OneOutcomeTwoWindows). Then the demo packed by the Windows packer into
 # one file is installed once more the same way, from a folder of its own, and must leave the same
-# outcome; its uninstall follows too.
+# outcome; its uninstall follows too. Last, on a machine of its own set to Russian (ANSI code page
+# 1251), a script of Western names with characters that code page lacks runs in the window, which
+# must show them as written.
 #
 #   wingui_test.sh <orvanta.exe> <wizard_driver.exe> <outcome_dump.exe> <orvanta-pack.exe>
 #                  <demo folder> <work folder> <picture folder> <outcome file>
@@ -33,6 +35,8 @@ outcome=$8
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 clean_prefix=$(dirname "$work")/wingui-wineprefix
+# The same for a Russian machine, whose ANSI code page (1251) lacks characters of Western names.
+clean_prefix_1251=$(dirname "$work")/wingui-wineprefix-1251
 setup=$work/setup
 packed="$work/packed/Orvanta Demo Setup.exe"
 folder='C:\Apps\Orvanta GUI'  # the destination the driver types
@@ -64,18 +68,18 @@ wine_setting() {
   "$wine_run" reg add "HKCU\\Software\\Wine\\$1" /v "$2" "${@:3}" /f >/dev/null
 }
 
-# The clean prefix, made once: Wine's own set-up through wine-run (which keeps the user's folders
+# A clean prefix ($1), made once: Wine's own set-up through wine-run (which keeps the user's folders
 # inside the prefix and mirrors no shortcut into the host's menus), then a virtual desktop (so Wine
 # draws window frames itself) and no crash dialog (a crash must end the run, not wait for a person).
 make_clean_prefix() {
-  [ -f "$clean_prefix/orvanta-ready" ] && return
-  rm -rf "$clean_prefix"
-  export ORVANTA_WINEPREFIX=$clean_prefix
+  [ -f "$1/orvanta-ready" ] && return
+  rm -rf "$1"
+  export ORVANTA_WINEPREFIX=$1
   wine_setting Explorer Desktop /d Default
   wine_setting 'Explorer\Desktops' Default /d 1024x768
   wine_setting WineDbg ShowCrashDialog /t REG_DWORD /d 0
-  WINEPREFIX=$clean_prefix wineserver -w
-  touch "$clean_prefix/orvanta-ready"
+  WINEPREFIX=$1 wineserver -w
+  touch "$1/orvanta-ready"
 }
 
 # The pictures as PNG files; also after a failure, so its pictures can be looked at.
@@ -106,13 +110,14 @@ dump_outcome() {
   "$wine_run" "$dump" "$folder" <"$here/../outcome/demo.outcome" | tr -d '\r'
 }
 
-# The runs' prefix made a fresh copy of the clean one: an untouched machine.
+# The runs' prefix made a fresh copy of the clean one ($1, the Western one if not given): an
+# untouched machine.
 fresh_prefix() {
   if [ -d "$work/wineprefix" ]; then
     WINEPREFIX=$work/wineprefix wineserver -w
     rm -rf "$work/wineprefix"
   fi
-  cp -a "$clean_prefix" "$work/wineprefix"
+  cp -a "${1:-$clean_prefix}" "$work/wineprefix"
   rm "$work/wineprefix/orvanta-ready"
   export ORVANTA_WINEPREFIX=$work/wineprefix
 }
@@ -149,7 +154,7 @@ cp "$here/../gui/splash.dat" "$here/../gui/overwrite.dat" "$setup/"
 echo new >"$setup/new.txt"
 echo kept >"$setup/kept.txt"
 start_xvfb
-make_clean_prefix
+make_clean_prefix "$clean_prefix"
 fresh_prefix
 
 drive splash
@@ -172,6 +177,17 @@ diff -u "$outcome" "$work/packed-outcome.txt" ||
   { echo "FAILED: the packed setup left another outcome than the folder setup" >&2; exit 1; }
 drive uninstall
 drive overwrite
+# The scenario whose names hold Western characters, in the window of a Russian machine: the
+# title and the pages show them as written.
+code_page=$work/code-page
+mkdir -p "$code_page"
+cp -R "$here/../e2e/code_page_names"/. "$code_page"/
+cp "$executable" "$code_page/orvanta.exe"
+WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w
+export ORVANTA_WINE_LOCALE=ru_RU.UTF-8
+make_clean_prefix "$clean_prefix_1251"
+fresh_prefix "$clean_prefix_1251"
+"$wine_run" "$driver" code-page "$(windows_path "$code_page")" "$(windows_path "$artifacts")"
 WINEPREFIX=$ORVANTA_WINEPREFIX wineserver -w
 rm -rf "$work/wineprefix"
 unset ORVANTA_WINEPREFIX

@@ -1,8 +1,8 @@
 // Drives the real executable's Windows window through the demo product, as a person would, from
 // outside its process: one scenario a call.
 //
-//   wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> <picture folder>
-//                 [<setup executable>]
+//   wizard_driver splash|cancel|install|uninstall|overwrite|code-page <setup folder>
+//                 <picture folder> [<setup executable>]
 //
 // The setup folder holds orvanta.exe beside the demo, and the scripts splash.dat and overwrite.dat
 // (with overwrite's files new.txt and kept.txt); the pictures of every page and message box go to
@@ -10,7 +10,8 @@
 // executable, orvanta.exe of the setup folder unless given; given, it is a packed setup of the
 // demo, which carries the demo's files itself and is started in its own folder. The scenarios
 // follow each other on one machine: install leaves the demo installed for uninstall, which finds
-// it through the uninstall entry. Exit code 0 when the scenario passed, 1 when it failed (with the
+// it through the uninstall entry. code-page runs the code_page_names scenario's folder instead, on a
+// machine of its own. Exit code 0 when the scenario passed, 1 when it failed (with the
 // reason, the last picture and the windows on the screen), 2 for a call it does not understand.
 #include <functional>
 #include <iostream>
@@ -336,6 +337,29 @@ void Uninstall(WizardRun& run) {
   ExpectRegistry("HKLM\\SOFTWARE\\Orvanta Demo", "Path", "<missing>");
 }
 
+// A script of Western names on a Russian machine, whose ANSI code page (1251) has no "é", "ü",
+// "ß", "€" or curly quotes: the title, the pages and the installed names show them as written.
+void CodePageRun(WizardRun& run) {
+  ExpectText(std::to_string(GetACP()), "1251", "the machine's ANSI code page");
+  const std::string name = "Caf\xC3\xA9 M\xC3\xBCller \xE2\x80\x9CStra\xC3\x9F" "e\xE2\x80\x9D \xE2\x82\xAC";
+  run.Start("\"" + setupFolder + "orvanta.exe\"", setupFolder);
+  run.WaitForWizard(name + " Setup");
+  run.WaitForPage(kWelcomePage);
+  ExpectText(run.TextOf("Label2"),
+             "This setup wizard will lead you through the installation of " + name + ".",
+             "the Welcome page");
+  run.PictureOfWizard("code-page-1251-welcome");
+  Press(run.Control("Button3"));
+  run.WaitForPage(kFinishPage);
+  ExpectText(run.TextOf("Label19"),
+             "The installation of " + name + " has been successfully completed.",
+             "the last page");
+  run.PictureOfWizard("code-page-1251-finished");
+  Press(run.Control("Button3"));  // Finish
+  run.ExpectExit(0);
+  ExpectFile(setupFolder + "App\\Caf\xC3\xA9 M\xC3\xBCller\\Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC.txt");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -344,10 +368,11 @@ int main(int argc, char** argv) {
       {"cancel", CancelledRun},
       {"install", Installation},
       {"uninstall", Uninstall},
-      {"overwrite", OverwriteQuestionRun}};
+      {"overwrite", OverwriteQuestionRun},
+      {"code-page", CodePageRun}};
   if ((argc != 4 && argc != 5) || !scenarios.count(argv[1])) {
-    std::cerr << "usage: wizard_driver splash|cancel|install|uninstall|overwrite <setup folder> "
-                 "<picture folder> [<setup executable>]\n";
+    std::cerr << "usage: wizard_driver splash|cancel|install|uninstall|overwrite|code-page "
+                 "<setup folder> <picture folder> [<setup executable>]\n";
     return 2;
   }
   setupFolder = AddTrailingBackslash(argv[2]);
