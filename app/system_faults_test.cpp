@@ -4,6 +4,7 @@
 // takes away what the run made. Written once, run against either backend.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ struct FailureKind {
   SystemError error;
   const char* reason;
 };
+
+// Each case by its name in test listings.
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
+void PrintTo(const FailureKind& failure, std::ostream* out) { *out << failure.reason; }
 
 const FailureKind kFailures[] = {
     {SystemError::DiskFull, "disk full"},
