@@ -56,7 +56,8 @@ class Indexes {
 
   std::vector<std::string> Find(const std::string& folder,
                                 const std::vector<std::string>& names, bool& folderRead) {
-    const std::string path = folder.empty() ? "." : folder;
+    static const std::string kCurrentFolder = ".";
+    const std::string& path = folder.empty() ? kCurrentFolder : folder;
     if (notify_ < 0) return ReadAndFind(path, names, folderRead);
     ApplyChanges();
     auto found = byFolder_.find(path);

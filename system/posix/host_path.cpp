@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -58,15 +59,27 @@ std::string WithoutTrailingDotsAndBlanks(const std::string& name) {
   return end == std::string::npos ? "" : name.substr(0, end + 1);
 }
 
+// Whether the first `length` characters of `name`, A-Z case aside, are the whole of `lower` (a
+// lower-case name).
+bool StemIs(const std::string& name, size_t length, const char* lower) {
+  for (size_t i = 0; i < length; ++i, ++lower) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (*lower == '\0' || c != *lower) return false;
+  }
+  return *lower == '\0';
+}
+
+// Asked of the last name of every path, so without making a text of its own.
 WindowsDevice DeviceOf(const std::string& name) {
   // The device's name runs to the first "." or ":", without the blanks before it.
-  std::string stem = LowerAscii(name.substr(0, name.find_first_of(".:")));
-  stem.erase(stem.find_last_not_of(' ') + 1);
-  if (stem == "nul") return WindowsDevice::Null;
-  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "conin$" || stem == "conout$")
-    return WindowsDevice::Other;
-  const bool numbered = stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9';
-  if (numbered && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0))
+  size_t end = std::min(name.find_first_of(".:"), name.size());
+  while (end > 0 && name[end - 1] == ' ') --end;
+  if (StemIs(name, end, "nul")) return WindowsDevice::Null;
+  for (const char* other : {"con", "prn", "aux", "conin$", "conout$"})
+    if (StemIs(name, end, other)) return WindowsDevice::Other;
+  const bool numbered = end == 4 && name[3] >= '1' && name[3] <= '9';
+  if (numbered && (StemIs(name, 3, "com") || StemIs(name, 3, "lpt")))
     return WindowsDevice::Other;
   return WindowsDevice::None;
 }
@@ -84,22 +97,23 @@ struct SplitPath {
   bool folderOnly = false;
 };
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 SplitPath Split(const std::string& windowsPath) {
   SplitPath split;
-  std::string path = windowsPath;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  if (path.empty() || (path.size() >= 2 && path[0] == '\\' && path[1] == '\\')) {
+  const std::string& path = windowsPath;
+  if (path.empty() || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))) {
     split.nowhere = ENOTDIR;
     return split;
   }
   bool absolute = true;
   size_t start = 0;
-  char drive = path.size() >= 2 && path[1] == ':' ? LowerAscii(path.substr(0, 1))[0] : 0;
+  char drive = path.size() >= 2 && path[1] == ':' ? path[0] : 0;
+  if (drive >= 'A' && drive <= 'Z') drive = static_cast<char>(drive - 'A' + 'a');
   if (drive >= 'a' && drive <= 'z') {
     split.base = drive == 'z' ? HostDrive() : MachineRoot() + "/drive_" + drive;
     start = 2;
-  } else if (!path.empty() && path[0] == '\\') {
+  } else if (IsSeparator(path[0])) {
     split.base = HostDrive();
   } else if (HostDriveConfined()) {
     char current[PATH_MAX];
@@ -112,25 +126,27 @@ SplitPath Split(const std::string& windowsPath) {
     absolute = false;
   }
   std::vector<std::string>& components = split.components;
+  components.reserve(8);
   size_t pos = start;
   while (pos <= path.size()) {
-    size_t end = path.find('\\', pos);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(pos, end - pos);
+    size_t end = pos;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const size_t begin = pos;
     pos = end + 1;
-    if (part == "..") {
+    if (end - begin == 2 && path[begin] == '.' && path[begin + 1] == '.') {
       if (!components.empty() && components.back() != "..") {
         components.pop_back();
         continue;
       }
       if (absolute) continue;  // never above the root of a drive
     } else {
-      part = WithoutTrailingDotsAndBlanks(part);
-      if (part.empty()) continue;
+      // Without its trailing dots and blanks, which Windows drops.
+      while (end > begin && (path[end - 1] == '.' || path[end - 1] == ' ')) --end;
+      if (end == begin) continue;
     }
-    components.push_back(part);
+    components.emplace_back(path, begin, end - begin);
   }
-  split.folderOnly = !components.empty() && path.back() == '\\';
+  split.folderOnly = !components.empty() && IsSeparator(path.back());
   // A device is found by the last name alone, whatever the path holds before it ("NUL:" too).
   if (!components.empty() && !split.folderOnly &&
       DeviceOf(components.back()) != WindowsDevice::None) {
@@ -144,9 +160,15 @@ SplitPath Split(const std::string& windowsPath) {
 
 // The host path of the first `count` components as written.
 std::string Written(const SplitPath& split, size_t count) {
-  std::string host = split.base;
-  for (size_t index = 0; index < count; ++index)
-    host = Join(host, split.components[index]);
+  size_t length = split.base.size();
+  for (size_t index = 0; index < count; ++index) length += split.components[index].size() + 1;
+  std::string host;
+  host.reserve(length);
+  host = split.base;
+  for (size_t index = 0; index < count; ++index) {
+    if (!host.empty() && host.back() != '/') host += '/';
+    host += split.components[index];
+  }
   return host;
 }
 
@@ -261,6 +283,15 @@ HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& n
 }
 
 WindowsDevice DeviceNamed(const std::string& windowsPath) {
+  // Every file operation asks this of its path first, so the usual answer comes from the last
+  // name alone: a name after a separator that keeps some text without its trailing dots and
+  // blanks, and is no "..", is the path's last component as Split finds it.
+  const size_t cut = windowsPath.find_last_of("\\/");
+  if (cut != std::string::npos) {
+    const std::string last = WithoutTrailingDotsAndBlanks(windowsPath.substr(cut + 1));
+    if (!last.empty() && last != ".." && DeviceOf(last) == WindowsDevice::None)
+      return WindowsDevice::None;
+  }
   const SplitPath split = Split(windowsPath);
   if (split.nowhere != ENODEV || !FolderOfDeviceExists(windowsPath)) return WindowsDevice::None;
   return DeviceOf(split.components.back());

@@ -144,6 +144,12 @@ TEST_F(MachineRootTest, DevicesAreReservedLastNamesInFoldersThatExist) {
       {"C:\\T\\CLOCK$", WindowsDevice::None},
       {"C:\\t\\nul", WindowsDevice::Null},  // the folder in other letter case
       {"C:\\Missing\\NUL", WindowsDevice::None},
+      // The last name as the path folds it, not as it is written.
+      {"C:\\T\\aux. . ", WindowsDevice::Other},
+      {"C:\\T\\x\\..\\con", WindowsDevice::Other},
+      {"C:\\T\\con\\..", WindowsDevice::None},
+      {"C:/T/nul", WindowsDevice::Null},
+      {"C:nul", WindowsDevice::Null},
   };
   for (const auto& c : cases) EXPECT_EQ(DeviceNamed(c.path), c.device) << c.path;
 }

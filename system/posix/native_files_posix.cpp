@@ -229,8 +229,8 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
   if (FaultChosen(FaultPoint::FileWrite, destination)) return nullptr;
   // What a write to this name that died left beside it is taken over by the copy beside it, which
   // also clears it; an unnamed file would leave it there.
-  const std::string beside = InProgressPath(destination, 0);
-  const std::string leftover = beside.substr(beside.find_last_of("\\/:") + 1);
+  const std::string leftover =
+      InProgressName(destination.substr(destination.find_last_of("\\/:") + 1), 0);
   bool leftoverThere = false;
   const HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
   const size_t slash = entry.path.rfind('/');
@@ -244,10 +244,19 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
 }
 
 bool NameNewFile(OpenFile& file) {
-  // Naming a descriptor needs no privilege through its /proc link.
+  const char* name = file.intendedName.c_str();
+  // The descriptor itself names the file where the system lets the process do that (Linux 6.10
+  // and later for a file it opened; before, only a process that may read any folder), which saves
+  // the walk of a /proc path. Where it refuses, once (ENOENT), the descriptor's /proc link, which
+  // needs no privilege, names the files from then on.
+  static bool descriptorRefused = false;
+  if (!descriptorRefused) {
+    if (linkat(file.fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOENT && errno != EPERM) return false;
+    descriptorRefused = true;
+  }
   const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
-  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.intendedName.c_str(),
-                AT_SYMLINK_FOLLOW) == 0;
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
 }
 
 int64_t TransferBytes(OpenFile& from, OpenFile& to, int64_t limit) {
