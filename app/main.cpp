@@ -19,7 +19,6 @@
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
 #include "frontends/headless/transcript.h"
-#include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform/host_arguments.h"
 #include "system/platform/process_hardening.h"
@@ -107,13 +106,14 @@ int RunHeadless(const std::vector<std::string>& arguments, const RunOptions& opt
   }
   TMainForm form;
   TPrepareForm splash;
+  RunContext run(form.StopRequested);
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
   // event when it happens.
-  HeadlessApplication app(form, responses, [log](const std::string& line) {
+  HeadlessApplication app(form, run.Failures, responses, [log](const std::string& line) {
     platform::WriteStandardOutput(line);
     if (log) log->Append(line);
   });
-  int code = RunProcessUnder(app, arguments, form, splash, options);
+  int code = RunProcessUnder(app, arguments, form, splash, run, options);
   // Responses that could not be followed leave the run short of what they asked for.
   if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;
   if (!app.Failure().empty()) Complain(app.Failure());
@@ -128,7 +128,6 @@ int RunHeadless(const std::vector<std::string>& arguments, const RunOptions& opt
 int main(int argc, char** argv) {
   platform::LoadLibrariesFromSystemFolderOnly();
   platform::ReportOversizeWritesAsFailures();
-  ResetScriptModule();
   std::vector<std::string> arguments = platform::HostArguments(argc, argv);
   arguments.erase(arguments.begin());  // the program's own name
   const TrailingSwitches switches = TakeTrailingSwitches(arguments);

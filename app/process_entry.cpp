@@ -11,7 +11,6 @@
 #include "run/installation_run.h"
 #include "run/uninstall_log.h"
 #include "script/line_at_work.h"
-#include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform/files.h"
 #include "system/platform/standard_streams.h"
@@ -20,9 +19,9 @@
 namespace {
 
 // The usage message in a warning box; sets StopRequested.
-void ShowUsage() {
+void ShowUsage(TMainForm& form) {
   App().ShowMessage(StandardMessage(MessageKind::Warning, kUsageText, MessageButtons::Ok));
-  Script().StopRequested = true;
+  form.StopRequested = true;
 }
 
 // True when the command line asks for the uninstall of a log that is not there.
@@ -34,47 +33,48 @@ bool NamesMissingLog(const std::vector<std::string>& arguments) {
 // An uninstall started from an entry whose log is gone can remove nothing, and its entry would
 // fail the same way at every try: the entry goes, the user is told, and the run ends as one that
 // failed. False when the command line asks for no such uninstall, or no entry runs that log.
-bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments) {
+bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments, TMainForm& form,
+                             RunContext& run) {
   if (!NamesMissingLog(arguments)) return false;
   const std::string& log = arguments[1];
-  const std::vector<std::string> names = RemoveEntriesOfLog(log);
+  const std::vector<std::string> names = RemoveEntriesOfLog(log, run.VariableTable);
   if (names.empty()) return false;
-  RecordFailure(Script().Failures, "uninstaller", log, Failed(SystemError::FileNotFound));
+  RecordFailure(run.Failures, "uninstaller", log, Failed(SystemError::FileNotFound));
   for (const std::string& name : names)
     App().ShowMessage(StandardMessage(
         MessageKind::Error,
         "The uninstall information " + log + " is missing, so " + name +
             " cannot be removed. Its entry has been taken off the list of installed programs.",
         MessageButtons::Ok));
-  Script().SetupFinished = true;
-  Script().StopRequested = true;
+  form.SetupFinished = true;
+  form.StopRequested = true;
   return true;
 }
 
 // A failure that ends the run (FatalScriptError) leaves this routine uncaught, before the message
 // loop.
 void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash,
-                const RunOptions& options) {
+                RunContext& run, const RunOptions& options) {
   splash.FormCreate();
   splash.Window.SetVisible(true);
   App().ProcessMessages();
   form.FormCreate();
 
-  Script().UninstallMode = false;
+  form.UninstallMode = false;
   form.Button3Click(NavigationSender::Application);
   // A packed setup's own script is the one it carries, taken out for the profile reader.
   const std::string defaultScript = SetupFiles().PathToOpen(
       AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat");
   const ScriptChoice choice = ChooseScript(arguments, defaultScript, platform::FileExists);
-  if (RemoveEntryOfMissingLog(arguments)) {
+  if (RemoveEntryOfMissingLog(arguments, form, run)) {
     // Nothing more to do: the entry is gone and the user was told why.
   } else if (options.silent && NamesMissingLog(arguments)) {
     App().ShowMessage(StandardMessage(
         MessageKind::Error, "The uninstall information " + arguments[1] + " is missing.",
         MessageButtons::Ok));
-    Script().StopRequested = true;
+    form.StopRequested = true;
   } else if (choice.mode == RunMode::Usage) {
-    ShowUsage();
+    ShowUsage(form);
   } else {
     const std::string used = SetupFiles().NameInSetup(choice.scriptPath);
     // Whoever named a script that is not there learns which one runs instead.
@@ -86,19 +86,19 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
           "\n");
     App().ScriptChosen(used);
     if (choice.mode == RunMode::Uninstall) {
-      Script().UninstallMode = true;
+      form.UninstallMode = true;
       form.Button3Click(NavigationSender::Application);
     }
-    RunScript(choice.scriptPath, form, splash, options.lockWaitSeconds);
+    RunScript(choice.scriptPath, form, splash, run, options.lockWaitSeconds);
   }
-  if (Script().StopRequested) App().CloseMainForm();
+  if (form.StopRequested) App().CloseMainForm();
   App().RunMessageLoop();
 }
 
 }  // namespace
 
 int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                    TPrepareForm& splash, const RunOptions& options) {
+                    TPrepareForm& splash, RunContext& run, const RunOptions& options) {
   SetApp(&app);
   int code = kFatalExitCode;
   // The payload is checked before anything else happens, so that a damaged download ends with
@@ -118,11 +118,10 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
                            : SetupSource();
   UseSetupSource(&source);
   try {
-    RunProcess(arguments, form, splash, options);
-    const ScriptModule& module = Script();
-    code = !module.SetupFinished     ? kUnfinishedExitCode
-           : module.Failures.empty() ? kFinishedExitCode
-                                     : kFailuresExitCode;
+    RunProcess(arguments, form, splash, run, options);
+    code = !form.SetupFinished    ? kUnfinishedExitCode
+           : run.Failures.empty() ? kFinishedExitCode
+                                  : kFailuresExitCode;
   } catch (const MachineBusy& busy) {
     platform::WriteStandardError(std::string("orvanta: ") + busy.what() + "\n");
     app.ShowMessage(StandardMessage(MessageKind::Error, busy.what(), MessageButtons::Ok));
@@ -133,8 +132,8 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
     MessageRequest box = StandardMessage(MessageKind::Error, failure.what(), MessageButtons::Ok);
     // Found in the script as the run read it, named as the setup names it (a packed setup's script
     // was read where the run took it out).
-    box.context = PlaceOfLine(Script().ScriptPath, Script().AtWork);
-    const std::string& read = Script().ScriptPath;
+    box.context = PlaceOfLine(run.ScriptPath, run.AtWork);
+    const std::string& read = run.ScriptPath;
     if (!box.context.empty() && box.context.compare(0, read.size(), read) == 0)
       box.context = SetupFiles().NameInSetup(read) + box.context.substr(read.size());
     if (!box.context.empty())
@@ -149,9 +148,10 @@ int RunProcessUnder(Application& app, const std::vector<std::string>& arguments,
 
 int RunWindowProcess(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
                      TPrepareForm& splash, const TranscriptWriter& log) {
-  if (!log) return RunProcessUnder(app, arguments, form, splash);
-  RecordingApplication recorded(app, form, log);
-  const int code = RunProcessUnder(recorded, arguments, form, splash);
+  RunContext run(form.StopRequested);
+  if (!log) return RunProcessUnder(app, arguments, form, splash, run);
+  RecordingApplication recorded(app, form, run.Failures, log);
+  const int code = RunProcessUnder(recorded, arguments, form, splash, run);
   recorded.ReportExit(code);
   return code;
 }

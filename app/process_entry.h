@@ -6,6 +6,7 @@
 
 #include "frontends/headless/transcript_recorder.h"
 #include "run/machine_turn.h"
+#include "script/run_context.h"
 #include "system/application.h"
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
@@ -23,11 +24,12 @@ struct RunOptions {
 // (without the program name) and runs it, or shows the usage message, then closes the window when
 // the run was stopped and runs the message loop until the window has closed; all this under
 // `app`, installed as the application object while it runs: a failure that ends
-// the run is shown in `app`'s error box. Returns the process's exit code (app/exit_codes.h): 1
-// after such a failure, 4 when another run held the machine too long, else how far the run got
-// and whether anything in it failed.
+// the run is shown in `app`'s error box, with the place `run` stopped at. `run` is the run's, its
+// StopRequested the form's. Returns the process's exit code (app/exit_codes.h): 1 after such a
+// failure, 4 when another run held the machine too long, else how far the run got and whether
+// anything in it failed.
 int RunProcessUnder(Application& app, const std::vector<std::string>& arguments, TMainForm& form,
-                    TPrepareForm& splash, const RunOptions& options = {});
+                    TPrepareForm& splash, RunContext& run, const RunOptions& options = {});
 
 // As RunProcessUnder with a window front end as `app`; when `log` is set, what the run shows is
 // written to it as the transcript a headless run writes, ending with its exit line.

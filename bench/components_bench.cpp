@@ -9,7 +9,7 @@
 
 #include "run/components_list.h"
 #include "run/source_sizes.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "run/work_list.h"
 #include "wizard/main_form.h"
 
@@ -45,22 +45,22 @@ int main() {
   for (char& c : path)
     if (c == '/') c = '\\';
 
-  ResetScriptModule();
   TMainForm form;
   form.FormCreate();
+  RunContext run(form.StopRequested);
   const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
   // Measured as the run measures it, one pass over the components' lines.
   SourceSizes sizes;
-  BuildComponentList(form, setupScript,
+  BuildComponentList(form, setupScript, run,
                      [&sizes](const std::string& file) { return sizes.Of(file); });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
-  CollectWorkList(setupScript, form);
+  const CollectedWork work = CollectWorkList(setupScript, form, run);
   const double collect = SecondsSince(start);
   std::printf("%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
               "WorkList %.3f s, together %.3f s\n",
-              form.ListView1.Count(), form.ListBox1.Items().size(),
+              form.ListView1.Count(), work.Lines.size(),
               static_cast<uintmax_t>(fs::file_size(script)), build, collect, build + collect);
   fs::remove_all(folder);
   return 0;

@@ -22,7 +22,7 @@
 #include "app/process_entry.h"
 #include "frontends/fltk/fltk_application.h"
 #include "frontends/headless/headless_application.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 
 namespace fs = std::filesystem;
 
@@ -103,11 +103,11 @@ void WritePayload(const fs::path& file) {
 }
 
 // Runs the installation under `app` and keeps the faster figures in `best`.
-void Install(Application& app, TMainForm& form, TPrepareForm& splash,
+void Install(Application& app, TMainForm& form, TPrepareForm& splash, RunContext& run,
              const std::vector<std::string>& arguments, const char* side, Timing& best) {
   CopyStopwatch stopwatch(app, form);
   const auto start = Clock::now();
-  const int code = RunProcessUnder(stopwatch, arguments, form, splash);
+  const int code = RunProcessUnder(stopwatch, arguments, form, splash, run);
   const double whole = std::chrono::duration<double>(Clock::now() - start).count();
   if (code != kFinishedExitCode) std::fprintf(stderr, "the %s run ended with %d\n", side, code);
   best.copy = std::min(best.copy, stopwatch.Seconds());
@@ -117,27 +117,27 @@ void Install(Application& app, TMainForm& form, TPrepareForm& splash,
 // Plays the user in the window: Next until the run has the window, Finish at the end.
 void PressOn(void* form) {
   TMainForm& wizard = *static_cast<TMainForm*>(form);
-  if (wizard.Notebook1.PageIndex() != kProgressPage || Script().SetupFinished)
+  if (wizard.Notebook1.PageIndex() != kProgressPage || wizard.SetupFinished)
     wizard.Button3Click(NavigationSender::Next);
   Fl::repeat_timeout(kClickSeconds, PressOn, form);
 }
 
 void InstallInWindow(const std::vector<std::string>& arguments, Timing& best) {
-  ResetScriptModule();
   TMainForm form;
   TPrepareForm splash;
+  RunContext run(form.StopRequested);
   FltkApplication app(form, splash);
   Fl::add_timeout(kClickSeconds, PressOn, &form);
-  Install(app, form, splash, arguments, "window", best);
+  Install(app, form, splash, run, arguments, "window", best);
   Fl::remove_timeout(PressOn, &form);
 }
 
 void InstallHeadless(const std::vector<std::string>& arguments, Timing& best) {
-  ResetScriptModule();
   TMainForm form;
   TPrepareForm splash;
-  HeadlessApplication app(form, {}, [](const std::string&) {});
-  Install(app, form, splash, arguments, "headless", best);
+  RunContext run(form.StopRequested);
+  HeadlessApplication app(form, run.Failures, {}, [](const std::string&) {});
+  Install(app, form, splash, run, arguments, "headless", best);
 }
 
 }  // namespace

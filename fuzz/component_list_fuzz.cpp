@@ -9,7 +9,7 @@
 #include "run/components_list.h"
 #include "script/script_error.h"
 #include "script/script_ini.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "system/platform/files.h"
 #include "wizard/main_form.h"
 
@@ -30,15 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = platform::TemporaryFolder() + "component_list_fuzz.dat";
   std::string text = "[install]\r\n" + std::string(reinterpret_cast<const char*>(data), size);
   if (!platform::WriteFileContents(path, text)) return 0;
-  ResetScriptModule();
-  Script().UninstallMode = size > 0 && data[0] % 2 == 1;
   TMainForm form;
+  form.UninstallMode = size > 0 && data[0] % 2 == 1;
+  RunContext run(form.StopRequested);
   const ScriptIni script(path);
   std::vector<std::string> lines;
   script.ReadSection("install", lines);
   try {
     // Every copied file measures as long as its name, so sizes and totals vary with the input.
-    BuildComponentList(form, script, [](const std::string& file) {
+    BuildComponentList(form, script, run, [](const std::string& file) {
       return static_cast<int64_t>(file.size()) << 20;
     });
   } catch (const FatalScriptError&) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontends/headless/headless_application.h"
-#include "script/script_module.h"
+#include "script/operation_failure.h"
 #include "wizard/main_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,23 +16,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parse.responses.empty()) __builtin_trap();
     return 0;
   }
-  ResetScriptModule();
-  ScriptModule& script = Script();
-  script.ProductName = "Fuzz";
-  script.ShowLicense = script.ShowReadme = script.ShowUserInfo = true;
-  script.ShowDestination = script.ShowComponents = script.ShowShortcuts = true;
   TMainForm form;
+  form.ProductName = "Fuzz";
+  PageFlags& pages = form.Pages;
+  pages.ShowLicense = pages.ShowReadme = pages.ShowUserInfo = true;
+  pages.ShowDestination = pages.ShowComponents = pages.ShowShortcuts = true;
   form.FormCreate();
   ComponentItem program;
   program.Caption = "Program";
   form.ListView1.Add(program);
   form.Button3Click(NavigationSender::Application);
   form.Window.SetVisible(true);
-  HeadlessApplication app(form, parse.responses, [](const std::string&) {});
+  const std::vector<OperationFailure> noFailures;
+  HeadlessApplication app(form, noFailures, parse.responses, [](const std::string&) {});
   SetApp(&app);
   // Every action takes one message; the rest of the way the wizard goes by itself.
   const size_t messages = parse.responses.size() + 20;
-  for (size_t i = 0; i < messages && !script.StopRequested && !form.Closed(); ++i)
+  for (size_t i = 0; i < messages && !form.StopRequested && !form.Closed(); ++i)
     app.HandleMessage();
   app.ProcessMessages();
   SetApp(nullptr);

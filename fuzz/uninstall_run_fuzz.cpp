@@ -19,7 +19,7 @@
 #include "app/process_entry.h"
 #include "frontends/headless/headless_application.h"
 #include "frontends/headless/responses.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "system/posix/host_path.h"
 
 namespace {
@@ -74,14 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(app);
   std::ofstream(app / "uninst.dat", std::ios::binary)
       << std::string(reinterpret_cast<const char*>(data), size);
-  ResetScriptModule();
   TMainForm form;
   TPrepareForm splash;
+  RunContext run(form.StopRequested);
   const std::vector<Response> noResponses;
-  HeadlessApplication application(form, noResponses, [](const std::string&) {});
+  HeadlessApplication application(form, run.Failures, noResponses, [](const std::string&) {});
   RunOptions silent;
   silent.silent = true;
-  RunProcessUnder(application, {"-uninstall", kLogPath}, form, splash, silent);
+  RunProcessUnder(application, {"-uninstall", kLogPath}, form, splash, run, silent);
   if (!sandbox.SentinelIntact()) __builtin_trap();
   return 0;
 }

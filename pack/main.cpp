@@ -86,10 +86,14 @@ std::string EnginePath(const fs::path& path) {
 WingetPackage PackageOfScript(const fs::path& script, const Options& options,
                               const std::string& stub) {
   const ScriptIni ini(EnginePath(script));
-  auto general = [&ini](const char* key) { return ReadGeneralKey(ini, key); };
+  // None of the keys read here is one whose variables are expanded.
+  const TVariableTable noVariables;
+  auto general = [&ini, &noVariables](const char* key) {
+    return ReadGeneralKey(ini, key, noVariables);
+  };
   WingetPackage package;
   package.name = general("deinstallname");
-  package.productCode = UninstallEntryKeyName(ReadGeneralKey(ini, "deinstallname"));
+  package.productCode = UninstallEntryKeyName(general("deinstallname"));
   package.version = general("displayversion");
   package.publisher = general("publisher");
   package.publisherUrl = general("url");
@@ -124,12 +128,12 @@ std::string FileSha256(const std::string& path) {
 std::string WriteWingetManifests(const fs::path& folder, const WingetPackage& package) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  if (error) return "cannot make the folder " + folder.u8string() + ": " + error.message();
   for (const WingetFile& manifest : WingetManifests(package)) {
     const fs::path path = folder / manifest.name;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!(file << manifest.text) || !file.flush()) return "cannot write " + path.string();
-    platform::WriteStandardOutput("orvanta-pack: wrote " + path.string() + "\n");
+    if (!(file << manifest.text) || !file.flush()) return "cannot write " + path.u8string();
+    platform::WriteStandardOutput("orvanta-pack: wrote " + path.u8string() + "\n");
   }
   return "";
 }

@@ -6,14 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "script/run_context.h"
 #include "script/script_ini.h"
 #include "wizard/main_form.h"
 
 // The size of a file in bytes, 0 for a missing or unreadable one.
 using FileSizeFunction = std::function<int64_t(const std::string& path)>;
 
-// Fills form.ListView1 from the [install] section of the setup script, measuring copied files with
-// `fileSizeOf`, then runs the component summary. A component line whose icon index is no number
-// ends the run.
-void BuildComponentList(TMainForm& form, const ScriptIni& script,
+// Fills form.ListView1 from the [install] section of the setup script, its lines read with the
+// run's variables, measuring copied files with `fileSizeOf`, then runs the component summary. A
+// component line whose icon index is no number ends the run, at run.AtWork.
+void BuildComponentList(TMainForm& form, const ScriptIni& script, RunContext& run,
                         const FileSizeFunction& fileSizeOf);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "script/run_context.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "script/variables.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wizard_fixture.h"
@@ -35,8 +35,8 @@ const char kScript[] =
 class ComponentList : public WizardTest {
  protected:
   ComponentList() {
-    SetVariable("$src$", "C:\\src\\");
-    SetVariable("$icon$", "7");
+    run.VariableTable.Set("$src$", "C:\\src\\");
+    run.VariableTable.Set("$icon$", "7");
   }
 
   // Sizes by path, so a path whose variables were not expanded measures 0.
@@ -47,12 +47,14 @@ class ComponentList : public WizardTest {
     };
   }
 
+  RunContext run{form.StopRequested};
   TempFolder folder;
   ScriptIni script{folder.Write("install.dat", kScript)};
 };
 
 TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
+  BuildComponentList(form, script, run,
+                     SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
 
   const std::vector<ComponentItem>& items = form.ListView1.Items();
   ASSERT_EQ(items.size(), 3u);
@@ -86,9 +88,9 @@ TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
 }
 
 TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   form.Locale = NumberLocale{',', '.'};
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", 1000}}));
+  BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", 1000}}));
   for (const ComponentItem& item : form.ListView1.Items())
     EXPECT_EQ(item.Sub(SubValue::SizeText), "n.a.");
   EXPECT_FALSE(form.ListView1.Items()[0].Checked);
@@ -97,7 +99,7 @@ TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
 
 TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
   const int64_t oneAndAHalfGigabytes = 1610612736;
-  BuildComponentList(form, script, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
+  BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
                                            {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
   EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "3221225472");
   EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeText), "3 GB");
@@ -105,8 +107,8 @@ TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
 }
 
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
-  SetVariable("$icon$", "seven");
-  EXPECT_THROW(BuildComponentList(form, script, SizesOf({})), FatalScriptError);
+  run.VariableTable.Set("$icon$", "seven");
+  EXPECT_THROW(BuildComponentList(form, script, run, SizesOf({})), FatalScriptError);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "script/command_interpreter.h"
 #include "script/script_error.h"
 #include "script/script_ini.h"
-#include "script/script_module.h"
 #include "base/text.h"
 #include "run/held_text.h"
 #include "run/log_integrity.h"
@@ -27,9 +26,9 @@ bool RunSection(const ScriptIni& script, const std::string& name, std::vector<st
                 RunContext& run) {
   script.ReadSection(name, buffer);
   for (size_t i = 0; i < buffer.size(); ++i) {
-    Script().AtWork = {name, i};
-    ExecuteCommand(SplitScriptLine(buffer[i]), run);
-    Script().AtWork = {};
+    run.AtWork = {name, i};
+    ExecuteCommand(run.Parse(buffer[i]), run);
+    run.AtWork = {};
     if (run.StopRequested) return false;
   }
   return true;
@@ -45,7 +44,7 @@ bool WaitForProgressPage(TMainForm& form, const RunContext& run) {
 }
 
 void PrepareProgressPage(TMainForm& form) {
-  if (Script().UninstallMode) {
+  if (form.UninstallMode) {
     form.Animate1.MoveTo(form.Animate1.Place().Left - 12, form.Animate1.Place().Top);
     form.StatLabel.SetText("Preparing deinstallation...");
     form.Animate1.Play(AnimationClip::DeleteFile);
@@ -61,14 +60,14 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
   int done = 0;
   for (size_t i = 0; i < work.Lines.size(); ++i) {
     ScriptLine& line = work.Lines[i];
-    Script().AtWork = work.Places[i];
+    run.AtWork = work.Places[i];
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
-    if (!ReadsAsParsed(line, Script().VariableTable)) line = SplitScriptLine(line.Text);
+    if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text);
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.StatLabel.SetText(status);
     App().ProcessMessages();
     ExecuteCommand(line, run);
-    Script().AtWork = {};
+    run.AtWork = {};
     done += kUnitsPerLine;
     form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));
     // Takes back the steps a copy added, or jumps past a copy that read fewer blocks.
@@ -84,14 +83,15 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
 // that cannot be written now is tried again, and reported, at the end. The log and the folders
 // made for it are the installation's own from here on.
 void RegisterInAdvance(const ScriptIni& script, const TListView& components,
+                       const TVariableTable& variables, UninstallerSettings settings,
                        const EarlierLog& earlier, InstalledPaths& made) {
-  if (!Script().MakeUninstaller) return;
+  if (!settings.MakeUninstaller) return;
   for (const std::string& folder : InstalledPaths::MissingFolders(FolderPart(earlier.Path)))
     made.AddFolder(folder);
   made.AddFile(earlier.Path);
   std::vector<OperationFailure> reportedAtTheEnd;
-  if (WriteUninstallLog(script, components, earlier, made))
-    RegisterUninstaller(script, components, Script().UninstallLogPath, reportedAtTheEnd);
+  const WrittenLog log = WriteUninstallLog(script, components, variables, settings, earlier, made);
+  if (log.Written) RegisterUninstaller(script, components, variables, log.Path, reportedAtTheEnd);
 }
 
 bool AnyUnticked(const TListView& components) {
@@ -100,16 +100,15 @@ bool AnyUnticked(const TListView& components) {
   return false;
 }
 
-void ShowFinishPage(TMainForm& form) {
-  const ScriptModule& module = Script();
-  ShowOutcome(form, module.Failures, module.UninstallMode, module.ComponentKept, module.ProductName);
+void ShowFinishPage(TMainForm& form, const RunContext& run, bool componentKept) {
+  ShowOutcome(form, run.Failures, form.UninstallMode, componentKept, form.ProductName);
   form.Notebook1.SetPageIndex(kFinishPage);
-  if (!Script().UninstallMode) form.Label3.SetText(form.Notebook1.PageCaption(kFinishPage));
+  if (!form.UninstallMode) form.Label3.SetText(form.Notebook1.PageCaption(kFinishPage));
   form.Button4.SetEnabled(false);
   form.Button2.SetEnabled(false);
   form.Button3.SetEnabled(true);
   form.Button3.SetText("&Finish");
-  Script().SetupFinished = true;
+  form.SetupFinished = true;
 }
 
 // The registry holds the machine's folders and what the run records. A run that could not read and
@@ -123,13 +122,12 @@ void RequireRegistry() {
 }  // namespace
 
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash,
-               int lockWaitSeconds) {
-  const bool uninstall = Script().UninstallMode;
+               RunContext& run, int lockWaitSeconds) {
+  const bool uninstall = form.UninstallMode;
   const ScriptIni script(scriptPath);
-  Script().ScriptPath = scriptPath;
+  run.ScriptPath = scriptPath;
   TProgressBar& bar = form.ProgressBar1;
-  RunContext run{Script().StopRequested, Script().Failures,
-                 [&bar] { bar.SetPosition(bar.Position() + 1); }};
+  run.CopyProgress = [&bar] { bar.SetPosition(bar.Position() + 1); };
   // Said between the lines' own status texts: what a line kept, and why.
   run.Tell = [&form](const std::string& text) { form.StatLabel.SetText(text); };
   const MachineTurn turn(splash, lockWaitSeconds);
@@ -138,13 +136,15 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     RequireUnchangedLog(scriptPath);
     run.FirstRelease = FirstReleaseRecorder(scriptPath);
   }
-  Script().VariableTable.LimitTotalSize(HeldTextLimit(script));
-  InitBuiltinVariables();
+  TVariableTable& variables = run.VariableTable;
+  variables.LimitTotalSize(HeldTextLimit(script));
+  InitBuiltinVariables(variables);
   std::vector<std::string> buffer;
-  ConfigureWizard(script, form);
+  const UninstallerSettings settings = ConfigureWizard(script, form, run);
+  form.ExpandVariables = [&variables](std::string& text) { variables.Expand(text); };
 
   if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
-  FillInputFields(form);
+  FillInputFields(form, variables);
   splash.Window.SetVisible(false);
   form.Edit4Change();
   form.Window.SetVisible(true);
@@ -152,41 +152,44 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (!WaitForProgressPage(form, run)) return;
   PrepareProgressPage(form);
   if (run.StopRequested) return;
-  TakeUserInput(form);
+  TakeUserInput(form, variables);
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
-  CollectedWork work = CollectWorkList(script, form);
-  if (uninstall) Script().ComponentKept = AnyUnticked(form.ListView1);
+  CollectedWork work = CollectWorkList(script, form, run);
+  // In an uninstall: a recorded component was left unticked, so it stays on the machine.
+  const bool componentKept = uninstall && AnyUnticked(form.ListView1);
   bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
   bar.SetPosition(0);
   if (run.StopRequested) return;
-  const EarlierLog earlier = TakeEarlierLog();
+  const EarlierLog earlier = TakeEarlierLog(variables);
   InstalledPaths made;
   const InstalledPaths installed = uninstall ? InstalledPathsOf(script) : InstalledPaths();
   if (uninstall && !installed.Empty()) run.Installed = &installed;
   if (uninstall) run.RunningLog = scriptPath;
   // What the installation makes is recorded only for its log.
-  if (!uninstall && Script().MakeUninstaller) {
+  if (!uninstall && settings.MakeUninstaller) {
     run.Made = &made;
     for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
   if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
-  if (!uninstall) RegisterInAdvance(script, form.ListView1, earlier, made);
+  if (!uninstall) RegisterInAdvance(script, form.ListView1, variables, settings, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.StatLabel.SetText("Finalize installation...");
   bar.SetPosition(bar.Max());
   App().ProcessMessages();
-  const Outcome logged = WriteUninstallLog(script, form.ListView1, earlier, made);
-  RecordFailure(run.Failures, "uninstaller", Script().UninstallLogPath, logged);
+  const WrittenLog logged =
+      WriteUninstallLog(script, form.ListView1, variables, settings, earlier, made);
+  RecordFailure(run.Failures, "uninstaller", logged.Path, logged.Written);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
   if (uninstall) {
-    RemoveUninstallEntry();
-    RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(), RemoveUnusedUninstaller());
+    RemoveUninstallEntry(form.ProductName, variables);
+    RecordFailure(run.Failures, "uninstaller", UninstallerCopyPath(variables),
+                  RemoveUnusedUninstaller(variables));
     FinishRunningLog(run);
-  } else if (Script().MakeUninstaller && logged) {
-    RegisterUninstaller(script, form.ListView1, Script().UninstallLogPath, run.Failures);
+  } else if (settings.MakeUninstaller && logged.Written) {
+    RegisterUninstaller(script, form.ListView1, variables, logged.Path, run.Failures);
   }
-  ShowFinishPage(form);
+  ShowFinishPage(form, run, componentKept);
 }

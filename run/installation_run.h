@@ -3,6 +3,7 @@
 #include <string>
 
 #include "run/machine_turn.h"
+#include "script/run_context.h"
 #include "wizard/main_form.h"
 #include "wizard/prepare_form.h"
 
@@ -14,6 +15,8 @@
 // uninstaller (or, in UninstallMode, removes the uninstall entry) and shows the last page with
 // Finish. Returns early, leaving the rest undone, as soon as StopRequested is set after a line or
 // a handled message. A FatalScriptError (a script version other than 1, a text that is no number
-// where a line needs one) leaves the run uncaught; what was done before it stays done.
+// where a line needs one) leaves the run uncaught; what was done before it stays done. `run`,
+// whose StopRequested is the form's, keeps what the run leaves: its failures, and the line a
+// failure that ended it stopped at.
 void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& splash,
-               int lockWaitSeconds = kWaitWithoutLimit);
+               RunContext& run, int lockWaitSeconds = kWaitWithoutLimit);

@@ -12,7 +12,7 @@
 
 #include "frontends/headless/headless_application.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "system/file_operations.h"
 #include "system/platform/files.h"
 #include "system/registry.h"
@@ -35,28 +35,26 @@ class WatchingApplication : public HeadlessApplication {
 class InstallationRun : public testing::Test {
  protected:
   InstallationRun() {
-    ResetScriptModule();
     form.FormCreate();
     form.Button3Click(NavigationSender::Application);
   }
-  ~InstallationRun() override {
-    SetApp(nullptr);
-    ResetScriptModule();
-  }
+  ~InstallationRun() override { SetApp(nullptr); }
 
-  // Writes the script (its lines, with "@" standing for the test folder) and runs it, the user's
-  // part played by `responses`.
+  // Writes the script (its lines, with "@" standing for the test folder) and runs it as a run of
+  // its own, the user's part played by `responses`.
   void Run(const std::vector<std::string>& lines, const std::string& responses = "") {
     std::string text;
     for (const std::string& line : lines) text += InFolder(line) + "\r\n";
     const std::string script = temp.Write("setup.dat", text);
     ResponsesParse parse = ParseResponses(responses);
     ASSERT_EQ(parse.error, "");
+    run = std::make_unique<RunContext>(form.StopRequested);
     app = std::make_unique<WatchingApplication>(
-        form, parse.responses, [this](const std::string& line) { transcript += line; });
+        form, run->Failures, parse.responses,
+        [this](const std::string& line) { transcript += line; });
     app->onMessages = onMessages;
     SetApp(app.get());
-    RunScript(script, form, splash);
+    RunScript(script, form, splash, *run);
   }
 
   // `line` with each "@" replaced by the test folder.
@@ -88,6 +86,7 @@ class InstallationRun : public testing::Test {
   TPrepareForm splash;
   std::string transcript;
   std::function<void()> onMessages;
+  std::unique_ptr<RunContext> run;
   std::unique_ptr<WatchingApplication> app;
 };
 
@@ -113,7 +112,7 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
   EXPECT_TRUE(form.Button3.Enabled());
   EXPECT_FALSE(form.Button2.Enabled());
   EXPECT_FALSE(form.Button4.Enabled());
-  EXPECT_TRUE(Script().SetupFinished);
+  EXPECT_TRUE(form.SetupFinished);
   EXPECT_FALSE(splash.Window.Visible());
   // The Finish option keeps its reference until Finish opens it.
   EXPECT_TRUE(form.CheckBox4.Visible() && form.CheckBox4.Checked());
@@ -140,7 +139,6 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
     std::vector<std::string> script = {"[general]", "version=1", "name=Demo", "definstdir=@App\\",
                                        "", "[initialization]", "$v$=" + std::string(1024, 'x')};
     for (int i = 0; i < 9; ++i) script.push_back("$v$=$v$$v$");  // 512 KiB
@@ -165,12 +163,11 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
 TEST_F(InstallationRun, NoTickedComponentRunsNothing) {
   Run({"[general]", "version=1", "definstdir=@App\\", "", "[install]",
        "0,0,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\Data"});
-  EXPECT_TRUE(form.ListBox1.Items().empty());
-  EXPECT_EQ(form.ProgressBar1.Max(), 0);
+  EXPECT_EQ(form.ProgressBar1.Max(), 0);  // no line to run
   EXPECT_EQ(form.StatLabel.Text(), "Finalize installation...");
   EXPECT_EQ(form.ProgLabel.Text(), "0%");
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Data")));
-  EXPECT_TRUE(Script().SetupFinished);
+  EXPECT_TRUE(form.SetupFinished);
 }
 
 TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
@@ -228,7 +225,7 @@ class LinkFilter : public InstallationRun, public testing::WithParamInterface<bo
 
 TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
   const bool uninstall = GetParam();
-  Script().UninstallMode = uninstall;
+  form.UninstallMode = uninstall;
   const std::vector<std::string> links = {"link,@one.lnk,Put on the $DeskTop$,@target.exe,,,,0",
                                           "link,@two.lnk,Plain,@target.exe,,,,0",
                                           "link,@three.lnk,Start $startmenu$,@target.exe,,,,0"};
@@ -237,10 +234,10 @@ TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
   // As the Shortcuts page would leave it; an uninstall never shows that page.
   form.CheckBox1.SetChecked(false);
   Run(script);
-  std::vector<std::string> expected = links;
-  if (!uninstall) expected.erase(expected.begin());
-  for (std::string& line : expected) line = InFolder(line);
-  EXPECT_EQ(form.ListBox1.Items(), expected);
+  // Each link line that was let through made its link.
+  EXPECT_EQ(platform::FileExists(temp.PathOf("one.lnk")), uninstall);
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("two.lnk")));
+  EXPECT_TRUE(platform::FileExists(temp.PathOf("three.lnk")));
 }
 
 INSTANTIATE_TEST_SUITE_P(InstallAndUninstall, LinkFilter, testing::Bool());
@@ -252,7 +249,7 @@ TEST_F(InstallationRun, QuitInInitializationNeverShowsTheWizard) {
   EXPECT_TRUE(splash.Window.Visible());
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("Never")));
   EXPECT_EQ(transcript, "");
-  EXPECT_FALSE(Script().SetupFinished);
+  EXPECT_FALSE(form.SetupFinished);
 }
 
 const char kUninstallList[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
@@ -277,7 +274,7 @@ TEST_P(Finalization, AQuitThereLeavesTheLogAndTheEntryOfTheInstallation) {
   EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
   EXPECT_TRUE(registered);
   EXPECT_EQ(form.Notebook1.PageIndex(), quit ? kProgressPage : kFinishPage);
-  EXPECT_EQ(Script().SetupFinished, !quit);
+  EXPECT_EQ(form.SetupFinished, !quit);
   EXPECT_EQ(form.Closed(), quit);
 }
 
@@ -296,7 +293,7 @@ TEST_P(Destination, FieldDropsTheBackslashExceptAfterADrive) {
   Run({"[general]", "version=1", std::string("definstdir=") + GetParam().definstdir,
        "chooseinstdir=1", "", "[beforeinstall]", "quit"});
   EXPECT_EQ(form.Edit4.Text(), GetParam().field);
-  EXPECT_EQ(GetVariable("$instdir$"), GetParam().instdir);
+  EXPECT_EQ(run->VariableTable.Get("$instdir$"), GetParam().instdir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, Destination,
@@ -325,12 +322,11 @@ TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
   EXPECT_TRUE(platform::ReadFileContents(temp.PathOf("App\\uninst.dat"), log));
   EXPECT_NE(log.find("\r\n[unfiles]\r\n"), std::string::npos) << log;
   EXPECT_TRUE(form.Closed());
-  EXPECT_FALSE(Script().SetupFinished);
+  EXPECT_FALSE(form.SetupFinished);
 }
 
 TEST_F(InstallationRun, OnlyScriptVersionOneRuns) {
   for (const char* version : {"version=2", "version=one", "name=No version"}) {
-    ResetScriptModule();
     try {
       Run({"[general]", version, "", "[initialization]", "createdir,@Never"});
       ADD_FAILURE() << version << " ran";

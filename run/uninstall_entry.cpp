@@ -2,18 +2,17 @@
 
 #include <ctime>
 
-#include "script/script_module.h"
-
 const char kUninstallListKey[] = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TListView& components,
+                                             const TVariableTable& variables,
                                              const std::string& entryName,
                                              const std::string& uninstaller,
                                              const std::string& logPath, const std::string& date) {
   const std::string command = "\"" + uninstaller + "\" -uninstall \"" + logPath + "\"";
   std::vector<EntryValue> values = {{"UninstallString", command, vkString},
                                     {"QuietUninstallString", command + " -silent", vkString}};
-  std::string icon = ReadGeneralKey(script, "displayicon");
+  std::string icon = ReadGeneralKey(script, "displayicon", variables);
   values.push_back({"DisplayIcon", icon.empty() ? uninstaller : icon, vkString});
   const struct {
     const char* key;
@@ -21,10 +20,10 @@ std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TLis
   } optional[] = {{"displayversion", "DisplayVersion"}, {"publisher", "Publisher"},
                   {"url", "URLInfoAbout"}};
   for (const auto& entry : optional) {
-    const std::string text = ReadGeneralKey(script, entry.key);
+    const std::string text = ReadGeneralKey(script, entry.key, variables);
     if (!text.empty()) values.push_back({entry.value, text, vkString});
   }
-  values.push_back({"InstallLocation", GetVariable("$instdir$"), vkString});
+  values.push_back({"InstallLocation", variables.Get("$instdir$"), vkString});
   int64_t bytes = 0;
   for (const ComponentItem& item : components.Items())
     if (item.Checked) bytes += item.Bytes();

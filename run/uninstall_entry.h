@@ -18,12 +18,14 @@ using EntryValue = NamedValue;
 
 // Everything the entry holds, in the order it is written: UninstallString and
 // QuietUninstallString first, then the optional texts the setup script gives (displayicon,
-// defaulting to the uninstaller copy; displayversion, publisher, url), InstallLocation,
-// EstimatedSize (KiB of the ticked components, rounded up), InstallDate (`date` as YYYYMMDD),
-// NoModify and NoRepair, and DisplayName last. The list of programs shows an entry by its
-// DisplayName, so where the values cannot be written as one (Windows), an entry whose writing
-// was cut short is either not in the list or has its command.
+// defaulting to the uninstaller copy; displayversion, publisher, url, read with `variables`),
+// InstallLocation ($instdir$ in `variables`), EstimatedSize (KiB of the ticked components,
+// rounded up), InstallDate (`date` as YYYYMMDD), NoModify and NoRepair, and DisplayName last.
+// The list of programs shows an entry by its DisplayName, so where the values cannot be written as
+// one (Windows), an entry whose writing was cut short is either not in the list or has its
+// command.
 std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TListView& components,
+                                             const TVariableTable& variables,
                                              const std::string& entryName,
                                              const std::string& uninstaller,
                                              const std::string& logPath, const std::string& date);

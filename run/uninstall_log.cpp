@@ -5,7 +5,6 @@
 
 #include "base/codepage.h"
 #include "base/text.h"
-#include "script/script_module.h"
 #include "run/log_integrity.h"
 #include "run/shared_releases.h"
 #include "run/uninstall_entry.h"
@@ -46,7 +45,9 @@ std::string LogPathIn(const std::string& installFolder) { return installFolder +
 
 // A script line of the installation may have set $instdir$ without its trailing backslash; the
 // log still belongs inside the folder, not beside it.
-std::string InstallFolder() { return AddTrailingBackslash(GetVariable("$instdir$")); }
+std::string InstallFolder(const TVariableTable& variables) {
+  return AddTrailingBackslash(variables.Get("$instdir$"));
+}
 
 // Puts the log that stood at `earlier.Path` back as it was, once the run's log goes elsewhere.
 void PutBack(const EarlierLog& earlier) {
@@ -59,14 +60,14 @@ void PutBack(const EarlierLog& earlier) {
 // The log file's bytes for this run: the script's header and ticked components, then the
 // components of `earlierText` (the earlier log file's bytes) not installed again.
 std::string LogFileBytes(const ScriptIni& script, const TListView& components,
-                         const std::string& installFolder, const std::string& earlierText,
-                         const InstalledPaths& made) {
+                         const TVariableTable& variables, const std::string& installFolder,
+                         const std::string& earlierText, const InstalledPaths& made) {
   UninstallLogHeader header;
   header.Installed = made.Lines();
-  header.EntryName = ReadGeneralKey(script, "deinstallname");
-  header.UserDefined = ReadGeneralKey(script, "deinstalluserdefined");
+  header.EntryName = ReadGeneralKey(script, "deinstallname", variables);
+  header.UserDefined = ReadGeneralKey(script, "deinstalluserdefined", variables);
   header.InstallFolder = installFolder;
-  header.ShortcutFolder = GetVariable("$shortcutdir$");
+  header.ShortcutFolder = variables.Get("$shortcutdir$");
 
   std::vector<RecordedComponent> recorded;
   for (const ComponentItem& item : components.Items()) {
@@ -77,16 +78,15 @@ std::string LogFileBytes(const ScriptIni& script, const TListView& components,
     script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }
-  MergeEarlierComponents(recorded, SplitTextLines(TextOfFile(earlierText)),
-                         Script().VariableTable);
+  MergeEarlierComponents(recorded, SplitTextLines(TextOfFile(earlierText)), variables);
   return UninstallLogBytes(UninstallLogText(header, recorded));
 }
 
 }  // namespace
 
-EarlierLog TakeEarlierLog() {
+EarlierLog TakeEarlierLog(const TVariableTable& variables) {
   EarlierLog earlier;
-  earlier.Path = LogPathIn(InstallFolder());
+  earlier.Path = LogPathIn(InstallFolder(variables));
   earlier.Existed = platform::ReadFileContents(earlier.Path, earlier.Text);
   const std::vector<std::string> entries = earlier.Existed ? EntriesOfLog(earlier.Path)
                                                            : std::vector<std::string>();
@@ -98,17 +98,17 @@ EarlierLog TakeEarlierLog() {
   return earlier;
 }
 
-Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
-                          const EarlierLog& earlier, const InstalledPaths& made) {
-  const std::string installFolder = InstallFolder();
+WrittenLog WriteUninstallLog(const ScriptIni& script, const TListView& components,
+                             const TVariableTable& variables, UninstallerSettings settings,
+                             const EarlierLog& earlier, const InstalledPaths& made) {
+  const std::string installFolder = InstallFolder(variables);
   const std::string logPath = LogPathIn(installFolder);
-  Script().UninstallLogPath = logPath;
-  if (!Script().MakeUninstaller) return Done();
+  if (!settings.MakeUninstaller) return {logPath, Done()};
 
   // Without the script's leave to merge, a new log replaces whatever log stood there.
   const bool samePlace = logPath == earlier.Path;
-  const EarlierLog here = samePlace ? earlier : TakeEarlierLog();
-  const std::string earlierText = Script().OverInstall ? here.Text : std::string();
+  const EarlierLog here = samePlace ? earlier : TakeEarlierLog(variables);
+  const std::string earlierText = settings.OverInstall ? here.Text : std::string();
   InstalledPaths allMade = InstalledPaths::FromLines(
       SectionLinesFromText(TextOfFile(here.Text), kInstalledPathsSection));
   // Of the uses the earlier log records, only those the product still holds go on.
@@ -116,27 +116,30 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
   allMade.Merge(here.SharedHeld);
   allMade.Merge(made);
   CreateFolderPath(installFolder);
-  const std::string bytes = LogFileBytes(script, components, installFolder, earlierText, allMade);
+  const std::string bytes =
+      LogFileBytes(script, components, variables, installFolder, earlierText, allMade);
   VouchForBoth(logPath, bytes);
   const Outcome written = ReplaceFileText(logPath, bytes);
   if (written && !samePlace && !earlier.Path.empty()) PutBack(earlier);
-  return written;
+  return {logPath, written};
 }
 
-Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components) {
-  return WriteUninstallLog(script, components, TakeEarlierLog());
+WrittenLog WriteUninstallLog(const ScriptIni& script, const TListView& components,
+                             const TVariableTable& variables, UninstallerSettings settings) {
+  return WriteUninstallLog(script, components, variables, settings, TakeEarlierLog(variables));
 }
 
 void RegisterUninstaller(const ScriptIni& script, const TListView& components,
-                         const std::string& logPath, std::vector<OperationFailure>& failures) {
-  const std::string entryName = ReadGeneralKey(script, "deinstallname");
+                         const TVariableTable& variables, const std::string& logPath,
+                         std::vector<OperationFailure>& failures) {
+  const std::string entryName = ReadGeneralKey(script, "deinstallname", variables);
   const std::string key = UninstallEntryKey(entryName);
   if (key.empty()) return;
   const auto record = [&failures](const std::string& what, Outcome outcome) {
     RecordFailure(failures, "uninstaller", what, outcome);
   };
 
-  const std::string uninstaller = UninstallerCopyPath();
+  const std::string uninstaller = UninstallerCopyPath(variables);
   const std::string running = platform::ExecutablePath();
   // Started as the uninstaller copy itself, the program has nothing to copy, and a copy onto the
   // running file could not replace it anyway.
@@ -146,14 +149,15 @@ void RegisterUninstaller(const ScriptIni& script, const TListView& components,
   // An entry whose command starts no program would be a product nobody can remove.
   if (!platform::FileExists(uninstaller)) return;
   std::vector<EntryValue> values =
-      UninstallEntryValues(script, components, entryName, uninstaller, logPath, TodayAsYyyymmdd());
+      UninstallEntryValues(script, components, variables, entryName, uninstaller, logPath,
+                           TodayAsYyyymmdd());
   // The digest of the log goes first: an entry never runs a log it does not vouch for.
   std::string log;
   if (platform::ReadFileContents(logPath, log))
     values.insert(values.begin(), {kLogDigestValue, UninstallLogDigest(log), vkString});
   const std::vector<Outcome> written = WriteRegistryValues(key, values);
   for (size_t i = 0; i < values.size(); ++i) record(key + "," + values[i].Name, written[i]);
-  CountUninstallerUse(key);
+  CountUninstallerUse(key, variables);
   // This installation counted its shared files up again: an earlier uninstall's count-downs no
   // longer stand.
   ForgetReleases(key);
@@ -192,23 +196,24 @@ std::vector<std::string> EntriesOfLog(const std::string& logPath) {
   return keys;
 }
 
-std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath) {
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath,
+                                            const TVariableTable& variables) {
   std::vector<std::string> names;
   for (const std::string& key : EntriesOfLog(logPath)) {
     const std::string keyName = key.substr(key.rfind('\\') + 1);
     const std::string shown =
         std::get<std::string>(ReadRegistryValue(key, "DisplayName", keyName, vkString));
-    ReleaseUninstallerUse(key);
+    ReleaseUninstallerUse(key, variables);
     DeleteRegistryEntry(key, "");
     names.push_back(shown.empty() ? keyName : shown);
   }
-  if (!names.empty()) RemoveUnusedUninstaller();
+  if (!names.empty()) RemoveUnusedUninstaller(variables);
   return names;
 }
 
-void RemoveUninstallEntry() {
-  const std::string key = UninstallEntryKey(Script().ProductName);
+void RemoveUninstallEntry(const std::string& productName, const TVariableTable& variables) {
+  const std::string key = UninstallEntryKey(productName);
   if (key.empty()) return;
-  ReleaseUninstallerUse(key);
+  ReleaseUninstallerUse(key, variables);
   DeleteRegistryEntry(key, "");
 }

@@ -13,9 +13,24 @@
 
 #include "script/operation_failure.h"
 #include "script/script_ini.h"
+#include "script/variables.h"
 #include "system/installed_paths.h"
 #include "system/platform/system_error.h"
 #include "wizard/list_controls.h"
+
+// What the setup script's [general] section asks of the log: whether an uninstaller is made at
+// all, and whether a log over an earlier one keeps the earlier one's components.
+struct UninstallerSettings {
+  bool MakeUninstaller = false;
+  bool OverInstall = false;  // only together with MakeUninstaller
+};
+
+// Where WriteUninstallLog put the log ("$instdir$uninst.dat" as $instdir$ was then), and how that
+// went.
+struct WrittenLog {
+  std::string Path;
+  Outcome Written;
+};
 
 // The log at "$instdir$uninst.dat" as it was before this run wrote one.
 struct EarlierLog {
@@ -28,21 +43,23 @@ struct EarlierLog {
   InstalledPaths SharedHeld;
 };
 
-// Takes the log at "$instdir$uninst.dat" as it is now.
-EarlierLog TakeEarlierLog();
+// Takes the log at "$instdir$uninst.dat" as it is now, $instdir$ read in `variables`.
+EarlierLog TakeEarlierLog(const TVariableTable& variables);
 
-// Writes "$instdir$uninst.dat" from the setup script and the ticked entries of `components`,
-// merging `earlier` when the script asks for that, and sets the module's UninstallLogPath. The file
-// is replaced in one step: a reader finds the old log or the new one, never a part. Should the log
-// be written elsewhere than where `earlier` was taken (a line of the run moved $instdir$), the log
-// there is put back as it was. The log keeps `made`, what this run made, together with what the
+// Writes "$instdir$uninst.dat" from the setup script and the ticked entries of `components`, with
+// the variables as `variables` hold them now, merging `earlier` when `settings` ask for that. The
+// file is replaced in one step: a reader finds the old log or the new one, never a part. Should the
+// log be written elsewhere than where `earlier` was taken (a line of the run moved $instdir$), the
+// log there is put back as it was. The log keeps `made`, what this run made, together with what the
 // earlier log there recorded (with or without the script's leave to merge components: what an
-// earlier installation made is no more the user's for being installed over). Done when the log
-// was written, or when the script asks for none.
-Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components,
-                          const EarlierLog& earlier, const InstalledPaths& made = {});
+// earlier installation made is no more the user's for being installed over). Gives the log's path
+// and Done when the log was written, or when `settings` ask for none.
+WrittenLog WriteUninstallLog(const ScriptIni& script, const TListView& components,
+                             const TVariableTable& variables, UninstallerSettings settings,
+                             const EarlierLog& earlier, const InstalledPaths& made = {});
 // The same, with the earlier log taken now.
-Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
+WrittenLog WriteUninstallLog(const ScriptIni& script, const TListView& components,
+                             const TVariableTable& variables, UninstallerSettings settings);
 
 // Copies the running executable's program (a packed setup's stub alone, without its payload) to
 // "$windows$Orvanta.exe" and writes the uninstall entry, whose
@@ -50,7 +67,8 @@ Outcome WriteUninstallLog(const ScriptIni& script, const TListView& components);
 // for the ticked entries of `components`, and counts the entry's use of the copy once. Each step that failed is added to `failures`; the steps
 // after it still run.
 void RegisterUninstaller(const ScriptIni& script, const TListView& components,
-                         const std::string& logPath, std::vector<OperationFailure>& failures);
+                         const TVariableTable& variables, const std::string& logPath,
+                         std::vector<OperationFailure>& failures);
 
 // What the installations recorded in the log at `script` made; empty for a log that records
 // nothing.
@@ -64,8 +82,10 @@ std::vector<std::string> EntriesOfLog(const std::string& logPath);
 // place, however spelled), giving up their uses of the uninstaller copy (and the copy with the
 // last), and gives the names they showed in the list. For an uninstall whose log is gone: its
 // entry could only fail again.
-std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath);
+std::vector<std::string> RemoveEntriesOfLog(const std::string& logPath,
+                                            const TVariableTable& variables);
 
-// Removes the uninstall entry of the product whose log this uninstall runs, giving up its use of
-// the uninstaller copy first (RemoveUnusedUninstaller then removes the copy with the last use).
-void RemoveUninstallEntry();
+// Removes the uninstall entry of `productName`, the product whose log this uninstall runs, giving
+// up its use of the uninstaller copy first (RemoveUnusedUninstaller then removes the copy with the
+// last use).
+void RemoveUninstallEntry(const std::string& productName, const TVariableTable& variables);

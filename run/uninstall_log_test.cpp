@@ -11,7 +11,7 @@
 #include "run/uninstall_entry.h"
 #include "script/script_error.h"
 #include "script/script_ini.h"
-#include "script/script_module.h"
+#include "script/variables.h"
 #include "system/file_operations.h"
 #include "system/platform/files.h"
 #include "system/registry.h"
@@ -46,18 +46,16 @@ const char kSections[] =
     "\r\n"
     "[unc]\r\n";
 
-// A fresh script module with the uninstaller asked for, an installation folder that does not exist
-// yet inside a test folder, and a components list to tick.
+// Fresh variables and settings with the uninstaller asked for, an installation folder that does
+// not exist yet inside a test folder, and a components list to tick.
 class UninstallLogTest : public testing::Test {
  protected:
   UninstallLogTest() {
-    ResetScriptModule();
-    Script().MakeUninstaller = true;
+    settings.MakeUninstaller = true;
     installFolder = temp.PathOf("Program Files\\Demo App\\");
-    SetVariable("$instdir$", installFolder);
-    SetVariable("$shortcutdir$", "C:\\Menu\\Demo App\\");
+    variables.Set("$instdir$", installFolder);
+    variables.Set("$shortcutdir$", "C:\\Menu\\Demo App\\");
   }
-  ~UninstallLogTest() override { ResetScriptModule(); }
 
   std::string WriteScript(const std::string& general, const std::string& sections = kSections) {
     return temp.Write("setup.dat", "[general]\r\nversion=1\r\n" + general + "\r\n" + sections);
@@ -90,6 +88,8 @@ class UninstallLogTest : public testing::Test {
   TempFolder temp;
   std::string installFolder;
   TListView list = TListView("ListView1", {}, {});
+  TVariableTable variables;
+  UninstallerSettings settings;
 };
 
 TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
@@ -113,10 +113,9 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
   for (const auto& c : cases) {
     list = TListView("ListView1", {}, {});
     AddComponents(c.a, c.b, c.c);
-    WriteUninstallLog(ScriptIni(script), list);
+    EXPECT_EQ(WriteUninstallLog(ScriptIni(script), list, variables, settings).Path, LogPath());
     EXPECT_EQ(Log(), Header() + c.expected) << c.a << c.b << c.c;
   }
-  EXPECT_EQ(Script().UninstallLogPath, LogPath());
 }
 
 TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
@@ -132,7 +131,7 @@ TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
   };
   AddComponents(false, false, false);
   for (const auto& c : cases) {
-    WriteUninstallLog(ScriptIni(WriteScript(c.general)), list);
+    WriteUninstallLog(ScriptIni(WriteScript(c.general)), list, variables, settings);
     EXPECT_EQ(Log(), Header(c.name, c.userDefined) + "\r\n[install]\r\n") << c.general;
   }
 }
@@ -141,29 +140,30 @@ TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {
 TEST_F(UninstallLogTest, TheLogGivesTheEntryNameBackUnchanged) {
   for (const char* name : {"Demo App", "\"Quoted\"", "'Single'", "Bob's \"Tool\"", "'"}) {
     // In the setup script the name stands inside quotes of its own, as its author must write it.
-    WriteUninstallLog(ScriptIni(WriteScript(std::string("deinstallname='") + name + "'")), list);
+    const ScriptIni script(WriteScript(std::string("deinstallname='") + name + "'"));
+    WriteUninstallLog(script, list, variables, settings);
     EXPECT_EQ(ScriptIni(LogPath()).ReadString("name", "(none)"), name);
   }
 }
 
 TEST_F(UninstallLogTest, OverInstallKeepsEarlierComponentsAndReplacesTheOnesInstalledAgain) {
   AddComponents(true, true, false);
-  WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list);
+  WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list, variables, settings);
 
   // The next version of the product removes B differently; only B is installed this time.
   const std::string next = WriteScript(
       "name=Demo App", "[unb]\r\ndelfile,$instdir$b2.txt\r\n\r\n[una]\r\nnew a line\r\n");
-  Script().OverInstall = true;
+  settings.OverInstall = true;
   list = TListView("ListView1", {}, {});
   AddComponents(false, true, false);
-  WriteUninstallLog(ScriptIni(next), list);
+  WriteUninstallLog(ScriptIni(next), list, variables, settings);
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB + "\r\n" + kComponentA +
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n"
                        "\r\n[una]\r\ndelfile,$instdir$a.exe\r\ndeldir,$instdir$,1\r\n");
 
   // Without overinstall the same installation replaces the log completely.
-  Script().OverInstall = false;
-  WriteUninstallLog(ScriptIni(next), list);
+  settings.OverInstall = false;
+  WriteUninstallLog(ScriptIni(next), list, variables, settings);
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n" + kComponentB +
                        "\r\n\r\n[unb]\r\ndelfile,$instdir$b2.txt\r\n");
 }
@@ -174,16 +174,20 @@ TEST_F(UninstallLogTest, TheRecordOfWhatWasMadeKeepsTheEarlierInstallations) {
   AddComponents(true, false, false);
   for (const bool overInstall : {false, true}) {
     SCOPED_TRACE(overInstall);
-    Script().OverInstall = overInstall;
+    settings.OverInstall = overInstall;
     ForceDeleteFile(LogPath());
     const ScriptIni script(WriteScript("name=Demo App"));
     InstalledPaths first;
     first.AddFolder(installFolder);
     first.AddFile(installFolder + "a.exe");
-    ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), first));
+    ASSERT_TRUE(
+        WriteUninstallLog(script, list, variables, settings, TakeEarlierLog(variables), first)
+            .Written);
     InstalledPaths second;
     second.AddFile(installFolder + "b.exe");
-    ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), second));
+    ASSERT_TRUE(
+        WriteUninstallLog(script, list, variables, settings, TakeEarlierLog(variables), second)
+            .Written);
 
     const InstalledPaths recorded = InstalledPathsOf(ScriptIni(LogPath()));
     EXPECT_TRUE(recorded.HasFolder(installFolder));
@@ -206,7 +210,9 @@ TEST_F(UninstallLogTest, AnEarlierLogHoldsTheSharedUsesOfAProductStillRegistered
   InstalledPaths made;
   made.AddSharedUse(plugin);
   made.AddSharedUse(other);
-  ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), made));
+  ASSERT_TRUE(
+      WriteUninstallLog(script, list, variables, settings, TakeEarlierLog(variables), made)
+          .Written);
   TestRegistryKey unique;
   const std::string entry = std::string(kUninstallList) + "\\Demo " + unique.Unique();
   const struct {
@@ -223,13 +229,15 @@ TEST_F(UninstallLogTest, AnEarlierLogHoldsTheSharedUsesOfAProductStillRegistered
       WriteRegistryValue(entry, "UninstallString",
                          "\"C:\\W\\Orvanta.exe\" -uninstall \"" + LogPath() + "\"", vkString);
     if (c.pluginReleased) RecordFirstRelease(entry, plugin);
-    const EarlierLog earlier = TakeEarlierLog();
+    const EarlierLog earlier = TakeEarlierLog(variables);
     EXPECT_EQ(earlier.SharedHeld.HasSharedUse(installFolder + "PLUGIN.dll"),
               c.registered && !c.pluginReleased);
     EXPECT_EQ(earlier.SharedHeld.HasSharedUse(other), c.registered);
   }
   // Written over with the plugin counted down: the other use goes on, the plugin's does not.
-  ASSERT_TRUE(WriteUninstallLog(script, list, TakeEarlierLog(), {}));
+  ASSERT_TRUE(
+      WriteUninstallLog(script, list, variables, settings, TakeEarlierLog(variables), {})
+          .Written);
   const InstalledPaths recorded = InstalledPathsOf(ScriptIni(LogPath()));
   EXPECT_TRUE(recorded.HasSharedUse(other));
   EXPECT_FALSE(recorded.HasSharedUse(plugin));
@@ -237,10 +245,12 @@ TEST_F(UninstallLogTest, AnEarlierLogHoldsTheSharedUsesOfAProductStillRegistered
 }
 
 TEST_F(UninstallLogTest, GoesIntoTheFolderAlsoWhenALineSetItWithoutItsBackslash) {
-  SetVariable("$instdir$", installFolder.substr(0, installFolder.size() - 1));
-  EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));
+  variables.Set("$instdir$", installFolder.substr(0, installFolder.size() - 1));
+  const WrittenLog written =
+      WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list, variables, settings);
+  EXPECT_TRUE(written.Written);
   EXPECT_EQ(Log(), Header() + "\r\n[install]\r\n");
-  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+  EXPECT_EQ(written.Path, LogPath());
 }
 
 // An installation writes its log before its lines run and again at the end, both times merging
@@ -252,18 +262,18 @@ TEST_F(UninstallLogTest, WritingInAdvanceAndAgainGivesTheLogOfOneWrite) {
                                    kComponentB + "\r\n\r\n[una]\r\nold a\r\n\r\n[unb]\r\nold b\r\n";
     list = TListView("ListView1", {}, {});
     AddComponents(false, true, false);
-    Script().OverInstall = overInstall;
+    settings.OverInstall = overInstall;
     const ScriptIni script(WriteScript("name=Demo App"));
     CreateFolderPath(installFolder);
 
     ASSERT_TRUE(platform::WriteFileContents(LogPath(), earlierLog));
-    ASSERT_TRUE(WriteUninstallLog(script, list));
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings).Written);
     const std::string once = Log();
 
     ASSERT_TRUE(platform::WriteFileContents(LogPath(), earlierLog));
-    const EarlierLog earlier = TakeEarlierLog();
-    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
-    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    const EarlierLog earlier = TakeEarlierLog(variables);
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings, earlier).Written);
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings, earlier).Written);
     EXPECT_EQ(Log(), once);
     EXPECT_EQ(once.find("old b"), std::string::npos);
     EXPECT_EQ(once.find("old a") != std::string::npos, overInstall);
@@ -277,18 +287,18 @@ TEST_F(UninstallLogTest, ALogThatMovesPutsBackWhatStoodWhereItWasWrittenInAdvanc
   const ScriptIni script(WriteScript("name=Demo App"));
   for (const bool earlierExisted : {false, true}) {
     SCOPED_TRACE(earlierExisted);
-    SetVariable("$instdir$", installFolder);
+    variables.Set("$instdir$", installFolder);
     CreateFolderPath(installFolder);
     ForceDeleteFile(LogPath());
     if (earlierExisted) {
       ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
     }
-    const EarlierLog earlier = TakeEarlierLog();
-    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    const EarlierLog earlier = TakeEarlierLog(variables);
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings, earlier).Written);
 
     const std::string moved = temp.PathOf("Elsewhere\\");
-    SetVariable("$instdir$", moved);
-    ASSERT_TRUE(WriteUninstallLog(script, list, earlier));
+    variables.Set("$instdir$", moved);
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings, earlier).Written);
     EXPECT_TRUE(platform::FileExists(moved + "uninst.dat"));
     std::string left;
     EXPECT_EQ(platform::ReadFileContents(LogPath(), left), earlierExisted);
@@ -300,8 +310,9 @@ TEST_F(UninstallLogTest, ALogThatMovesPutsBackWhatStoodWhereItWasWrittenInAdvanc
 
 TEST_F(UninstallLogTest, ALogThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
   ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("file"), "a file, not a folder"));
-  SetVariable("$instdir$", temp.PathOf("file\\App\\"));
-  const Outcome written = WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list);
+  variables.Set("$instdir$", temp.PathOf("file\\App\\"));
+  const Outcome written =
+      WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list, variables, settings).Written;
   EXPECT_EQ(written.Error, SystemError::PathNotFound);
   EXPECT_FALSE(platform::FileExists(temp.PathOf("file\\App\\uninst.dat")));
 }
@@ -310,11 +321,13 @@ TEST_F(UninstallLogTest, WithoutTheUninstallerNothingIsWrittenOrDeleted) {
   AddComponents(true, false, false);
   CreateFolderPath(installFolder);
   ASSERT_TRUE(platform::WriteFileContents(LogPath(), "earlier"));
-  Script().MakeUninstaller = false;
-  Script().OverInstall = true;
-  EXPECT_TRUE(WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list));
+  settings.MakeUninstaller = false;
+  settings.OverInstall = true;
+  const WrittenLog written =
+      WriteUninstallLog(ScriptIni(WriteScript("name=Demo App")), list, variables, settings);
+  EXPECT_TRUE(written.Written);
   EXPECT_EQ(Log(), "earlier");
-  EXPECT_EQ(Script().UninstallLogPath, LogPath());
+  EXPECT_EQ(written.Path, LogPath());
 }
 
 std::string TextValue(const std::string& key, const std::string& valueName) {
@@ -346,13 +359,13 @@ class UninstallerTest : public UninstallLogTest {
   UninstallerTest() {
     windowsFolder = temp.PathOf("Windows\\");
     CreateFolderPath(windowsFolder);
-    SetVariable("$windows$", windowsFolder);
+    variables.Set("$windows$", windowsFolder);
   }
   // Writes the log and registers the uninstaller for it, as the end of an installation does.
   void Install(const std::string& scriptPath) {
     const ScriptIni script(scriptPath);
-    ASSERT_TRUE(WriteUninstallLog(script, list));
-    RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
+    ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings).Written);
+    RegisterUninstaller(script, list, variables, LogPath(), failures);
     EXPECT_TRUE(failures.empty()) << failures.front().What << ": " << failures.front().Reason;
   }
 
@@ -378,7 +391,7 @@ TEST_F(UninstallerTest, CopiesTheProgramAndWritesTheEntry) {
 // never lists a product without the means to remove it.
 TEST_F(UninstallerTest, TheEntrysCommandComesFirstAndItsNameLast) {
   const std::vector<EntryValue> values = UninstallEntryValues(
-      ScriptIni(WriteScript("name=Demo App")), list, "Demo App", "C:\\W\\Orvanta.exe",
+      ScriptIni(WriteScript("name=Demo App")), list, variables, "Demo App", "C:\\W\\Orvanta.exe",
       "C:\\App\\uninst.dat", "20260101");
   ASSERT_GE(values.size(), 3u);
   EXPECT_EQ(values.front().Name, "UninstallString");
@@ -390,10 +403,10 @@ TEST_F(UninstallerTest, TheEntrysCommandComesFirstAndItsNameLast) {
 TEST_F(UninstallerTest, WithoutItsUninstallerCopyNoEntryIsWritten) {
   TestEntry entry;
   ASSERT_TRUE(platform::WriteFileContents(temp.PathOf("file"), "a file, not a folder"));
-  SetVariable("$windows$", temp.PathOf("file\\Windows\\"));
+  variables.Set("$windows$", temp.PathOf("file\\Windows\\"));
   const ScriptIni script(WriteScript("deinstallname=" + entry.name));
-  ASSERT_TRUE(WriteUninstallLog(script, list));
-  RegisterUninstaller(script, list, Script().UninstallLogPath, failures);
+  ASSERT_TRUE(WriteUninstallLog(script, list, variables, settings).Written);
+  RegisterUninstaller(script, list, variables, LogPath(), failures);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].What, temp.PathOf("file\\Windows\\Orvanta.exe"));
   EXPECT_FALSE(ListHasKey(entry.name));
@@ -414,7 +427,7 @@ TEST_F(UninstallerTest, TheEntryVouchesForTheOldAndTheNewLogWhileOneReplacesTheO
   list = TListView("ListView1", {}, {});
   AddComponents(true, true, false);
   const ScriptIni again(script);
-  ASSERT_TRUE(WriteUninstallLog(again, list));
+  ASSERT_TRUE(WriteUninstallLog(again, list, variables, settings).Written);
   std::string second;
   ASSERT_TRUE(platform::ReadFileContents(LogPath(), second));
   ASSERT_NE(first, second);
@@ -423,7 +436,7 @@ TEST_F(UninstallerTest, TheEntryVouchesForTheOldAndTheNewLogWhileOneReplacesTheO
   EXPECT_NO_THROW(RequireUnchangedLog(LogPath())) << "the old log, had the write not happened";
 
   ASSERT_TRUE(platform::WriteFileContents(LogPath(), second));
-  RegisterUninstaller(again, list, Script().UninstallLogPath, failures);
+  RegisterUninstaller(again, list, variables, LogPath(), failures);
   EXPECT_NO_THROW(RequireUnchangedLog(LogPath()));
   ASSERT_TRUE(platform::WriteFileContents(LogPath(), first));
   EXPECT_THROW(RequireUnchangedLog(LogPath()), FatalScriptError) << "the old log no longer";
@@ -454,11 +467,10 @@ TEST_F(UninstallerTest, RemovingTakesTheProductsEntryAway) {
     const std::string script = WriteScript("deinstallname=" + e->name);
     Install(script);
   }
-  Script().ProductName = entry.name;
-  RemoveUninstallEntry();
+  RemoveUninstallEntry(entry.name, variables);
   EXPECT_FALSE(ListHasKey(entry.name));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
-  RemoveUninstallEntry();  // a missing entry: nothing happens
+  RemoveUninstallEntry(entry.name, variables);  // a missing entry: nothing happens
 }
 
 TEST_F(UninstallerTest, AnEmptyEntryNameRegistersAndRemovesNothing) {
@@ -475,8 +487,7 @@ TEST_F(UninstallerTest, AnEmptyEntryNameRegistersAndRemovesNothing) {
   for (const char* valueName : {"DisplayName", "UninstallString"})
     EXPECT_EQ(TextValue(kUninstallList, valueName), "(none)");
 
-  Script().ProductName = "";
-  RemoveUninstallEntry();
+  RemoveUninstallEntry("", variables);
   EXPECT_TRUE(ListHasKey(""));
   EXPECT_EQ(other.Value("DisplayName"), other.name);
 }
@@ -491,8 +502,7 @@ TEST_F(UninstallerTest, ABackslashInTheNameStaysInsideTheEntrysOwnKey) {
   const std::string key = std::string(kUninstallList) + "\\" + outer.name + "/Sub";
   EXPECT_EQ(TextValue(key, "DisplayName"), name);
 
-  Script().ProductName = name;
-  RemoveUninstallEntry();
+  RemoveUninstallEntry(name, variables);
   EXPECT_FALSE(ListHasKey(outer.name + "/Sub"));
 }
 

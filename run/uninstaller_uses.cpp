@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "run/shared_releases.h"
 #include "run/uninstall_entry.h"
-#include "script/script_module.h"
 #include "system/known_folders.h"
 #include "system/program_removal.h"
 #include "system/registry.h"
@@ -39,10 +38,12 @@ bool AnyEntryStarts(const std::string& program) {
 
 }  // namespace
 
-std::string UninstallerCopyPath() { return GetVariable("$windows$") + "Orvanta.exe"; }
+std::string UninstallerCopyPath(const TVariableTable& variables) {
+  return variables.Get("$windows$") + "Orvanta.exe";
+}
 
-void CountUninstallerUse(const std::string& entryKey) {
-  const std::string copy = UninstallerCopyPath();
+void CountUninstallerUse(const std::string& entryKey, const TVariableTable& variables) {
+  const std::string copy = UninstallerCopyPath(variables);
   if (HoldsCountedUse(entryKey, copy)) return;
   // Marked first: a run killed in between leaves a use uncounted, which the entry itself still
   // guards, rather than one counted that nothing would count down.
@@ -50,14 +51,14 @@ void CountUninstallerUse(const std::string& entryKey) {
   AddSharedFile(copy);
 }
 
-void ReleaseUninstallerUse(const std::string& entryKey) {
-  const std::string copy = UninstallerCopyPath();
+void ReleaseUninstallerUse(const std::string& entryKey, const TVariableTable& variables) {
+  const std::string copy = UninstallerCopyPath(variables);
   if (HoldsCountedUse(entryKey, copy) && RecordFirstRelease(entryKey, copy))
     ReleaseOwnSharedFile(copy);
 }
 
-Outcome RemoveUnusedUninstaller() {
-  const std::string copy = UninstallerCopyPath();
+Outcome RemoveUnusedUninstaller(const TVariableTable& variables) {
+  const std::string copy = UninstallerCopyPath(variables);
   if (!SharedFileUncounted(copy) || AnyEntryStarts(copy)) return Done();
   return RemoveProgramFile(copy);
 }

@@ -12,18 +12,19 @@
 // still starts it, counted or not.
 #include <string>
 
+#include "script/variables.h"
 #include "system/platform/system_error.h"
 
-// "$windows$Orvanta.exe".
-std::string UninstallerCopyPath();
+// "$windows$Orvanta.exe", as `variables` hold $windows$. The routines below take it so too.
+std::string UninstallerCopyPath(const TVariableTable& variables);
 
 // Counts the use of the entry at `entryKey`, unless the entry holds a counted use already.
-void CountUninstallerUse(const std::string& entryKey);
+void CountUninstallerUse(const std::string& entryKey, const TVariableTable& variables);
 
 // Before the entry at `entryKey` goes: counts its use down, when it holds one that was not
 // counted down before.
-void ReleaseUninstallerUse(const std::string& entryKey);
+void ReleaseUninstallerUse(const std::string& entryKey, const TVariableTable& variables);
 
 // Once an uninstall's entry is gone: removes the copy when no use of it is left (see above), even
 // while it runs this uninstall (RemoveProgramFile). Done also when the copy stays for others.
-Outcome RemoveUnusedUninstaller();
+Outcome RemoveUnusedUninstaller(const TVariableTable& variables);

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "run/components_list.h"
 #include "run/source_sizes.h"
-#include "script/script_module.h"
 #include "system/setup_source.h"
 
 namespace {
@@ -33,7 +32,7 @@ bool LoadPageText(const std::string& path, TControl& memo) {
   return true;
 }
 
-// Field `index` of a script line cut at its commas as SplitScriptLine cuts it, but unexpanded, so
+// Field `index` of a script line cut at its commas as ParseLine cuts it, but unexpanded, so
 // its variable references wait until they are needed.
 std::string UnexpandedField(const std::string& line, size_t index) {
   size_t start = line.find('=');
@@ -46,14 +45,14 @@ std::string UnexpandedField(const std::string& line, size_t index) {
   return line.substr(start, line.find(',', start) - start);
 }
 
-void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
+void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form, const RunContext& run) {
   const char* const keys[] = {"run1", "run2", "run3"};
   int i = 0;
   for (const FinishOption& option : form.FinishOptions()) {
     option.CheckBox->SetVisible(false);
-    const std::string value = ReadGeneralKey(ini, keys[i++]);
+    const std::string value = ReadGeneralKey(ini, keys[i++], run.VariableTable);
     if (value.empty()) continue;
-    const ScriptLine line = SplitScriptLine(value);
+    const ScriptLine line = run.Parse(value);
     option.CheckBox->SetChecked(line.Field(0) == "1");
     option.CheckBox->SetText(line.Field(1));
     option.CheckBox->SetVisible(true);
@@ -63,51 +62,58 @@ void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form) {
 
 }  // namespace
 
-void ConfigureWizard(const ScriptIni& ini, TMainForm& form) {
-  ScriptModule& script = Script();
+UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run) {
+  TVariableTable& variables = run.VariableTable;
+  const auto general = [&ini, &variables](const char* key) {
+    return ReadGeneralKey(ini, key, variables);
+  };
   CheckScriptVersion(ini);
-  script.ProductName = ReadGeneralKey(ini, "name");
-  form.Window.SetText(script.ProductName + " Setup");
+  form.ProductName = general("name");
+  form.Window.SetText(form.ProductName + " Setup");
   for (TControl* label : {&form.Label2, &form.Label5, &form.Label6, &form.Label19, &form.Label24,
                           &form.Label26})
-    label->SetText(FormatWithProduct(label->Text(), script.ProductName));
-  if (script.UninstallMode) form.Label3.SetText("Uninstall " + script.ProductName);
+    label->SetText(FormatWithProduct(label->Text(), form.ProductName));
+  if (form.UninstallMode) form.Label3.SetText("Uninstall " + form.ProductName);
 
-  SetVariable("$instdir$", ReadGeneralKey(ini, "definstdir"));
-  script.ShowDestination = ReadGeneralKey(ini, "chooseinstdir") == "1";
-  script.MakeUninstaller = ReadGeneralKey(ini, "uninstaller") == "1";
-  script.OverInstall = script.MakeUninstaller && ReadGeneralKey(ini, "overinstall") == "1";
-  script.ShowLicense = LoadPageText(ReadGeneralKey(ini, "license"), form.Memo1);
-  script.ShowReadme = LoadPageText(ReadGeneralKey(ini, "readme"), form.Memo2);
-  const std::string userInfo = ReadGeneralKey(ini, "userinfo");
-  script.ShowUserInfo = userInfo == "1" || userInfo == "2";
-  script.ShowComponents = ReadGeneralKey(ini, "userdefined") == "1";
+  PageFlags& pages = form.Pages;
+  variables.Set("$instdir$", general("definstdir"));
+  pages.ShowDestination = general("chooseinstdir") == "1";
+  UninstallerSettings settings;
+  settings.MakeUninstaller = general("uninstaller") == "1";
+  settings.OverInstall = settings.MakeUninstaller && general("overinstall") == "1";
+  pages.ShowLicense = LoadPageText(general("license"), form.Memo1);
+  pages.ShowReadme = LoadPageText(general("readme"), form.Memo2);
+  const std::string userInfo = general("userinfo");
+  pages.ShowUserInfo = userInfo == "1" || userInfo == "2";
+  pages.ShowComponents = general("userdefined") == "1";
 
   SourceSizes sizes;
-  BuildComponentList(form, ini, [&sizes](const std::string& path) { return sizes.Of(path); });
+  BuildComponentList(form, ini, run, [&sizes](const std::string& path) { return sizes.Of(path); });
 
-  script.ShowShortcuts = true;
-  SetVariable("$shortcutdir$", ReadGeneralKey(ini, "shortcutfolder"));
-  SetUpFinishOptions(ini, form);
+  pages.ShowShortcuts = true;
+  variables.Set("$shortcutdir$", general("shortcutfolder"));
+  SetUpFinishOptions(ini, form, run);
+  return settings;
 }
 
-void FillInputFields(TMainForm& form) {
-  form.Edit1.SetText(GetVariable("$username$"));
-  form.Edit2.SetText(GetVariable("$usercompany$"));
-  std::string destination = GetVariable("$instdir$");
+void FillInputFields(TMainForm& form, const TVariableTable& variables) {
+  form.Edit1.SetText(variables.Get("$username$"));
+  form.Edit2.SetText(variables.Get("$usercompany$"));
+  std::string destination = variables.Get("$instdir$");
   if (destination.size() > 3 && destination.back() == '\\') destination.pop_back();
   form.Edit4.SetText(destination);
-  form.Edit5.SetText(GetVariable("$shortcutdir$"));
+  form.Edit5.SetText(variables.Get("$shortcutdir$"));
+  form.ProgramsFolder = variables.Get("$startmenuprog$");
 }
 
-void TakeUserInput(const TMainForm& form) {
-  SetVariable("$username$", form.Edit1.Text());
-  SetVariable("$usercompany$", form.Edit2.Text());
-  SetVariable("$instdir$", AddTrailingBackslash(form.Edit4.Text()));
+void TakeUserInput(const TMainForm& form, TVariableTable& variables) {
+  variables.Set("$username$", form.Edit1.Text());
+  variables.Set("$usercompany$", form.Edit2.Text());
+  variables.Set("$instdir$", AddTrailingBackslash(form.Edit4.Text()));
   // An installation's shortcut folder lies below the start menu's Programs folder; an uninstall
   // log records the whole folder.
   std::string shortcuts = form.Edit5.Text();
-  if (!Script().UninstallMode)
-    shortcuts = AddTrailingBackslash(GetVariable("$startmenuprog$")) + shortcuts;
-  SetVariable("$shortcutdir$", AddTrailingBackslash(shortcuts));
+  if (!form.UninstallMode)
+    shortcuts = AddTrailingBackslash(variables.Get("$startmenuprog$")) + shortcuts;
+  variables.Set("$shortcutdir$", AddTrailingBackslash(shortcuts));
 }

@@ -8,7 +8,6 @@
 #include "run/held_text.h"
 #include "run/source_sizes.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/file_operations.h"
 
 namespace {
@@ -24,10 +23,9 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 }  // namespace
 
-CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
-  const bool uninstall = Script().UninstallMode;
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run) {
+  const bool uninstall = form.UninstallMode;
   const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
-  form.ListBox1.Clear();
   CollectedWork work;
   SourceSizes sizes;
   std::vector<std::string> lines;
@@ -38,8 +36,8 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
     const std::string& section = item.Sub(sectionOf);
     script.ReadSection(section, lines);
     for (size_t i = 0; i < lines.size(); ++i) {
-      Script().AtWork = {section, i};  // a line too long to hold ends the run here
-      ScriptLine line = SplitScriptLine(std::move(lines[i]));
+      run.AtWork = {section, i};  // a line too long to hold ends the run here
+      ScriptLine line = run.Parse(std::move(lines[i]));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
         continue;
       held += line.Text.size();
@@ -48,12 +46,11 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form) {
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");
       if (line.Word == Command::CopyFile) work.Blocks += sizes.Of(line.Field(1)) / kCopyBlockSize;
-      form.ListBox1.Add(line.Text);
       work.Lines.push_back(std::move(line));
       work.Places.push_back({section, i});
     }
   }
-  Script().AtWork = {};
+  run.AtWork = {};
   return work;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/line_at_work.h"
+#include "script/run_context.h"
 #include "script/script_ini.h"
 #include "script/script_line.h"
 #include "wizard/main_form.h"
@@ -15,7 +16,7 @@ constexpr int kUnitsPerLine = 150;
 
 // The WorkList as the run executes it.
 struct CollectedWork {
-  // The lines of ListBox1, each parsed as it was collected; a deque, as thousands of lines are
+  // The lines to run, each parsed as it was collected; a deque, as thousands of lines are
   // gathered without knowing how many, and moving what was gathered costs as much as parsing it.
   std::deque<ScriptLine> Lines;
   // Where each of Lines was read: its section and its place there. A vector: a place is small to
@@ -24,12 +25,12 @@ struct CollectedWork {
   int64_t Blocks = 0;  // the whole 4096-byte blocks of the sources of every copyfile line met
 };
 
-// Refills ListBox1 with the raw lines of the ticked components' install sections (uninstall
-// sections in UninstallMode), in list order. In an installation, a link line that mentions the
-// folder variable of a shortcut location whose check box is clear (in any letter case, anywhere
-// in the line) is left out. Lines that hold more than HeldTextLimit once their variables are put
-// in end the run (FatalScriptError).
-CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form);
+// Collects the lines of the ticked components' install sections (uninstall sections in
+// UninstallMode), in list order, parsed with the run's variables. In an installation, a link line
+// that mentions the folder variable of a shortcut location whose check box is clear (in any letter
+// case, anywhere in the line) is left out. Lines that hold more than HeldTextLimit once their
+// variables are put in end the run (FatalScriptError) at run.AtWork.
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run);
 
 // The progress bar's maximum for `lines` lines and `blocks` copied blocks, kept within what the
 // bar can hold.

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "script/script_module.h"
+#include "script/script_line.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "script/builtin_variables.h"
 
 #include "base/text.h"
-#include "script/script_module.h"
+#include "script/variables.h"
 #include "system/platform/files.h"
 #include "system/platform/machine_folders.h"
 #include "system/registry.h"
@@ -29,19 +29,19 @@ const char* const kBuiltinVariables[11] = {
     "$setupdir$",      "$system$",     "$windows$", "$programs$", "$usercompany$", "$username$",
     "$startmenuprog$", "$startmenu$", "$sendto$",  "$desktop$",  "$startup$"};
 
-void InitBuiltinVariables() {
-  SetVariable("$setupdir$", AddTrailingBackslash(FolderPart(platform::ExecutablePath())));
-  SetVariable("$system$", AddTrailingBackslash(platform::SystemFolder()));
-  SetVariable("$windows$", AddTrailingBackslash(platform::WindowsFolder()));
+void InitBuiltinVariables(TVariableTable& variables) {
+  variables.Set("$setupdir$", AddTrailingBackslash(FolderPart(platform::ExecutablePath())));
+  variables.Set("$system$", AddTrailingBackslash(platform::SystemFolder()));
+  variables.Set("$windows$", AddTrailingBackslash(platform::WindowsFolder()));
 
   // ProgramFilesPath often holds an unexpanded "%ProgramFiles%"; only a real folder counts.
   std::string programs = MachineText("ProgramFilesPath");
   if (programs.empty() || !platform::DirectoryExists(programs))
     programs = MachineText("ProgramFilesDir");
-  SetVariable("$programs$", AddTrailingBackslash(programs));
+  variables.Set("$programs$", AddTrailingBackslash(programs));
 
-  SetVariable("$usercompany$", RegisteredText("RegisteredOrganization"));
-  SetVariable("$username$", RegisteredText("RegisteredOwner"));
+  variables.Set("$usercompany$", RegisteredText("RegisteredOrganization"));
+  variables.Set("$username$", RegisteredText("RegisteredOwner"));
 
   const struct {
     const char* name;
@@ -54,5 +54,5 @@ void InitBuiltinVariables() {
       {"$startup$", platform::ShellFolder::Startup},
   };
   for (const auto& entry : shellFolders)
-    SetVariable(entry.name, AddTrailingBackslash(platform::ShellFolderPath(entry.folder)));
+    variables.Set(entry.name, AddTrailingBackslash(platform::ShellFolderPath(entry.folder)));
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/text.h"
-#include "script/script_module.h"
 #include "system/platform/files.h"
 #include "system/platform/machine_folders.h"
 #include "system/platform/registry_keys.h"
@@ -37,7 +36,6 @@ constexpr size_t kChangedCount = sizeof kChanged / sizeof kChanged[0];
 class BuiltinVariables : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetScriptModule();
     for (size_t i = 0; i < kChangedCount; ++i) {
       platform::RegistryKey key;
       ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kChanged[i].subKey, true, key));
@@ -56,7 +54,6 @@ class BuiltinVariables : public ::testing::Test {
       }
       platform::CloseRegistryKey(key);
     }
-    ResetScriptModule();
   }
 
   // Sets the value in `key`, or removes it when `text` is nullptr.
@@ -68,40 +65,41 @@ class BuiltinVariables : public ::testing::Test {
     }
   }
 
+  TVariableTable variables_;
   bool had_[kChangedCount] = {};
   platform::RegistryData saved_[kChangedCount];
 };
 
 // The list the script checker takes as set before a script's first line.
 TEST_F(BuiltinVariables, AreExactlyTheNamedOnesInTheirOrder) {
-  InitBuiltinVariables();
-  const TVariableTable& table = Script().VariableTable;
+  InitBuiltinVariables(variables_);
+  const TVariableTable& table = variables_;
   ASSERT_EQ(table.Count(), std::size(kBuiltinVariables));
   for (size_t i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Slot(i).first, kBuiltinVariables[i]);
 }
 
 TEST_F(BuiltinVariables, FoldersOfTheMachine) {
-  InitBuiltinVariables();
+  InitBuiltinVariables(variables_);
   const std::string exe = platform::ExecutablePath();
-  EXPECT_EQ(GetVariable("$setupdir$"), exe.substr(0, exe.find_last_of("\\:") + 1));
-  EXPECT_EQ(GetVariable("$system$"), AddTrailingBackslash(platform::SystemFolder()));
-  EXPECT_EQ(GetVariable("$windows$"), AddTrailingBackslash(platform::WindowsFolder()));
+  EXPECT_EQ(variables_.Get("$setupdir$"), exe.substr(0, exe.find_last_of("\\:") + 1));
+  EXPECT_EQ(variables_.Get("$system$"), AddTrailingBackslash(platform::SystemFolder()));
+  EXPECT_EQ(variables_.Get("$windows$"), AddTrailingBackslash(platform::WindowsFolder()));
   for (const char* name : {"$system$", "$windows$", "$startmenuprog$", "$startmenu$", "$sendto$",
                            "$desktop$", "$startup$"}) {
-    const std::string folder = GetVariable(name);
+    const std::string folder = variables_.Get(name);
     ASSERT_FALSE(folder.empty()) << name;
     EXPECT_EQ(folder.back(), '\\') << name;
     EXPECT_TRUE(platform::DirectoryExists(folder.substr(0, folder.size() - 1))) << name;
   }
   // Programs sits inside the start menu, and the start-up folder inside Programs.
-  EXPECT_EQ(GetVariable("$startmenuprog$").rfind(GetVariable("$startmenu$"), 0), 0u);
-  EXPECT_EQ(GetVariable("$startup$").rfind(GetVariable("$startmenuprog$"), 0), 0u);
+  EXPECT_EQ(variables_.Get("$startmenuprog$").rfind(variables_.Get("$startmenu$"), 0), 0u);
+  EXPECT_EQ(variables_.Get("$startup$").rfind(variables_.Get("$startmenuprog$"), 0), 0u);
   // The first eleven slots, in their order.
   const char* const order[] = {"$setupdir$", "$system$", "$windows$", "$programs$",
                                "$usercompany$", "$username$", "$startmenuprog$", "$startmenu$",
                                "$sendto$", "$desktop$", "$startup$"};
-  ASSERT_EQ(Script().VariableTable.Count(), 11u);
-  for (size_t i = 0; i < 11; ++i) EXPECT_EQ(Script().VariableTable.Slot(i).first, order[i]);
+  ASSERT_EQ(variables_.Count(), 11u);
+  for (size_t i = 0; i < 11; ++i) EXPECT_EQ(variables_.Slot(i).first, order[i]);
 }
 
 TEST_F(BuiltinVariables, ProgramsFolder) {
@@ -122,11 +120,11 @@ TEST_F(BuiltinVariables, ProgramsFolder) {
   for (const Case& c : cases) {
     Set("ProgramFilesPath", c.pathValue);
     Set("ProgramFilesDir", c.dirValue);
-    InitBuiltinVariables();
-    EXPECT_EQ(GetVariable("$programs$"), c.programs) << (c.pathValue ? c.pathValue : "(none)");
+    InitBuiltinVariables(variables_);
+    EXPECT_EQ(variables_.Get("$programs$"), c.programs) << (c.pathValue ? c.pathValue : "(none)");
   }
   std::string line = "$programs$demo";
-  ExpandVariables(line);
+  variables_.Expand(line);
   EXPECT_EQ(line, "demo");
 
 }
@@ -151,15 +149,15 @@ TEST_F(BuiltinVariables, RegisteredUserFromEitherCurrentVersionKey) {
       Set(name, c.value);
       Set(name, c.ntValue, kNtPath);
     }
-    InitBuiltinVariables();
-    EXPECT_EQ(GetVariable("$username$"), c.expected) << (c.value ? c.value : "(none)");
-    EXPECT_EQ(GetVariable("$usercompany$"), c.expected) << (c.value ? c.value : "(none)");
+    InitBuiltinVariables(variables_);
+    EXPECT_EQ(variables_.Get("$username$"), c.expected) << (c.value ? c.value : "(none)");
+    EXPECT_EQ(variables_.Get("$usercompany$"), c.expected) << (c.value ? c.value : "(none)");
   }
   // A value of another type does not read as text; the other key then stands in.
   WriteRegistryValue(kPath, "RegisteredOrganization", int32_t{7}, vkInteger);
   Set("RegisteredOrganization", "Nt Co.", kNtPath);
-  InitBuiltinVariables();
-  EXPECT_EQ(GetVariable("$usercompany$"), "Nt Co.");
+  InitBuiltinVariables(variables_);
+  EXPECT_EQ(variables_.Get("$usercompany$"), "Nt Co.");
 }
 
 }  // namespace

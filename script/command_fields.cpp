@@ -1,5 +1,7 @@
 #include "script/command_fields.h"
 
+#include <utility>
+
 TCommandFields SplitLine(const TVariableTable& variables, const std::string& line,
                          std::vector<VariableRead>* reads) {
   TCommandFields result;
@@ -9,10 +11,14 @@ TCommandFields SplitLine(const TVariableTable& variables, const std::string& lin
   variables.Expand(rest, reads);
   size_t start = 0;
   while (result.FieldCount < TCommandFields::kMaxFields) {
-    size_t comma = rest.find(',', start);
-    if (comma == std::string::npos) comma = rest.size();
+    const size_t comma = rest.find(',', start);
+    if (comma == std::string::npos) {
+      // The last field takes the rest's own text: a long line is not copied once more.
+      rest.erase(0, start);
+      result.Fields[result.FieldCount++] = std::move(rest);
+      break;
+    }
     result.Fields[result.FieldCount++] = rest.substr(start, comma - start);
-    if (comma == rest.size()) break;
     start = comma + 1;
   }
   return result;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "script/script_module.h"
-
 namespace {
 
 struct SplitCase {
@@ -15,7 +13,7 @@ struct SplitCase {
   std::vector<std::string> fields;
 };
 
-TEST(SplitScriptLine, CutsBeforeExpandingAndExpandsBeforeCutting) {
+TEST(SplitLine, CutsBeforeExpandingAndExpandsBeforeCutting) {
   TVariableTable table;
   table.Set("$co$", "Alpha, Beta");
   table.Set("$eq$", "a=b");
@@ -41,7 +39,7 @@ TEST(SplitScriptLine, CutsBeforeExpandingAndExpandsBeforeCutting) {
   }
 }
 
-TEST(SplitScriptLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
+TEST(SplitLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
   TVariableTable table;
   std::string line = "cmd";
   for (int i = 1; i < 40; ++i) line += "," + std::to_string(i);
@@ -49,18 +47,6 @@ TEST(SplitScriptLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
   EXPECT_EQ(split.FieldCount, 15);
   EXPECT_EQ(split.Fields[0], "cmd");
   EXPECT_EQ(split.Fields[14], "14");  // not "14,15,...": kept fields stay exactly as written
-}
-
-TEST(SplitScriptLine, StoresIntoTheSharedFieldsAndResetsThem) {
-  ResetScriptModule();
-  SetVariable("$x$", "1");
-  EXPECT_EQ(SplitScriptLine("$res$=a,b,c,$x$").ResultVariable, "$res$");
-  EXPECT_EQ(Script().CommandFields.FieldCount, 4);
-  EXPECT_EQ(Script().CommandFields.Fields[3], "1");
-  EXPECT_EQ(SplitScriptLine("only").ResultVariable, "");
-  EXPECT_EQ(Script().CommandFields.FieldCount, 1);
-  EXPECT_EQ(Script().CommandFields.Fields[1], "");
-  ResetScriptModule();
 }
 
 }  // namespace

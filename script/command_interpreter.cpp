@@ -7,7 +7,6 @@
 
 #include "base/text.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/application.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
@@ -353,9 +352,9 @@ void FinishRunningLog(RunContext& run) {
 
 std::string ExecuteCommand(const ScriptLine& line, RunContext& run) {
   std::optional<ScriptLine> reparsed;
-  if (!ReadsAsParsed(line, Script().VariableTable)) reparsed = SplitScriptLine(line.Text);
+  if (!ReadsAsParsed(line, run.VariableTable)) reparsed = run.Parse(line.Text);
   const ScriptLine& current = reparsed ? *reparsed : line;
   const std::string result = Perform(current, run);
-  if (!current.ResultVariable.empty()) SetVariable(current.ResultVariable, result);
+  if (!current.ResultVariable.empty()) run.VariableTable.Set(current.ResultVariable, result);
   return result;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
 #include "system/platform/files.h"
@@ -22,17 +21,12 @@ namespace {
 class Interpreter : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetScriptModule();
-    SetVariable("$dir$", temp_.Folder());
-    SetVariable("$key$", key_.Path());
+    run_.VariableTable.Set("$dir$", temp_.Folder());
+    run_.VariableTable.Set("$key$", key_.Path());
   }
-  void TearDown() override { ResetScriptModule(); }
 
-  // Parses and executes `line` as a run does, with the run's stop signal and no progress bar.
-  std::string Execute(const std::string& line) {
-    RunContext run{Script().StopRequested, Script().Failures, nullptr};
-    return ExecuteCommand(SplitScriptLine(line), run);
-  }
+  // Parses and executes `line` as a run does, with no progress bar.
+  std::string Execute(const std::string& line) { return ExecuteCommand(run_.Parse(line), run_); }
 
   std::string Read(const std::string& name) {
     std::string contents;
@@ -43,6 +37,8 @@ class Interpreter : public ::testing::Test {
   TempFolder temp_;
   TestRegistryKey key_;
   FakeApplication app_;
+  bool stop_ = false;
+  RunContext run_{stop_};
 };
 
 TEST_F(Interpreter, WordsThatAreNoCommandAreTheResult) {
@@ -57,17 +53,17 @@ TEST_F(Interpreter, WordsThatAreNoCommandAreTheResult) {
   };
   for (const auto& c : cases) EXPECT_EQ(Execute(c.line), c.result) << c.line;
   EXPECT_EQ(Execute("$x$=hello"), "hello");
-  EXPECT_EQ(GetVariable("$X$"), "hello");
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_EQ(run_.VariableTable.Get("$X$"), "hello");
+  EXPECT_FALSE(stop_);
 }
 
 TEST_F(Interpreter, ALineIsExecutedAsTheVariablesAreWhenItRuns) {
-  SetVariable("$name$", "first");
-  const ScriptLine parsed = SplitScriptLine("$r$=createdir,$dir$$name$");
-  SetVariable("$name$", "second");  // as a line between parsing and running may do
-  RunContext run{Script().StopRequested, Script().Failures, nullptr};
+  run_.VariableTable.Set("$name$", "first");
+  const ScriptLine parsed = run_.Parse("$r$=createdir,$dir$$name$");
+  run_.VariableTable.Set("$name$", "second");  // as a line between parsing and running may do
+  RunContext& run = run_;
   EXPECT_EQ(ExecuteCommand(parsed, run), temp_.PathOf("second\\"));
-  EXPECT_EQ(GetVariable("$r$"), temp_.PathOf("second\\"));
+  EXPECT_EQ(run_.VariableTable.Get("$r$"), temp_.PathOf("second\\"));
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("second")));
   EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("first")));
 }
@@ -77,44 +73,46 @@ TEST_F(Interpreter, CommandsReachTheRunThroughItsContext) {
   temp_.Write("src.bin", std::string(10000, 'x'));
   bool stop = false;
   int steps = 0;
-  RunContext run{stop, Script().Failures, [&steps] { ++steps; }};
-  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.bin,$dir$dst.bin"), run);
+  RunContext run(stop);
+  run.VariableTable.Set("$dir$", temp_.Folder());
+  run.CopyProgress = [&steps] { ++steps; };
+  ExecuteCommand(run.Parse("copyfile,$dir$src.bin,$dir$dst.bin"), run);
   EXPECT_EQ(steps, 3);  // two whole blocks of 4096 bytes and the partial one
-  ExecuteCommand(SplitScriptLine("quit"), run);
+  ExecuteCommand(run.Parse("quit"), run);
   EXPECT_TRUE(stop);
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(stop_);
 }
 
 // A copy into the folder of the copy before it does not ask for the folder again; should the folder
 // have gone meanwhile, behind the run's back, it is made again as for any copy.
 TEST_F(Interpreter, ACopyIntoAFolderThatWentSinceTheLastCopyMakesItAgain) {
   temp_.Write("src.txt", "x");
-  RunContext run{Script().StopRequested, Script().Failures, nullptr};
-  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\a.txt"), run);
+  RunContext& run = run_;
+  ExecuteCommand(run_.Parse("copyfile,$dir$src.txt,$dir$out\\a.txt"), run);
   ASSERT_EQ(Read("out\\a.txt"), "x");
-  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\b.txt"), run);
+  ExecuteCommand(run_.Parse("copyfile,$dir$src.txt,$dir$out\\b.txt"), run);
   EXPECT_EQ(Read("out\\b.txt"), "x");
   RemoveFolder(temp_.PathOf("out"), false);
   ASSERT_FALSE(platform::DirectoryExists(temp_.PathOf("out")));
-  ExecuteCommand(SplitScriptLine("copyfile,$dir$src.txt,$dir$out\\c.txt"), run);
+  ExecuteCommand(run_.Parse("copyfile,$dir$src.txt,$dir$out\\c.txt"), run);
   EXPECT_EQ(Read("out\\c.txt"), "x");
   // A missing source still leaves its destination's folder made.
   RemoveFolder(temp_.PathOf("out"), false);
-  ExecuteCommand(SplitScriptLine("copyfile,$dir$none.txt,$dir$out\\d.txt"), run);
+  ExecuteCommand(run_.Parse("copyfile,$dir$none.txt,$dir$out\\d.txt"), run);
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("out")));
 }
 
 TEST_F(Interpreter, QuitStopsAndClosesTheWindow) {
   EXPECT_EQ(Execute("$r$=Quit"), "Quit");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(stop_);
   EXPECT_EQ(app_.closeRequests, 1);
-  EXPECT_EQ(GetVariable("$r$"), "Quit");
+  EXPECT_EQ(run_.VariableTable.Get("$r$"), "Quit");
 }
 
 TEST_F(Interpreter, FoldersAreCreatedAndRemoved) {
-  const size_t slots = Script().VariableTable.Count();
+  const size_t slots = run_.VariableTable.Count();
   EXPECT_EQ(Execute("=CREATEDIR,$dir$a\\b"), temp_.PathOf("a\\b\\"));
-  EXPECT_EQ(Script().VariableTable.Count(), slots);  // "=" with an empty name stores nothing
+  EXPECT_EQ(run_.VariableTable.Count(), slots);  // "=" with an empty name stores nothing
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("a\\b")));
   temp_.Write("a\\b\\f.txt", "x");
   EXPECT_EQ(Execute("deldir,$dir$a\\b"), temp_.PathOf("a\\b\\"));  // not empty: stays
@@ -131,13 +129,13 @@ TEST_F(Interpreter, ATreeRemovalTakesWhatTheInstallationMadeAndSaysWhatItKept) {
   temp_.Write("Mine\\notes.txt", "the user's");
   InstalledPaths made;
   std::vector<std::string> told;
-  RunContext run{Script().StopRequested, Script().Failures, nullptr};
+  RunContext& run = run_;
   run.Tell = [&told](const std::string& text) { told.push_back(text); };
   run.Made = &made;
   for (const char* line : {"createdir,$dir$Mine\\Data\\Deep", "copyfile,$dir$source.txt,$dir$Mine\\app.txt",
                            "copyfile,$dir$source.txt,$dir$Mine\\New\\b.txt",
                            "iniwrite,str,$dir$Mine\\app.ini,s,k,v"})
-    ExecuteCommand(SplitScriptLine(line), run);
+    ExecuteCommand(run_.Parse(line), run);
   EXPECT_FALSE(made.HasFolder(temp_.PathOf("Mine")));
   EXPECT_TRUE(made.HasFolder(temp_.PathOf("Mine\\Data")));
   EXPECT_TRUE(made.HasFolder(temp_.PathOf("Mine\\New")));
@@ -146,10 +144,10 @@ TEST_F(Interpreter, ATreeRemovalTakesWhatTheInstallationMadeAndSaysWhatItKept) {
 
   run.Made = nullptr;
   run.Installed = &made;
-  ExecuteCommand(SplitScriptLine("deldir,$dir$Mine,0"), run);
-  ExecuteCommand(SplitScriptLine("deldir,Q:\\,0"), run);  // a drive is never the product's
+  ExecuteCommand(run_.Parse("deldir,$dir$Mine,0"), run);
+  ExecuteCommand(run_.Parse("deldir,Q:\\,0"), run);  // a drive is never the product's
 
-  EXPECT_TRUE(Script().Failures.empty());
+  EXPECT_TRUE(run_.Failures.empty());
   EXPECT_EQ(Read("Mine\\notes.txt"), "the user's");
   for (const char* gone : {"Mine\\app.txt", "Mine\\app.ini", "Mine\\New\\b.txt"})
     EXPECT_FALSE(platform::FileExists(temp_.PathOf(gone))) << gone;
@@ -169,7 +167,7 @@ TEST_F(Interpreter, WhatTheLinesWillMakeIsRecordedAheadOfTime) {
                            "link,$dir$Menu\\l.lnk,d,t,,,,0,1,", "createdir,$dir$Made\\",
                            "iniwrite,str,$dir$App\\b.ini,s,k,v", "iniwrite,str,win.ini,s,k,v",
                            "regwrite,str,HKCU\\X,v,1", "delfile,$dir$gone.txt"})
-    RecordAheadOfTime(SplitScriptLine(line), made);
+    RecordAheadOfTime(run_.Parse(line), made);
   InstalledPaths expected;
   for (const char* folder : {"App\\", "App\\Sub\\", "Menu\\", "Made\\"})
     expected.AddFolder(temp_.PathOf(folder));
@@ -189,19 +187,20 @@ TEST_F(Interpreter, TheRunningLogAndTheFoldersAroundItGoLast) {
     InstalledPaths installed;
     installed.AddFolder(temp_.PathOf("App"));
     installed.AddFile(log);
-    RunContext run{Script().StopRequested, Script().Failures, nullptr};
+    RunContext run(stop_);
+    run.VariableTable.Set("$dir$", temp_.Folder());
     run.RunningLog = log;
     if (recorded) run.Installed = &installed;
     const char* const lines[] = {"delfile,$dir$App\\uninst.dat", "deldir,$dir$App"};
-    ExecuteCommand(SplitScriptLine(recorded ? "deldir,$dir$APP\\,0" : lines[0]), run);
-    if (!recorded) ExecuteCommand(SplitScriptLine(lines[1]), run);
+    ExecuteCommand(run.Parse(recorded ? "deldir,$dir$APP\\,0" : lines[0]), run);
+    if (!recorded) ExecuteCommand(run.Parse(lines[1]), run);
     EXPECT_TRUE(platform::FileExists(log));
 
     FinishRunningLog(run);
 
     EXPECT_FALSE(platform::FileExists(log));
     EXPECT_FALSE(platform::DirectoryExists(temp_.PathOf("App")));
-    EXPECT_TRUE(Script().Failures.empty());
+    EXPECT_TRUE(run.Failures.empty());
   }
 }
 
@@ -290,21 +289,21 @@ TEST_F(Interpreter, IniAndRegistryValuesByTypeWord) {
   };
   for (const auto& c : cases) {
     std::string expected = c.result;
-    ExpandVariables(expected);
+    run_.VariableTable.Expand(expected);
     EXPECT_EQ(Execute(c.line), expected) << c.line;
   }
   EXPECT_TRUE(app_.messages.empty());
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(stop_);
 }
 
 TEST_F(Interpreter, AFailedComparisonShowsItsTextAndStops) {
   EXPECT_EQ(Execute("$ok$=regread,str,$key$\\Tool,Path,1,,missing,The tool is not installed.,1"),
             "missing");
-  EXPECT_EQ(GetVariable("$ok$"), "missing");
+  EXPECT_EQ(run_.VariableTable.Get("$ok$"), "missing");
   ASSERT_EQ(app_.messages.size(), 1u);
   EXPECT_EQ(app_.messages[0].kind, MessageKind::Error);
   EXPECT_EQ(app_.messages[0].text, "The tool is not installed.");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(stop_);
 }
 
 TEST_F(Interpreter, ShellExecOfAMissingFileReportsAsTheLineAsks) {
@@ -312,7 +311,7 @@ TEST_F(Interpreter, ShellExecOfAMissingFileReportsAsTheLineAsks) {
             temp_.PathOf("none.exe"));
   ASSERT_EQ(app_.messages.size(), 1u);
   EXPECT_EQ(app_.messages[0].text, "Cannot start the tool.");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(stop_);
 }
 
 TEST_F(Interpreter, FieldsThatMustBeNumbersEndTheRun) {
@@ -325,7 +324,7 @@ TEST_F(Interpreter, FieldsThatMustBeNumbersEndTheRun) {
       "$r$=regwrite,int,$key$,v,12abc",
   };
   for (const char* line : lines) EXPECT_THROW(Execute(line), FatalScriptError) << line;
-  EXPECT_EQ(GetVariable("$r$"), "");  // a failed line stores nothing
+  EXPECT_EQ(run_.VariableTable.Get("$r$"), "");  // a failed line stores nothing
   // What the link line did before its number failed stays done.
   EXPECT_TRUE(platform::DirectoryExists(temp_.PathOf("Links")));
 }

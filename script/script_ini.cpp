@@ -3,7 +3,6 @@
 #include "base/codepage.h"
 #include "base/text.h"
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/ini_text.h"
 #include "system/platform/files.h"
 
@@ -93,13 +92,14 @@ const std::vector<GeneralKey> kGeneralKeys = {
 
 const std::vector<GeneralKey>& GeneralKeys() { return kGeneralKeys; }
 
-std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key) {
+std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key,
+                           const TVariableTable& variables) {
   const std::string wanted = LowerAscii(key);
   if (wanted == "deinstallname") return ini.ReadString(key, ini.ReadString("name", ""));
   for (const GeneralKey& entry : kGeneralKeys) {
     if (wanted != entry.Name) continue;
     std::string value = ini.ReadString(key, entry.Fallback);
-    if (entry.Expanded) ExpandVariables(value);
+    if (entry.Expanded) variables.Expand(value);
     return value;
   }
   return ini.ReadString(key, "");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/section_reader.h"
+#include "script/variables.h"
 
 // Every read answers from the file as it is on disk at that moment. What was read (the text with
 // its section index, and each [general] value) is kept only while the file's stamp stays the same,
@@ -69,9 +70,10 @@ struct GeneralKey {
 const std::vector<GeneralKey>& GeneralKeys();
 
 // A [general] key with the default it has when absent, expanded where the script format expands
-// it (definstdir, license, readme) with the variables as they are now. `deinstallname` defaults
+// it (definstdir, license, readme) with `variables` as they are now. `deinstallname` defaults
 // to `name` as written in the file.
-std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key);
+std::string ReadGeneralKey(const ScriptIni& ini, const std::string& key,
+                           const TVariableTable& variables);
 
 // The name of the product's key in the system's list of uninstallable programs for the entry
 // name `entryName` (`deinstallname`): a backslash inside it would address a key further down (and

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "script/script_error.h"
-#include "script/script_module.h"
 #include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,8 +66,8 @@ struct KeyCase {
 
 TEST(ScriptIni, GeneralKeysHaveTheirDefaultsAndExpansion) {
   TempFolder temp;
-  ResetScriptModule();
-  SetVariable("$programs$", "C:\\Program Files\\");
+  TVariableTable variables;
+  variables.Set("$programs$", "C:\\Program Files\\");
   const KeyCase cases[] = {
       {"", "name", "Orvanta"},
       {"name=", "name", ""},
@@ -86,9 +85,8 @@ TEST(ScriptIni, GeneralKeysHaveTheirDefaultsAndExpansion) {
   };
   for (const KeyCase& c : cases) {
     ScriptIni ini(temp.Write("k.dat", std::string("[general]\r\nversion=1\r\n") + c.general + "\r\n"));
-    EXPECT_EQ(ReadGeneralKey(ini, c.key), c.expected) << c.general << " / " << c.key;
+    EXPECT_EQ(ReadGeneralKey(ini, c.key, variables), c.expected) << c.general << " / " << c.key;
   }
-  ResetScriptModule();
 }
 
 using Lines = std::vector<std::string>;

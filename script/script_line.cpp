@@ -22,12 +22,11 @@ const std::string& ScriptLine::Field(size_t index) const {
   return index < Fields.size() ? Fields[index] : kNotSupplied;
 }
 
-ScriptLine ParseLine(const TVariableTable& variables, std::string text, TCommandFields* split) {
+ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
   ScriptLine line;
   TCommandFields fields = SplitLine(variables, text, &line.Reads);
   line.Word = CommandNamed(fields.Fields[0]);
   line.Text = std::move(text);
-  if (split) *split = fields;
   line.ResultVariable = std::move(fields.ResultVariable);
   line.Fields.assign(std::make_move_iterator(fields.Fields.begin()),
                      std::make_move_iterator(fields.Fields.begin() + fields.FieldCount));

@@ -44,10 +44,8 @@ struct ScriptLine {
   const std::string& Field(size_t index) const;
 };
 
-// Parses `text` with the variables as they are now; `split`, when given, receives the split in its
-// full form.
-ScriptLine ParseLine(const TVariableTable& variables, std::string text,
-                     TCommandFields* split = nullptr);
+// Parses `text` with the variables as they are now.
+ScriptLine ParseLine(const TVariableTable& variables, std::string text);
 
 // True while `line` still reads as it did when it was parsed: every variable its expansion looked
 // up has the same value in `variables`. A line that refers to no variable always does.

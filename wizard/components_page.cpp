@@ -1,9 +1,8 @@
 // The component summary: its disk-space line and the shortcut rows the ticked components need.
-#include "script/script_module.h"
 #include "wizard/main_form.h"
 
 void TMainForm::ListView1MouseDown() {
-  bool install = !Script().UninstallMode;
+  bool install = !UninstallMode;
   std::array<ShortcutRow, 5> rows = ShortcutRows();
   Panel3.SetVisible(false);
   for (const ShortcutRow& row : rows) row.Panel->SetVisible(false);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "script/script_module.h"
 #include "tests/support/wizard_fixture.h"
 #include "wizard/main_form.h"
 
@@ -38,7 +37,7 @@ TEST_F(ComponentSummary, ReticksAndMarksRequiredMandatoryComponentsOnlyWhenInsta
   form.ListView1ItemToggled(0, false);
   EXPECT_TRUE(form.ListView1.Items()[0].Checked);
 
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   form.ListView1ItemToggled(0, false);
   EXPECT_FALSE(form.ListView1.Items()[0].Checked);
   EXPECT_FALSE(form.ListView1.ItemRequired(0));

@@ -1,6 +1,5 @@
 // The fields the user fills in: name, destination folder and shortcut folder.
 #include "base/text.h"
-#include "script/script_module.h"
 #include "system/application.h"
 #include "system/platform/file_access.h"
 #include "wizard/main_form.h"
@@ -35,7 +34,7 @@ void TMainForm::CheckBox7Click() {
 }
 
 std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPrograms) {
-  std::string root = rootedAtPrograms ? GetVariable("$startmenuprog$") : std::string();
+  std::string root = rootedAtPrograms ? ProgramsFolder : std::string();
   std::optional<std::string> chosen = App().BrowseForFolder(title, root);
   return chosen ? AddTrailingBackslash(*chosen) : std::string();
 }
@@ -55,9 +54,8 @@ void TMainForm::SpeedButton2Click() {
   // The field holds a path below the Programs folder. A browser that cannot be rooted there may
   // return a folder elsewhere; cutting its start blindly would give a wrong path, so such a
   // choice is not taken.
-  std::string programs = GetVariable("$startmenuprog$");
-  if (!StartsWithIgnoreCase(folder, programs)) return;
-  Edit5.SetText(WithoutTrailingBackslash(folder.substr(programs.size())));
+  if (!StartsWithIgnoreCase(folder, ProgramsFolder)) return;
+  Edit5.SetText(WithoutTrailingBackslash(folder.substr(ProgramsFolder.size())));
 }
 
 bool TMainForm::DestinationAccepted() {

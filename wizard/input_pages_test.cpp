@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "script/script_module.h"
 #include "system/file_operations.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wizard_fixture.h"
@@ -49,7 +48,7 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
       {temp.PathOf("Mine"), MessageAnswer::Yes, kProgressPage},
       {temp.PathOf("Sub"), MessageAnswer::Yes, kProgressPage},  // a folder inside is something
   };
-  Script().ShowDestination = true;
+  form.Pages.ShowDestination = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     form.Notebook1.SetPageIndex(kDestinationPage);
@@ -73,8 +72,8 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
 }
 
 TEST_F(InputPages, EnteringAPageChecksItsField) {
-  Script().ShowUserInfo = true;
-  Script().ShowDestination = true;
+  form.Pages.ShowUserInfo = true;
+  form.Pages.ShowDestination = true;
   form.Edit1.SetText("   ");
   form.Edit4.SetText("C:\\Demo");
   form.Button3Click(NavigationSender::Next);
@@ -120,7 +119,7 @@ TEST_F(InputPages, BrowsingForTheDestination) {
 
 TEST_F(InputPages, BrowsingForTheShortcutFolderKeepsThePathBelowPrograms) {
   const std::string programs = "C:\\users\\ann\\Start Menu\\Programs\\";
-  SetVariable("$startmenuprog$", programs);
+  form.ProgramsFolder = programs;
   const struct {
     std::optional<std::string> chosen;
     const char* field;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "script/script_module.h"
 #include "tests/support/fake_application.h"
 
 namespace {
@@ -34,51 +33,51 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
   // Each case starts on the Welcome page of a fresh window and goes where it names.
   const struct {
     const char* what;
-    std::function<void(TMainForm&, ScriptModule&)> go;
+    std::function<void(TMainForm&, PageFlags&)> go;
     std::vector<std::string> tabStops;
     const char* entryFocus;
   } cases[] = {
       {"Welcome: Back is disabled, Next takes the focus",
-       [](TMainForm&, ScriptModule&) {},
+       [](TMainForm&, PageFlags&) {},
        {"Button3", "Button2"},
        "Button3"},
       {"Welcome with an empty destination: Next is disabled",
-       [](TMainForm& form, ScriptModule&) { form.Edit4Change(); },
+       [](TMainForm& form, PageFlags&) { form.Edit4Change(); },
        {"Button2"},
        "Button2"},
       {"License: the memo is read, not filled in",
-       [](TMainForm& form, ScriptModule& script) {
-         script.ShowLicense = true;
+       [](TMainForm& form, PageFlags& pages) {
+         pages.ShowLicense = true;
          Next(form);
        },
        {"Memo1", "Button4", "Button3", "Button2"},
        "Button3"},
       {"User Information with the name still empty: Next is disabled",
-       [](TMainForm& form, ScriptModule& script) {
-         script.ShowUserInfo = true;
+       [](TMainForm& form, PageFlags& pages) {
+         pages.ShowUserInfo = true;
          Next(form);
        },
        {"Edit1", "Edit2", "Button4", "Button2"},
        "Edit1"},
       {"Destination Directory: the picture button is no tab stop",
-       [](TMainForm& form, ScriptModule& script) {
-         script.ShowDestination = true;
+       [](TMainForm& form, PageFlags& pages) {
+         pages.ShowDestination = true;
          form.Edit4.SetText("C:\\App");
          Next(form);
        },
        {"Edit4", "Button4", "Button3", "Button2"},
        "Edit4"},
       {"Components",
-       [](TMainForm& form, ScriptModule& script) {
-         script.ShowComponents = true;
+       [](TMainForm& form, PageFlags& pages) {
+         pages.ShowComponents = true;
          AddComponent(form, {});
          Next(form);
        },
        {"ListView1", "Button4", "Button3", "Button2"},
        "ListView1"},
       {"Shortcuts: hidden rows and a greyed field are passed over",
-       [](TMainForm& form, ScriptModule& script) {
-         script.ShowShortcuts = true;
+       [](TMainForm& form, PageFlags& pages) {
+         pages.ShowShortcuts = true;
          AddComponent(form, {SubValue::LinksPrograms, SubValue::LinksSendTo});
          form.CheckBox7.SetChecked(false);
          form.ListView1MouseDown();
@@ -87,11 +86,11 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
        {"CheckBox7", "CheckBox3", "Button4", "Button3", "Button2"},
        "CheckBox7"},
       {"Installation Progress: only Cancel is left",
-       [](TMainForm& form, ScriptModule&) { Next(form); },
+       [](TMainForm& form, PageFlags&) { Next(form); },
        {"Button2"},
        "Button2"},
       {"Congratulations with the second Finish option only",
-       [](TMainForm& form, ScriptModule&) {
+       [](TMainForm& form, PageFlags&) {
          form.Notebook1.SetPageIndex(kFinishPage);
          form.CheckBox4.SetVisible(false);
          form.CheckBox6.SetVisible(false);
@@ -103,17 +102,15 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
     auto form = std::make_unique<TMainForm>();
     form->FormCreate();
     form->Button3Click(NavigationSender::Application);
-    c.go(*form, Script());
+    c.go(*form, form->Pages);
 
     EXPECT_EQ(Names(TabStops(*form)), c.tabStops);
     const TControl* entry = PageEntryFocus(*form);
     EXPECT_EQ(entry ? entry->Name() : "(none)", c.entryFocus);
   }
-  ResetScriptModule();
 }
 
 TEST(KeyboardFocus, NothingTakesTheFocusWhenEveryButtonIsDisabled) {

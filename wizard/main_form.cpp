@@ -1,7 +1,6 @@
 #include "wizard/main_form.h"
 
 #include "base/version.h"
-#include "script/script_module.h"
 #include "system/application.h"
 
 namespace {
@@ -13,22 +12,20 @@ const char kAboutText[] =
     "uninstall entry it registers.";
 
 // In the words of the run: an uninstall is a deinstallation everywhere else it speaks.
-std::string CancelQuestion() {
-  const char* run = Script().UninstallMode ? "deinstallation" : "installation";
-  return std::string("Do you really want to cancel the ") + run + " of " + Script().ProductName +
-         "?";
+std::string CancelQuestion(const TMainForm& form) {
+  const char* run = form.UninstallMode ? "deinstallation" : "installation";
+  return std::string("Do you really want to cancel the ") + run + " of " + form.ProductName + "?";
 }
 
-bool UserConfirmsCancel() {
-  return App().ShowMessage(StandardMessage(MessageKind::Warning, CancelQuestion(),
+bool UserConfirmsCancel(const TMainForm& form) {
+  return App().ShowMessage(StandardMessage(MessageKind::Warning, CancelQuestion(form),
                                           MessageButtons::YesNo)) == MessageAnswer::Yes;
 }
 
 }  // namespace
 
 TMainForm::TMainForm() {
-  // The WorkList is kept out of sight; TListBox has no design-time chain of its own.
-  ListBox1.SetVisible(false);
+  // TListBox has no design-time chain of its own.
   FailureList.SetVisible(false);
 }
 
@@ -41,7 +38,7 @@ std::vector<TControl*> TMainForm::Controls() {
           &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6,    &CheckBox2, &Panel5,
           &CheckBox1, &Panel9,       &CheckBox8, &Panel7,       &CheckBox3, &Animate1,  &GroupBox1,
           &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19,   &CheckBox4, &CheckBox5,
-          &CheckBox6, &Label16,      &Label18,   &Label21,      &ListBox1,  &Label20,
+          &CheckBox6, &Label16,      &Label18,   &Label21,      &Label20,
           &FailureList};
 }
 
@@ -68,21 +65,20 @@ void TMainForm::FormCreate() {
 
 void TMainForm::Button2Click() {
   if (!Button2.Enabled()) return;  // after Finish showed, Esc no longer cancels
-  if (!UserConfirmsCancel()) return;
-  Script().StopRequested = true;
+  if (!UserConfirmsCancel(*this)) return;
+  StopRequested = true;
   Close();
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
-  ScriptModule& script = Script();
   canClose = false;
-  if (script.SetupFinished) {
+  if (SetupFinished) {
     canClose = true;
-    script.StopRequested = true;
-  } else if (script.StopRequested) {
+    StopRequested = true;
+  } else if (StopRequested) {
     canClose = true;
-  } else if (UserConfirmsCancel()) {
-    script.StopRequested = true;
+  } else if (UserConfirmsCancel(*this)) {
+    StopRequested = true;
     canClose = true;
   }
 }

@@ -2,8 +2,8 @@
 // The wizard window as plain data: every control under its own name with its place, texts and
 // states, and the handlers that change them. A front end draws the controls, forwards clicks and
 // typing to the handlers, and repaints what they changed. The handlers talk to the run only
-// through the run-state flags of the script module and to the user only through the application
-// object.
+// through the form's own run state (the page flags, the mode, the stop and finish flags) and to
+// the user only through the application object.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -56,6 +56,16 @@ struct FinishOption {
   TControl* File;
 };
 
+// Which of the optional wizard pages (1 to 6) the setup script uses.
+struct PageFlags {
+  bool ShowLicense = false;
+  bool ShowReadme = false;
+  bool ShowUserInfo = false;
+  bool ShowDestination = false;
+  bool ShowComponents = false;
+  bool ShowShortcuts = false;
+};
+
 class TMainForm {
  public:
   TMainForm();
@@ -103,6 +113,20 @@ class TMainForm {
 
   // The user's number format for the size texts.
   NumberLocale Locale;
+
+  // The run as the wizard shows it: set by the run from its script, read by the handlers.
+  PageFlags Pages;
+  bool UninstallMode = false;
+  std::string ProductName = "Orvanta";
+  // The start menu's Programs folder, with its trailing backslash: the shortcut folder lies below
+  // it, and its browser starts there.
+  std::string ProgramsFolder;
+  // Puts the run's variables into a Finish option's file as they are when Finish opens it; set by
+  // the run. Without it a file opens as written.
+  std::function<void(std::string& text)> ExpandVariables;
+  // Once set, never cleared: no further line runs and the window may close.
+  bool StopRequested = false;
+  bool SetupFinished = false;  // the Finish button is showing
 
   TImageList ImageList1;
 
@@ -235,7 +259,7 @@ class TMainForm {
   TProgressBar ProgressBar1 =
       TProgressBar("ProgressBar1", Inside("GroupBox1", 7), {18, 66, 273, 15});
 
-  // Page 8: Congratulations, with the Finish options and the hidden WorkList.
+  // Page 8: Congratulations, with the Finish options.
   TControl Label19 = TControl("Label19", ControlKind::Label, OnPage(8), {4, 4, 309, 29},
                               "The installation of %s has been successfully completed.");
   TControl CheckBox4 = TControl("CheckBox4", ControlKind::CheckBox, OnPage(8), {24, 36, 289, 17});
@@ -244,8 +268,6 @@ class TMainForm {
   TControl Label16 = TControl("Label16", ControlKind::Label, OnPage(8), {24, 116, 0, 0}).Hidden();
   TControl Label18 = TControl("Label18", ControlKind::Label, OnPage(8), {24, 132, 0, 0}).Hidden();
   TControl Label21 = TControl("Label21", ControlKind::Label, OnPage(8), {24, 148, 0, 0}).Hidden();
-  TListBox ListBox1 =  // hidden: see the constructor
-      TListBox("ListBox1", ControlKind::ListBox, OnPage(8), {160, 130, 113, 73});
   TControl Label20 = TControl("Label20", ControlKind::Label, OnPage(8), {4, 228, 0, 0},
                               "Press the Finish button to close the setup wizard.");
   // The operations of the run that failed, one a line; shown only when there are any.

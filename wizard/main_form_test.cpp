@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/version.h"
-#include "script/script_module.h"
 #include "tests/support/wizard_fixture.h"
 
 namespace {
@@ -22,7 +21,7 @@ void ExpectCancelQuestion(const MessageRequest& request) {
 }
 
 TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
-  Script().ShowLicense = true;
+  form.Pages.ShowLicense = true;
   form.Button3Click(NavigationSender::Next);  // page 1, where Cancel reads "&No"
   app.answers = {MessageAnswer::No};
 
@@ -30,13 +29,13 @@ TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
 
   ASSERT_EQ(app.messages.size(), 1u);
   ExpectCancelQuestion(app.messages[0]);
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(form.StopRequested);
   EXPECT_FALSE(form.Closed());
   EXPECT_EQ(form.Notebook1.PageIndex(), kLicensePage);
 }
 
 TEST_F(MainForm, AnUninstallAsksInItsOwnWords) {
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   app.answers = {MessageAnswer::No};
   form.Button2Click();
   ASSERT_EQ(app.messages.size(), 1u);
@@ -50,7 +49,7 @@ TEST_F(MainForm, CancelAnsweredYesStopsAndClosesWithoutAskingTwice) {
   form.Button2Click();
 
   EXPECT_EQ(app.messages.size(), 1u);
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form.StopRequested);
   EXPECT_TRUE(form.Closed());
   EXPECT_FALSE(form.Window.Visible());
 }
@@ -72,10 +71,8 @@ TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
-    Script().ProductName = "Demo";
-    Script().SetupFinished = c.setupFinished;
-    Script().StopRequested = c.stopRequested;
+    form.SetupFinished = c.setupFinished;
+    form.StopRequested = c.stopRequested;
     app.messages.clear();
     app.answers = {c.answer};
     bool canClose = !c.canClose;
@@ -83,7 +80,7 @@ TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
     form.FormCloseQuery(canClose);
 
     EXPECT_EQ(canClose, c.canClose);
-    EXPECT_EQ(Script().StopRequested, c.stopAfter);
+    EXPECT_EQ(form.StopRequested, c.stopAfter);
     ASSERT_EQ(app.messages.size(), c.asked ? 1u : 0u);
     if (c.asked) ExpectCancelQuestion(app.messages[0]);
   }
@@ -112,9 +109,7 @@ TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {
 TEST_F(MainForm, EveryControlIsListedOnceUnderItsOwnName) {
   std::set<std::string> names;
   for (TControl* control : form.Controls()) EXPECT_TRUE(names.insert(control->Name()).second);
-  EXPECT_EQ(names.size(), 63u);
-  EXPECT_TRUE(names.count("ListBox1"));
-  EXPECT_FALSE(form.ListBox1.Visible());
+  EXPECT_EQ(names.size(), 62u);
   EXPECT_FALSE(form.FailureList.Visible());
 }
 
@@ -125,7 +120,7 @@ TEST_F(MainForm, ControlsMarkOnlyRealChanges) {
   form.Button3Click(NavigationSender::Application);  // page 0 again: nothing differs
   for (TControl* control : form.Controls()) EXPECT_FALSE(control->Changed()) << control->Name();
 
-  Script().ShowComponents = true;
+  form.Pages.ShowComponents = true;
   form.Button3Click(NavigationSender::Next);
   std::set<std::string> changed;
   for (TControl* control : form.Controls())

@@ -1,27 +1,25 @@
 // Moving between the wizard's pages, and Finish.
 #include "base/text.h"
-#include "script/script_module.h"
 #include "system/application.h"
 #include "system/setup_source.h"
 #include "wizard/main_form.h"
 
 namespace {
 
-bool PageFlag(int page) {
-  const ScriptModule& script = Script();
+bool PageFlag(const PageFlags& pages, int page) {
   switch (page) {
     case kLicensePage:
-      return script.ShowLicense;
+      return pages.ShowLicense;
     case kReadmePage:
-      return script.ShowReadme;
+      return pages.ShowReadme;
     case kUserInfoPage:
-      return script.ShowUserInfo;
+      return pages.ShowUserInfo;
     case kDestinationPage:
-      return script.ShowDestination;
+      return pages.ShowDestination;
     case kComponentsPage:
-      return script.ShowComponents;
+      return pages.ShowComponents;
     case kShortcutsPage:
-      return script.ShowShortcuts;
+      return pages.ShowShortcuts;
     default:
       return true;  // Welcome, Progress and Congratulations are always there
   }
@@ -38,12 +36,12 @@ void TMainForm::Button3Click(NavigationSender sender) {
   // A disabled button takes no clicks, whichever front end forwards them (a responses file too).
   if (sender == NavigationSender::Next && !Button3.Enabled()) return;
   if (sender == NavigationSender::Back && !Button4.Enabled()) return;
-  if (Script().SetupFinished) {
+  if (SetupFinished) {
     Finish();
     return;
   }
   if (sender == NavigationSender::Next && Notebook1.PageIndex() == kDestinationPage &&
-      !Script().UninstallMode && !DestinationAccepted())
+      !UninstallMode && !DestinationAccepted())
     return;
   int step = sender == NavigationSender::Back ? -1 : 1;
   int target = 0;
@@ -64,13 +62,13 @@ bool TMainForm::ShortcutsPageEmpty() {
 // Pages 0, 7 and 8 are never passed over, so a move always ends between them.
 bool TMainForm::PassesOver(int page, bool shortcutsEmpty) const {
   if (page <= kWelcomePage || page >= kProgressPage) return false;
-  if (!PageFlag(page)) return true;
+  if (!PageFlag(Pages, page)) return true;
   if (page == kShortcutsPage && shortcutsEmpty) return true;
-  return Script().UninstallMode && NeverShownInUninstall(page);
+  return UninstallMode && NeverShownInUninstall(page);
 }
 
 void TMainForm::EnterPage(int page) {
-  bool uninstall = Script().UninstallMode;
+  bool uninstall = UninstallMode;
   if (uninstall) SwitchToUninstallTexts();
   Button3.SetEnabled(page != kProgressPage);
   Button4.SetEnabled(page != kWelcomePage && page != kProgressPage);
@@ -85,7 +83,7 @@ void TMainForm::EnterPage(int page) {
 
 // Done on every page entered, so texts the run formats later are switched again too.
 void TMainForm::SwitchToUninstallTexts() {
-  Label3.SetText("Uninstall " + Script().ProductName);
+  Label3.SetText("Uninstall " + ProductName);
   Label14.SetText(Label22.Text());
   Label15.SetVisible(false);
   Label19.SetText(Label23.Text());
@@ -95,11 +93,11 @@ void TMainForm::SwitchToUninstallTexts() {
 }
 
 void TMainForm::Finish() {
-  Script().StopRequested = true;
+  StopRequested = true;
   for (const FinishOption& option : FinishOptions()) {
     if (!option.CheckBox->Checked()) continue;
     std::string file = option.File->Text();
-    ExpandVariables(file);
+    if (ExpandVariables) ExpandVariables(file);
     // An option without a file has nothing to open.
     if (file.empty()) continue;
     const std::string path = SetupFiles().PathToOpen(file);

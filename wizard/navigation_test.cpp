@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "script/script_module.h"
 #include "tests/support/wizard_fixture.h"
 #include "wizard/main_form.h"
 
@@ -32,7 +31,18 @@ struct NavigationCase {
   const char* title;
 };
 
-using Navigation = WizardTest;
+class Navigation : public WizardTest {
+ protected:
+  // The run's variables as the Finish options meet them: $instdir$ is set, any other is empty.
+  Navigation() {
+    form.ExpandVariables = [](std::string& text) {
+      const std::string name = "$instdir$";
+      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+        text.replace(at, name.size(), "C:\\Program Files\\Demo\\");
+      if (text.find('$') != std::string::npos) text.clear();
+    };
+  }
+};
 
 TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
   const NavigationSender kNext = NavigationSender::Next;
@@ -68,17 +78,16 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
   };
   for (const NavigationCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScriptModule();
-    Script().ProductName = "Demo";
     TMainForm wizard;
-    ScriptModule& script = Script();
-    script.ShowLicense = c.flags & kLicense;
-    script.ShowReadme = c.flags & kReadme;
-    script.ShowUserInfo = c.flags & kUserInfo;
-    script.ShowDestination = c.flags & kDestination;
-    script.ShowComponents = c.flags & kComponents;
-    script.ShowShortcuts = c.flags & kShortcuts;
-    script.UninstallMode = c.uninstall;
+    wizard.ProductName = "Demo";
+    PageFlags& pages = wizard.Pages;
+    pages.ShowLicense = c.flags & kLicense;
+    pages.ShowReadme = c.flags & kReadme;
+    pages.ShowUserInfo = c.flags & kUserInfo;
+    pages.ShowDestination = c.flags & kDestination;
+    pages.ShowComponents = c.flags & kComponents;
+    pages.ShowShortcuts = c.flags & kShortcuts;
+    wizard.UninstallMode = c.uninstall;
     ComponentItem item;
     item.SubItems.fill("0");
     item.Checked = true;
@@ -100,7 +109,7 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
 }
 
 TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
-  Script().UninstallMode = true;
+  form.UninstallMode = true;
   form.Button3Click(NavigationSender::Application);
   EXPECT_EQ(form.Label2.Text(), "This wizard will uninstall %s.");
   EXPECT_EQ(form.Label4.Text(), form.Label25.Text());
@@ -112,13 +121,13 @@ TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
   // The run formats the texts with the product name and names the product; the next page
   // entered switches the title again.
   form.Label3.SetText("Uninstall Orvanta");
-  Script().ProductName = "Demo 2";
+  form.ProductName = "Demo 2";
   form.Button3Click(NavigationSender::Next);
   EXPECT_EQ(form.Label3.Text(), "Uninstall Demo 2");
 }
 
 TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
-  Script().ShowUserInfo = true;
+  form.Pages.ShowUserInfo = true;
   form.Edit1.SetText("   ");
   form.Button3Click(NavigationSender::Next);
   ASSERT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
@@ -134,11 +143,10 @@ TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
   form.Button2.SetEnabled(false);  // as the run leaves it on the last page
   form.Button2Click();
   EXPECT_TRUE(app.messages.empty());
-  EXPECT_FALSE(Script().StopRequested);
+  EXPECT_FALSE(form.StopRequested);
 }
 
 TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
-  SetVariable("$instdir$", "C:\\Program Files\\Demo\\");
   form.CheckBox4.SetChecked(true);
   form.Label16.SetText("$instdir$demo.exe");
   form.CheckBox5.SetChecked(false);
@@ -146,7 +154,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   form.CheckBox6.SetChecked(true);
   form.Label21.SetText("D:readme.txt");
   form.Notebook1.SetPageIndex(kFinishPage);
-  Script().SetupFinished = true;
+  form.SetupFinished = true;
 
   form.Button3Click(NavigationSender::Next);
 
@@ -155,7 +163,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   EXPECT_EQ(app.opened[0].folder, "C:\\Program Files\\Demo\\");
   EXPECT_EQ(app.opened[1].file, "D:readme.txt");
   EXPECT_EQ(app.opened[1].folder, "D:");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form.StopRequested);
   EXPECT_GE(app.processMessagesCalls, 1);
   EXPECT_TRUE(form.Closed());
   EXPECT_TRUE(app.messages.empty());  // Finish closes without the cancel question
@@ -165,7 +173,7 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
 TEST_F(Navigation, FinishOpensNothingForAnOptionWithoutAFile) {
   form.CheckBox4.SetChecked(true);
   form.Label16.SetText("$undefined$");
-  Script().SetupFinished = true;
+  form.SetupFinished = true;
   form.Button3Click(NavigationSender::Next);
   EXPECT_TRUE(app.opened.empty());
   EXPECT_TRUE(form.Closed());

@@ -12,7 +12,6 @@
 
 #include "frontends/fltk/fltk_application.h"
 #include "frontends/fltk/toolkit_style.h"
-#include "script/script_module.h"
 #include "wizard/keyboard_focus.h"
 
 namespace {
@@ -22,8 +21,7 @@ class WizardWindow : public testing::Test {
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display || !OpenToolkit()) GTEST_SKIP() << "no X display";
-    ResetScriptModule();
-    Script().ProductName = "Demo";
+    form_.ProductName = "Demo";
     form_.FormCreate();
     form_.Button3Click(NavigationSender::Application);
     app_ = std::make_unique<FltkApplication>(form_, splash_);
@@ -32,7 +30,6 @@ class WizardWindow : public testing::Test {
   void TearDown() override {
     SetApp(nullptr);
     app_.reset();
-    ResetScriptModule();
   }
 
   // The model's place of `control` in window coordinates: its place added to its parents'.
@@ -120,8 +117,8 @@ class WizardWindow : public testing::Test {
 };
 
 TEST_F(WizardWindow, PutsEveryControlOfEveryPageAtItsModelPlace) {
-  Script().ShowLicense = Script().ShowReadme = Script().ShowUserInfo = true;
-  Script().ShowDestination = Script().ShowComponents = Script().ShowShortcuts = true;
+  form_.Pages.ShowLicense = form_.Pages.ShowReadme = form_.Pages.ShowUserInfo = true;
+  form_.Pages.ShowDestination = form_.Pages.ShowComponents = form_.Pages.ShowShortcuts = true;
   ComponentItem item;
   item.Caption = "Program";
   item.SubItems.fill("0");
@@ -167,7 +164,7 @@ TEST_F(WizardWindow, FitsLabelsSizedToTheirTextIntoTheirRoom) {
 }
 
 TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
-  Script().ShowUserInfo = true;
+  form_.Pages.ShowUserInfo = true;
   FormView& view = app_->MainView();
   view.Of(form_.Button3).Widget().do_callback();
   EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
@@ -223,7 +220,7 @@ TEST_F(WizardWindow, EveryPageStartsAtTheModelsEntryFocusAndTabWalksItsTabStopsB
 // Typing replaces what a field reached from outside holds, and Enter in it presses Next, as in a
 // dialog, rather than moving on to the next field.
 TEST_F(WizardWindow, AFieldEnteredHasItsTextSelectedAndEnterInItPressesNext) {
-  Script().ShowUserInfo = Script().ShowDestination = true;
+  form_.Pages.ShowUserInfo = form_.Pages.ShowDestination = true;
   form_.Edit1.SetText("root");
   form_.Edit4.SetText("C:\\App");
   form_.Window.SetVisible(true);

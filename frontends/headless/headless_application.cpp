@@ -1,7 +1,6 @@
 #include "frontends/headless/headless_application.h"
 
 #include "base/text.h"
-#include "script/script_module.h"
 
 namespace {
 
@@ -13,12 +12,14 @@ TControl* FindControl(TMainForm& form, const std::string& name) {
 
 }  // namespace
 
-HeadlessApplication::HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
+HeadlessApplication::HeadlessApplication(TMainForm& form,
+                                         const std::vector<OperationFailure>& failures,
+                                         const std::vector<Response>& responses,
                                          TranscriptWriter transcript)
     : form_(form),
       wiring_(WireMainForm(form)),
       pending_(responses.begin(), responses.end()),
-      record_(form, std::move(transcript)) {}
+      record_(form, failures, std::move(transcript)) {}
 
 MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
   ReportChanges();
@@ -79,7 +80,7 @@ std::string HeadlessApplication::UnusedAnswer() const {
 }
 
 void HeadlessApplication::StepByItself() {
-  if (Script().SetupFinished) {
+  if (form_.SetupFinished) {
     form_.Button3Click(NavigationSender::Next);
     return;
   }
@@ -89,14 +90,14 @@ void HeadlessApplication::StepByItself() {
     return;
   }
   form_.Button3Click(NavigationSender::Next);
-  if (form_.Notebook1.PageIndex() == page && !Script().StopRequested)
+  if (form_.Notebook1.PageIndex() == page && !form_.StopRequested)
     Fail("the wizard cannot move on from page " + std::to_string(page) + " (" +
          form_.Notebook1.PageCaption(page) + ")");
 }
 
 void HeadlessApplication::Fail(const std::string& reason) {
   failure_ = reason;
-  Script().StopRequested = true;
+  form_.StopRequested = true;
   form_.Close();
 }
 
@@ -118,7 +119,7 @@ void HeadlessApplication::Perform(const Response& response) {
     case ResponseKind::Cancel: Press(*wiring_.CancelButton, response); return;
     case ResponseKind::Close: Run(wiring_.Of(form_.Window)->CloseRequested); return;
     case ResponseKind::Finish:
-      if (Script().SetupFinished) Press(*wiring_.DefaultButton, response);
+      if (form_.SetupFinished) Press(*wiring_.DefaultButton, response);
       return;
     case ResponseKind::Item:
       // The index is only known to be a number: the list it must fit is the script's.

@@ -21,8 +21,10 @@
 
 class HeadlessApplication : public Application {
  public:
-  HeadlessApplication(TMainForm& form, const std::vector<Response>& responses,
-                      TranscriptWriter transcript);
+  // Plays `form` from `responses`; the transcript reports the operations added to `failures`, the
+  // run's.
+  HeadlessApplication(TMainForm& form, const std::vector<OperationFailure>& failures,
+                      const std::vector<Response>& responses, TranscriptWriter transcript);
 
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   // Performs every action that is due, stopping at a wait that does not hold yet.

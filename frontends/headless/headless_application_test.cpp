@@ -4,31 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include "script/script_module.h"
 
 namespace {
 
 class Headless : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetScriptModule();
-    Script().ProductName = "Demo";
+    form_.ProductName = "Demo";
     form_.FormCreate();
     form_.Button3Click(NavigationSender::Application);
   }
   void TearDown() override {
     SetApp(nullptr);
-    ResetScriptModule();
   }
 
   // Walks the wizard with `responses` until page 7 shows or the run stops; returns the transcript.
   std::string Walk(const std::string& responses) {
     ResponsesParse parse = ParseResponses(responses);
     EXPECT_EQ(parse.error, "");
-    HeadlessApplication app(form_, parse.responses, WriteToTranscript());
+    HeadlessApplication app(form_, failures_, parse.responses, WriteToTranscript());
     SetApp(&app);
     form_.Window.SetVisible(true);
-    for (int i = 0; i < 100 && !Script().StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
+    for (int i = 0; i < 100 && !form_.StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
          ++i)
       app.HandleMessage();
     app.ProcessMessages();
@@ -42,12 +39,13 @@ class Headless : public ::testing::Test {
   }
 
   TMainForm form_;
+  std::vector<OperationFailure> failures_;  // the run's, which these walks never add to
   std::string transcript_;
   std::string failure_;
 };
 
 TEST_F(Headless, GoesOnByItselfWhenTheActionsRunOut) {
-  Script().ShowReadme = true;
+  form_.Pages.ShowReadme = true;
   EXPECT_EQ(Walk(""),
             "page\t0\tWelcome\n"
             "page\t2\tReadme\n"
@@ -58,9 +56,9 @@ TEST_F(Headless, GoesOnByItselfWhenTheActionsRunOut) {
 }
 
 TEST_F(Headless, ActionsFillTheFieldsTheWizardChecks) {
-  Script().ShowLicense = true;
-  Script().ShowUserInfo = true;
-  Script().ShowDestination = true;
+  form_.Pages.ShowLicense = true;
+  form_.Pages.ShowUserInfo = true;
+  form_.Pages.ShowDestination = true;
   EXPECT_EQ(Walk("next\nnext\nset Edit1 Ann Smith\nset Edit2 Acme\nnext\n"
                  "set Edit4 C:\\Demo\nwait page 7\n"),
             "page\t0\tWelcome\n"
@@ -76,10 +74,10 @@ TEST_F(Headless, ActionsFillTheFieldsTheWizardChecks) {
 }
 
 TEST_F(Headless, StopsWhenTheWizardCannotMoveOn) {
-  Script().ShowUserInfo = true;  // the name stays empty, so Next stays disabled
+  form_.Pages.ShowUserInfo = true;  // the name stays empty, so Next stays disabled
   Walk("");
   EXPECT_EQ(failure_, "the wizard cannot move on from page 3 (User Information)");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form_.StopRequested);
   EXPECT_TRUE(form_.Closed());
 }
 
@@ -89,7 +87,7 @@ TEST_F(Headless, CancelIsAskedAndAnswered) {
             "page\t0\tWelcome\n"
             "message\twarning\tWarning\tDo you really want to cancel the installation of Demo?\tno\n"
             "message\twarning\tWarning\tDo you really want to cancel the installation of Demo?\tyes\n");
-  EXPECT_TRUE(Script().StopRequested);
+  EXPECT_TRUE(form_.StopRequested);
   EXPECT_TRUE(form_.Closed());
 }
 
@@ -97,7 +95,7 @@ TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
   // The run lets messages pass before each line; an answer must outlast that and the wizard's
   // own steps, and answer the question that the line then asks.
   ResponsesParse parse = ParseResponses("answer no\nanswer yes\n");
-  HeadlessApplication app(form_, parse.responses, WriteToTranscript());
+  HeadlessApplication app(form_, failures_, parse.responses, WriteToTranscript());
   SetApp(&app);
   form_.Window.SetVisible(true);
   app.HandleMessage();
@@ -114,9 +112,9 @@ TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
 }
 
 TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
-  Script().ShowUserInfo = true;
+  form_.Pages.ShowUserInfo = true;
   ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");
-  HeadlessApplication app(form_, parse.responses, WriteToTranscript());
+  HeadlessApplication app(form_, failures_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
   EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
   form_.Window.SetVisible(true);
@@ -146,10 +144,10 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();
-    Script().ShowUserInfo = true;
+    form_.Pages.ShowUserInfo = true;
     Walk(std::string("next\n") + c.responses);
     EXPECT_EQ(failure_, c.failure);
-    EXPECT_TRUE(Script().StopRequested);
+    EXPECT_TRUE(form_.StopRequested);
   }
 }
 

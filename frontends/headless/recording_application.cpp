@@ -1,8 +1,9 @@
 #include "frontends/headless/recording_application.h"
 
 RecordingApplication::RecordingApplication(Application& shown, const TMainForm& form,
+                                           const std::vector<OperationFailure>& failures,
                                            TranscriptWriter transcript)
-    : shown_(shown), record_(form, std::move(transcript)) {}
+    : shown_(shown), record_(form, failures, std::move(transcript)) {}
 
 MessageAnswer RecordingApplication::ShowMessage(const MessageRequest& request) {
   record_.ReportChanges();

@@ -7,8 +7,9 @@
 
 class RecordingApplication : public Application {
  public:
-  // `shown` does everything; `form` is the wizard it shows. Neither is owned.
-  RecordingApplication(Application& shown, const TMainForm& form, TranscriptWriter transcript);
+  // `shown` does everything; `form` is the wizard it shows and `failures` the run's. None is owned.
+  RecordingApplication(Application& shown, const TMainForm& form,
+                       const std::vector<OperationFailure>& failures, TranscriptWriter transcript);
 
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   void ProcessMessages() override;

@@ -1,7 +1,6 @@
 #include "frontends/headless/transcript_recorder.h"
 
 #include "frontends/headless/transcript.h"
-#include "script/script_module.h"
 
 namespace {
 
@@ -26,8 +25,10 @@ const char* AnswerWord(MessageAnswer answer) {
 
 }  // namespace
 
-TranscriptRecorder::TranscriptRecorder(const TMainForm& form, TranscriptWriter writer)
-    : form_(form), writer_(std::move(writer)) {}
+TranscriptRecorder::TranscriptRecorder(const TMainForm& form,
+                                       const std::vector<OperationFailure>& failures,
+                                       TranscriptWriter writer)
+    : form_(form), failures_(failures), writer_(std::move(writer)) {}
 
 void TranscriptRecorder::Write(const std::string& event,
                                std::initializer_list<std::string> fields) {
@@ -41,9 +42,8 @@ void TranscriptRecorder::ReportChanges() {
     Write("page", {std::to_string(page), form_.Label3.Text()});
   }
   // A line's failures come before the progress that the end of the line brings.
-  const std::vector<OperationFailure>& failures = Script().Failures;
-  for (; reportedFailures_ < failures.size(); ++reportedFailures_) {
-    const OperationFailure& failure = failures[reportedFailures_];
+  for (; reportedFailures_ < failures_.size(); ++reportedFailures_) {
+    const OperationFailure& failure = failures_[reportedFailures_];
     Write("failed", {failure.Command, failure.What, failure.Reason});
   }
   if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {

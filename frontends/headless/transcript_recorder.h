@@ -4,7 +4,9 @@
 // the transcript reads the same whichever front end ran.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "script/operation_failure.h"
 #include "system/application.h"
 #include "wizard/main_form.h"
 
@@ -13,7 +15,9 @@ using TranscriptWriter = std::function<void(const std::string& line)>;
 
 class TranscriptRecorder {
  public:
-  TranscriptRecorder(const TMainForm& form, TranscriptWriter writer);
+  // Follows what `form` shows and the operations added to `failures`, the run's.
+  TranscriptRecorder(const TMainForm& form, const std::vector<OperationFailure>& failures,
+                     TranscriptWriter writer);
 
   // Writes the page, status and progress texts that changed since they were last written, and the
   // operations that failed since then.
@@ -29,6 +33,7 @@ class TranscriptRecorder {
   void Write(const std::string& event, std::initializer_list<std::string> fields);
 
   const TMainForm& form_;
+  const std::vector<OperationFailure>& failures_;
   TranscriptWriter writer_;
   int reportedPage_ = -1;
   std::string reportedStatus_;

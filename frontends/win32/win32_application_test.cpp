@@ -13,7 +13,6 @@
 #include "frontends/win32/control_ids.h"
 #include "frontends/win32/dpi_scaling.h"
 #include "frontends/win32/window_classes.h"
-#include "script/script_module.h"
 #include "system/win32/wide_text.h"
 #include "tests/support/fake_application.h"
 #include "wizard/system_menu.h"
@@ -31,8 +30,7 @@ class ThrowingAbout : public FakeApplication {
 class NativeWizard : public testing::Test {
  protected:
   void SetUp() override {
-    ResetScriptModule();
-    Script().ProductName = "Demo";
+    form_.ProductName = "Demo";
     form_.FormCreate();
     form_.Button3Click(NavigationSender::Application);
     app_ = std::make_unique<Win32Application>(form_, splash_);
@@ -44,7 +42,6 @@ class NativeWizard : public testing::Test {
   }
   void TearDown() override {
     app_.reset();
-    ResetScriptModule();
   }
 
   HWND Wizard() { return app_->MainWindow().Handle(); }
@@ -118,8 +115,8 @@ class NativeWizard : public testing::Test {
 };
 
 TEST_F(NativeWizard, PutsEveryControlOfEveryPageUnderItsIdAtItsModelPlace) {
-  Script().ShowLicense = Script().ShowReadme = Script().ShowUserInfo = true;
-  Script().ShowDestination = Script().ShowComponents = Script().ShowShortcuts = true;
+  form_.Pages.ShowLicense = form_.Pages.ShowReadme = form_.Pages.ShowUserInfo = true;
+  form_.Pages.ShowDestination = form_.Pages.ShowComponents = form_.Pages.ShowShortcuts = true;
   ComponentItem item;
   item.Caption = "Program";
   item.SubItems.fill("0");
@@ -163,7 +160,7 @@ TEST_F(NativeWizard, ShowsBothWindowsByTheirClassesAtTheirClientSizes) {
 }
 
 TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
-  Script().ShowUserInfo = Script().ShowShortcuts = true;
+  form_.Pages.ShowUserInfo = form_.Pages.ShowShortcuts = true;
   form_.Window.SetVisible(true);
   app_->ProcessMessages();
   Send(form_.Button3, BM_CLICK);

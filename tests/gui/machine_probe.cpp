@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "script/builtin_variables.h"
-#include "script/script_module.h"
+#include "script/variables.h"
 #include "system/ini_values.h"
 #include "system/platform/files.h"
 #include "system/registry.h"
@@ -31,10 +31,10 @@ std::string FileKind(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ResetScriptModule();
-  InitBuiltinVariables();
+  TVariableTable variables;
+  InitBuiltinVariables(variables);
   std::vector<std::string> args(argv + 1, argv + argc);
-  for (std::string& arg : args) ExpandVariables(arg);
+  for (std::string& arg : args) variables.Expand(arg);
   if (args.size() == 2 && args[0] == "file") {
     std::cout << FileKind(args[1]) << "\n";
   } else if (args.size() == 3 && args[0] == "reg") {

@@ -27,7 +27,7 @@
 
 #include "base/text.h"
 #include "script/builtin_variables.h"
-#include "script/script_module.h"
+#include "script/variables.h"
 #include "system/ini_values.h"
 #include "system/platform/file_access.h"
 #include "system/platform/files.h"
@@ -38,13 +38,19 @@ namespace {
 
 const char kMissing[] = "<missing>";
 
+// The built-in variables and $instdir$, as main sets them for the whole dump.
+TVariableTable& Variables() {
+  static TVariableTable variables;
+  return variables;
+}
+
 // The folders that differ between machines, by the variable that names them. The longest value
 // is replaced first, so the Programs folder of the start menu is not taken for the start menu.
 std::vector<std::pair<std::string, std::string>> MachineFolders() {
   std::vector<std::pair<std::string, std::string>> folders;
   for (const char* name : {"$instdir$", "$startmenuprog$", "$startmenu$", "$desktop$", "$startup$",
                            "$sendto$", "$programs$", "$windows$", "$system$"}) {
-    const std::string value = GetVariable(name);
+    const std::string value = Variables().Get(name);
     if (!value.empty()) folders.emplace_back(value, name);
   }
   std::stable_sort(folders.begin(), folders.end(),
@@ -166,7 +172,7 @@ bool PrintItem(const std::string& line) {
   const size_t space = line.find(' ');
   const std::string word = line.substr(0, space);
   std::string subject = space == std::string::npos ? "" : line.substr(space + 1);
-  ExpandVariables(subject);
+  Variables().Expand(subject);
   std::cout << word << " " << Normalized(subject);
   if (word == "tree") {
     std::cout << "\n";
@@ -197,9 +203,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: outcome_dump <install folder> <list\n";
     return 2;
   }
-  ResetScriptModule();
-  InitBuiltinVariables();
-  SetVariable("$instdir$", AddTrailingBackslash(argv[1]));
+  InitBuiltinVariables(Variables());
+  Variables().Set("$instdir$", AddTrailingBackslash(argv[1]));
   std::string line;
   while (std::getline(std::cin, line)) {
     line = StripChar(line, '\r');

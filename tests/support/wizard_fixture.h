@@ -1,23 +1,20 @@
 #pragma once
-// A fresh wizard window for each test, with the script module reset, the product named "Demo",
-// and a FakeApplication answering its questions.
+// A fresh wizard window for each test, with the product named "Demo", and a FakeApplication
+// answering its questions.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "script/script_module.h"
 #include "tests/support/fake_application.h"
 #include "wizard/main_form.h"
 
 class WizardTest : public testing::Test {
  protected:
   WizardTest() {
-    ResetScriptModule();
-    Script().ProductName = "Demo";
+    form.ProductName = "Demo";
     form.FormCreate();
   }
-  ~WizardTest() override { ResetScriptModule(); }
 
   // Adds a component entry as the list builder would leave it; `links` are set to "1".
   void AddComponent(bool mandatory, bool ticked, const std::string& sizeBytes,

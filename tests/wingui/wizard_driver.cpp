@@ -22,7 +22,7 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "script/builtin_variables.h"
-#include "script/script_module.h"
+#include "script/variables.h"
 #include "system/ini_values.h"
 #include "system/platform/files.h"
 #include "system/registry.h"
@@ -49,11 +49,12 @@ const std::string kUninstallCancelQuestion =
 
 std::string setupFolder;      // with a trailing backslash
 std::string setupExecutable;  // the installation's
+TVariableTable machineVariables;  // the built-in ones, as the run sets them
 
 // --- the machine, read through the engine's own routines -----------------------------------------
 
 std::string Expanded(std::string path) {
-  ExpandVariables(path);
+  machineVariables.Expand(path);
   return path;
 }
 
@@ -377,8 +378,7 @@ int main(int argc, char** argv) {
   }
   setupFolder = AddTrailingBackslash(argv[2]);
   setupExecutable = argc == 5 ? argv[4] : setupFolder + "orvanta.exe";
-  ResetScriptModule();
-  InitBuiltinVariables();
+  InitBuiltinVariables(machineVariables);
   WizardRun run(argv[3]);
   try {
     scenarios.at(argv[1])(run);
