@@ -13,7 +13,7 @@
 #include "app/process_entry.h"
 #include "base/text.h"
 #include "frontends/headless/headless_application.h"
-#include "script/script_module.h"
+#include "script/run_context.h"
 #include "system/platform/fault_seam.h"
 #include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
@@ -55,18 +55,17 @@ struct RunResult {
 
 // Runs the process headless with `arguments`, the wizard going on by itself.
 RunResult RunHeadless(const std::vector<std::string>& arguments) {
-  ResetScriptModule();
   TMainForm form;
   TPrepareForm splash;
+  RunContext run(form.StopRequested);
   std::string transcript;
   const std::vector<Response> noResponses;
-  HeadlessApplication app(form, noResponses,
+  HeadlessApplication app(form, run.Failures, noResponses,
                           [&transcript](const std::string& line) { transcript += line; });
-  RunResult result{RunProcessUnder(app, arguments, form, splash), ""};
+  RunResult result{RunProcessUnder(app, arguments, form, splash, run), ""};
   std::istringstream lines(transcript);
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("failed\t", 0) == 0) result.failedLines += line + "\n";
-  ResetScriptModule();
   return result;
 }
 
