@@ -12,9 +12,9 @@
 #include "run/uninstall_log.h"
 #include "script/line_at_work.h"
 #include "system/application.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
+#include "system/platform/standard_streams.h"
 #include "system/setup_source.h"
-#include "system/standard_streams.h"
 
 namespace {
 

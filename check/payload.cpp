@@ -1,7 +1,7 @@
 #include "check/payload.h"
 
 #include "base/text.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/versions.h"
 
 std::string PayloadPath(const ScriptUnderCheck& script, const std::string& field) {

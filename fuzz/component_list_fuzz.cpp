@@ -10,7 +10,7 @@
 #include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/run_context.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "wizard/main_form.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "payload/image_end.h"
 #include "payload/payload_writer.h"
 #include "script/script_ini.h"
-#include "system/host_arguments.h"
-#include "system/standard_streams.h"
+#include "system/platform/host_arguments.h"
+#include "system/platform/standard_streams.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
 #include "system/application.h"
-#include "system/platform_registry.h"
+#include "system/platform/registry_keys.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "script/script_error.h"
 #include "script/run_context.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_registry_key.h"

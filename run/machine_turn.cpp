@@ -4,8 +4,8 @@
 
 #include "script/script_error.h"
 #include "system/application.h"
-#include "system/platform_machine.h"
-#include "system/standard_streams.h"
+#include "system/platform/machine_lock.h"
+#include "system/platform/standard_streams.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "system/file_operations.h"
 #include "system/in_progress_name.h"
 #include "system/known_folders.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "system/setup_source.h"
 

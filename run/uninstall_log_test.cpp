@@ -14,7 +14,7 @@
 #include "script/script_ini.h"
 #include "script/variables.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/fake_application.h"
 #include "tests/support/temp_folder.h"

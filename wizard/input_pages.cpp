@@ -1,7 +1,7 @@
 // The fields the user fills in: name, destination folder and shortcut folder.
 #include "base/text.h"
 #include "system/application.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "wizard/main_form.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frontends/fltk/folder_dialog.h"
 #include "frontends/fltk/message_box.h"
 #include "frontends/fltk/toolkit_style.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "wizard/keyboard_focus.h"
 #include "wizard/system_menu.h"
 

@@ -11,7 +11,7 @@
 #include "frontends/win32/message_box.h"
 #include "frontends/win32/system_menu_setup.h"
 #include "frontends/win32/window_classes.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "wizard/control_wiring.h"
 #include "wizard/keyboard_focus.h"
 

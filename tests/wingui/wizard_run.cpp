@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "tests/wingui/remote_window.h"
 #include "tests/wingui/screen_picture.h"
 
