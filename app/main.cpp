@@ -20,9 +20,9 @@
 #include "frontends/headless/responses.h"
 #include "frontends/headless/transcript.h"
 #include "system/application.h"
-#include "system/host_arguments.h"
-#include "system/process_start.h"
-#include "system/standard_streams.h"
+#include "system/platform/host_arguments.h"
+#include "system/platform/process_hardening.h"
+#include "system/platform/standard_streams.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 #include "version_fixtures.h"
 

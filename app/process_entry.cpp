@@ -12,9 +12,9 @@
 #include "run/uninstall_log.h"
 #include "script/line_at_work.h"
 #include "system/application.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
+#include "system/platform/standard_streams.h"
 #include "system/setup_source.h"
-#include "system/standard_streams.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ bool RemoveEntryOfMissingLog(const std::vector<std::string>& arguments, TMainFor
 // loop.
 void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPrepareForm& splash,
                 RunContext& run, const RunOptions& options) {
-  splash.FormCreate();
+  splash.LoadPictures();
   splash.Window.SetVisible(true);
   App().ProcessMessages();
-  form.FormCreate();
+  form.LoadPictures();
 
   form.UninstallMode = false;
-  form.Button3Click(NavigationSender::Application);
+  form.Navigate(NavigationSender::Application);
   // A packed setup's own script is the one it carries, taken out for the profile reader.
   const std::string defaultScript = SetupFiles().PathToOpen(
       AddTrailingBackslash(FolderPart(platform::ExecutablePath())) + "install.dat");
@@ -87,7 +87,7 @@ void RunProcess(const std::vector<std::string>& arguments, TMainForm& form, TPre
     App().ScriptChosen(used);
     if (choice.mode == RunMode::Uninstall) {
       form.UninstallMode = true;
-      form.Button3Click(NavigationSender::Application);
+      form.Navigate(NavigationSender::Application);
     }
     RunScript(choice.scriptPath, form, splash, run, options.lockWaitSeconds);
   }

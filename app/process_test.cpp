@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

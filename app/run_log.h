@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 
 class RunLog {
  public:

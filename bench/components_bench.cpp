@@ -46,7 +46,7 @@ int main() {
     if (c == '/') c = '\\';
 
   TMainForm form;
-  form.FormCreate();
+  form.LoadPictures();
   RunContext run(form.StopRequested);
   const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
@@ -60,7 +60,7 @@ int main() {
   const double collect = SecondsSince(start);
   std::printf("%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
               "WorkList %.3f s, together %.3f s\n",
-              form.ListView1.Count(), work.Lines.size(),
+              form.ComponentList.Count(), work.Lines.size(),
               static_cast<uintmax_t>(fs::file_size(script)), build, collect, build + collect);
   fs::remove_all(folder);
   return 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "system/ini_values.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 int main() {
   const int kWrites = 10000;

@@ -4,12 +4,13 @@
 // decoding throughput against `xz -d`; and the reader's peak memory while it decodes (goal: at
 // most 80 MB).
 //
+// And the install time of the packed setup against the folder setup (goal: at most 1.3 times
+// it): a silent install of every corpus file by the real executable, once from the folder and
+// once from the packed file, each into a machine root of its own.
+//
 // bench_pack [corpus folder]: without a folder it builds the corpus, about 100 MB of Wine's
 // 64-bit Windows DLLs and programs (the smaller ones, in name order) plus the licence and
 // copyright texts of /usr/share, in a temporary folder.
-//
-// The install time of the packed setup against the folder setup is the engine's to measure:
-// see InstallTimes below.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,10 +136,34 @@ bool NsisSize(const fs::path& corpus, const fs::path& work, uint64_t& size) {
   return full > empty && empty > 0;
 }
 
-// The install time of the packed setup against the folder setup (goal: at most 1.3 times it)
-// needs the engine to install from a payload; it is measured there, beside bench_install.
-void InstallTimes() {
-  std::printf("install time, packed / folder: measured by the engine's own bench\n");
+// A setup script that installs every file of `files` (named relative to the setup folder) with
+// copyfile, each folder made first.
+std::string InstallScript(const std::vector<payload::FileToPack>& files) {
+  std::string script =
+      "[general]\r\nversion=1\r\nname=Bench\r\ndefinstdir=$programs$Bench\r\n"
+      "uninstaller=0\r\n\r\n[install]\r\n1,1,0,0,Files,files,\r\n\r\n[files]\r\n"
+      "createdir,$instdir$\r\n";
+  std::vector<std::string> folders;
+  for (const payload::FileToPack& file : files) {
+    for (size_t slash = file.name.find('\\'); slash != std::string::npos;
+         slash = file.name.find('\\', slash + 1))
+      if (std::find(folders.begin(), folders.end(), file.name.substr(0, slash)) == folders.end()) {
+        folders.push_back(file.name.substr(0, slash));
+        script += "createdir,$instdir$" + folders.back() + "\r\n";
+      }
+    script += "copyfile,$setupdir$" + file.name + ",$instdir$" + file.name + "\r\n";
+  }
+  return script;
+}
+
+// The seconds of a silent install by the setup executable `command`, without a script named (the
+// one beside it, or the packed one), into a fresh machine root under `work`; negative when it
+// failed.
+double SilentInstall(const fs::path& work, const std::string& name, const std::string& command) {
+  const fs::path machine = work / ("machine-" + name);
+  fs::remove_all(machine);
+  return Run("ORVANTA_ROOT=" + Quoted(machine) + " ORVANTA_UI=headless " + command +
+             " -silent >/dev/null");
 }
 
 }  // namespace
@@ -153,6 +178,24 @@ int main(int argc, char** argv) {
   std::vector<payload::FileToPack> files;
   std::vector<std::string> leftOut;
   if (!CollectSetupFiles(corpus.string(), "", {}, files, leftOut).empty()) return 1;
+  // The setup folder as it ships: the executable, the corpus and a script that installs all of it.
+  // The script is packed too, but the sizes are the corpus's alone.
+  const fs::path setup = work / "setup";
+  fs::create_directories(setup);
+  fs::copy(corpus, setup / "files", fs::copy_options::recursive);
+  std::vector<payload::FileToPack> setupFiles;
+  if (!CollectSetupFiles((setup / "files").string(), "", {}, setupFiles, leftOut).empty()) return 1;
+  for (payload::FileToPack& file : setupFiles) file.name = "files\\" + file.name;
+  std::ofstream(setup / "install.dat", std::ios::binary) << InstallScript(setupFiles);
+  fs::copy_file(ORVANTA_EXECUTABLE, setup / "orvanta");
+  const fs::path packedSetup = work / "packed-setup";
+  setupFiles.push_back({"install.dat", (setup / "install.dat").string()});
+  payload::PackTotals setupTotals;
+  if (!payload::WritePackedExecutable(ORVANTA_EXECUTABLE, setupFiles, packedSetup.string(),
+                                      nullptr, setupTotals)
+           .empty())
+    return 1;
+  fs::permissions(packedSetup, fs::perms::owner_exec, fs::perm_options::add);
   uint64_t corpusBytes = 0;
   for (const payload::FileToPack& file : files) corpusBytes += FileSize(file.hostPath);
   std::printf("corpus: %s, %zu files, %.1f MB\n", corpus.c_str(), files.size(), corpusBytes / 1e6);
@@ -194,7 +237,11 @@ int main(int argc, char** argv) {
               megabytesPerSecond, tar.empty() ? 0 : FileSize(tar) / 1e6 / xzDecodeSeconds);
   std::printf("decoder peak memory (whole reading process): %.1f MB (goal <= 80 MB)\n",
               peakMegabytes);
-  InstallTimes();
+  const double folderSeconds = SilentInstall(work, "folder", Quoted(setup / "orvanta"));
+  const double packedSeconds = SilentInstall(work, "packed", Quoted(packedSetup));
+  if (folderSeconds < 0 || packedSeconds < 0) return 1;
+  std::printf("install, silent: packed %.2f s, folder %.2f s: %.2f x (goal <= 1.3)\n",
+              packedSeconds, folderSeconds, packedSeconds / folderSeconds);
   fs::remove_all(work);
   return 0;
 }

@@ -65,12 +65,12 @@ class CopyStopwatch : public Application {
 
  private:
   void Observe() {
-    if (form_.Notebook1.PageIndex() != kProgressPage) return;
+    if (form_.WizardPages.PageIndex() != kProgressPage) return;
     if (!started_) {
       started_ = true;
       start_ = Clock::now();
     }
-    if (!stopped_ && form_.StatLabel.Text() == "Finalize installation...") {
+    if (!stopped_ && form_.StatusLabel.Text() == "Finalize installation...") {
       stopped_ = true;
       stop_ = Clock::now();
     }
@@ -117,8 +117,8 @@ void Install(Application& app, TMainForm& form, TPrepareForm& splash, RunContext
 // Plays the user in the window: Next until the run has the window, Finish at the end.
 void PressOn(void* form) {
   TMainForm& wizard = *static_cast<TMainForm*>(form);
-  if (wizard.Notebook1.PageIndex() != kProgressPage || wizard.SetupFinished)
-    wizard.Button3Click(NavigationSender::Next);
+  if (wizard.WizardPages.PageIndex() != kProgressPage || wizard.SetupFinished)
+    wizard.Navigate(NavigationSender::Next);
   Fl::repeat_timeout(kClickSeconds, PressOn, form);
 }
 

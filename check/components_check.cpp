@@ -1,22 +1,23 @@
 #include "check/components_check.h"
 
 #include "base/text.h"
+#include "script/component_line.h"
 #include "script/section_reader.h"
 
 namespace {
 
-constexpr size_t kComponentFields = 7;
 constexpr int32_t kLastIcon = 64;  // the component icon strip holds 65 icons
 
 bool IsFlag(const std::string& field) {
   return field == "0" || field == "1" || ScriptUnderCheck::HasVariable(field);
 }
 
-void CheckSectionName(const ScriptUnderCheck& script, const ComponentLine& component, int field,
+void CheckSectionName(const ScriptUnderCheck& script, const ComponentLine& component, size_t field,
                       Diagnostics& out) {
   const std::string& name = component.Fields.Field(field);
   if (name.empty() || ScriptUnderCheck::HasVariable(name)) return;
-  const char* what = field == 5 ? "install" : "uninstall";
+  const bool install = field == ComponentField::InstallSection;
+  const char* what = install ? "install" : "uninstall";
   const int line = component.Line.Number;
   if (name.find(' ') != std::string::npos) {
     out.Error(line, std::string("the ") + what + " section '" + name +
@@ -24,7 +25,7 @@ void CheckSectionName(const ScriptUnderCheck& script, const ComponentLine& compo
     return;
   }
   if (script.File().Find(name)) return;
-  if (field == 5)
+  if (install)
     out.Warning(line, "the install section [" + name +
                           "] does not exist: the component installs "
                           "nothing");
@@ -41,21 +42,22 @@ void CheckComponent(const ScriptUnderCheck& script, const ComponentLine& compone
   if (!fields.ResultVariable.empty())
     out.Warning(line, "the '=' cuts off '" + ScriptUnderCheck::Shown(fields.ResultVariable) +
                           "': a component line is split like a command line");
-  if (fields.Fields.size() < kComponentFields) {
+  if (fields.Fields.size() < ComponentField::Count) {
     out.Error(line,
               "a component line has 7 fields (mandatory, ticked, 0, icon, caption, install "
               "section, uninstall section); this one has " +
                   std::to_string(fields.Fields.size()));
-  } else if (fields.Fields.size() > kComponentFields) {
+  } else if (fields.Fields.size() > ComponentField::Count) {
     out.Warning(line, "this component line has " + std::to_string(fields.Fields.size()) +
                           " fields, not 7: those after the 7th are ignored (a comma in the "
                           "caption?)");
   }
-  if (!IsFlag(fields.Field(0)))
-    out.Warning(line, "mandatory '" + fields.Field(0) + "' counts as no: only 1 is yes");
-  if (!IsFlag(fields.Field(1)))
-    out.Warning(line, "ticked '" + fields.Field(1) + "' counts as no: only 1 is yes");
-  const std::string& icon = fields.Field(3);
+  const std::string& mandatory = fields.Field(ComponentField::Mandatory);
+  if (!IsFlag(mandatory))
+    out.Warning(line, "mandatory '" + mandatory + "' counts as no: only 1 is yes");
+  const std::string& ticked = fields.Field(ComponentField::TickedByDefault);
+  if (!IsFlag(ticked)) out.Warning(line, "ticked '" + ticked + "' counts as no: only 1 is yes");
+  const std::string& icon = fields.Field(ComponentField::IconIndex);
   int32_t index = 0;
   if (!ScriptUnderCheck::HasVariable(icon)) {
     if (!TextToInt(icon, index))
@@ -64,8 +66,8 @@ void CheckComponent(const ScriptUnderCheck& script, const ComponentLine& compone
     else if (index < 0 || index > kLastIcon)
       out.Warning(line, "there is no icon " + icon + ": the icons are numbered 0 to 64");
   }
-  CheckSectionName(script, component, 5, out);
-  CheckSectionName(script, component, 6, out);
+  CheckSectionName(script, component, ComponentField::InstallSection, out);
+  CheckSectionName(script, component, ComponentField::UninstallSection, out);
 }
 
 }  // namespace

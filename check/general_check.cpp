@@ -6,7 +6,7 @@
 #include "check/nearest_word.h"
 #include "check/payload.h"
 #include "script/section_reader.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 namespace {
 

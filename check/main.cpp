@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "check/script_check.h"
-#include "system/standard_streams.h"
+#include "system/platform/standard_streams.h"
 
 namespace {
 

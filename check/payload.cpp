@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "script/command_table.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/versions.h"
 
 std::string PayloadPath(const ScriptUnderCheck& script, const std::string& field) {

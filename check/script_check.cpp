@@ -8,7 +8,7 @@
 #include "check/payload.h"
 #include "check/symmetry_check.h"
 #include "check/variables_check.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 std::vector<Diagnostic> CheckScript(const std::string& path, const CheckOptions& options,
                                     bool& readable) {

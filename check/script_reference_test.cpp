@@ -11,7 +11,7 @@
 #include "frontends/headless/responses.h"
 #include "script/command_table.h"
 #include "script/script_ini.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "script/builtin_variables.h"
+#include "script/component_line.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ ScriptUnderCheck::ScriptUnderCheck(std::string path, std::string text, CheckOpti
     if (const ScriptSection* found = file_.Find(section.name))
       commandSections_.push_back({section.name, section.role, found, 0, false});
   for (const ComponentLine& component : components_) {
-    const std::string caption = Shown(component.Fields.Field(4));
-    for (int field : {5, 6}) {
+    const std::string caption = Shown(component.Fields.Field(ComponentField::Caption));
+    for (size_t field : {ComponentField::InstallSection, ComponentField::UninstallSection}) {
       const std::string& name = component.Fields.Field(field);
       if (name.empty() || HasVariable(name)) continue;
+      const bool uninstall = field == ComponentField::UninstallSection;
       commandSections_.push_back(
-          {name,
-           std::string(field == 5 ? "install" : "uninstall") + " section of '" + caption + "'",
-           file_.Find(name), component.Line.Number, field == 6});
+          {name, std::string(uninstall ? "uninstall" : "install") + " section of '" + caption + "'",
+           file_.Find(name), component.Line.Number, uninstall});
     }
   }
 

@@ -227,7 +227,8 @@ void CheckSymmetry(const ScriptUnderCheck& script, Diagnostics& out) {
       if (parsed.Word == Command::DelFile) part.deletions.push_back(sides.deletedFiles.back());
       if (parsed.Word == Command::DelDir) {
         part.deletions.push_back(sides.deletedFolders.back());
-        if (parsed.Field(2) != "0") part.emptiedFolders.push_back(sides.deletedFolders.back());
+        if (parsed.Field(DelDirField::Mode) != "0")
+          part.emptiedFolders.push_back(sides.deletedFolders.back());
       }
     }
   }

@@ -10,7 +10,7 @@
 #include "script/script_error.h"
 #include "script/script_ini.h"
 #include "script/run_context.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const FatalScriptError&) {
     return 0;
   }
-  if (form.ListView1.Count() != static_cast<int>(lines.size())) __builtin_trap();
-  for (const ComponentItem& item : form.ListView1.Items())
-    if (!IsSizeText(item.Sub(SubValue::SizeText))) __builtin_trap();
-  if (!IsSizeText(form.Label15.Text())) __builtin_trap();
+  if (form.ComponentList.Count() != static_cast<int>(lines.size())) __builtin_trap();
+  for (const ComponentItem& item : form.ComponentList.Items())
+    if (!IsSizeText(item.SizeText)) __builtin_trap();
+  if (!IsSizeText(form.DiskSpaceLabel.Text())) __builtin_trap();
   return 0;
 }

@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PageFlags& pages = form.Pages;
   pages.ShowLicense = pages.ShowReadme = pages.ShowUserInfo = true;
   pages.ShowDestination = pages.ShowComponents = pages.ShowShortcuts = true;
-  form.FormCreate();
+  form.LoadPictures();
   ComponentItem program;
   program.Caption = "Program";
-  form.ListView1.Add(program);
-  form.Button3Click(NavigationSender::Application);
+  form.ComponentList.Add(program);
+  form.Navigate(NavigationSender::Application);
   form.Window.SetVisible(true);
   const std::vector<OperationFailure> noFailures;
   HeadlessApplication app(form, noFailures, parse.responses, [](const std::string&) {});

@@ -24,8 +24,8 @@
 #include "payload/image_end.h"
 #include "payload/payload_writer.h"
 #include "script/script_ini.h"
-#include "system/host_arguments.h"
-#include "system/standard_streams.h"
+#include "system/platform/host_arguments.h"
+#include "system/platform/standard_streams.h"
 
 namespace fs = std::filesystem;
 
@@ -128,12 +128,12 @@ std::string FileSha256(const std::string& path) {
 std::string WriteWingetManifests(const fs::path& folder, const WingetPackage& package) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  if (error) return "cannot make the folder " + folder.u8string() + ": " + error.message();
   for (const WingetFile& manifest : WingetManifests(package)) {
     const fs::path path = folder / manifest.name;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!(file << manifest.text) || !file.flush()) return "cannot write " + path.string();
-    platform::WriteStandardOutput("orvanta-pack: wrote " + path.string() + "\n");
+    if (!(file << manifest.text) || !file.flush()) return "cannot write " + path.u8string();
+    platform::WriteStandardOutput("orvanta-pack: wrote " + path.u8string() + "\n");
   }
   return "";
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "system/standard_streams.h"
+#include "system/platform/standard_streams.h"
 
 namespace {
 

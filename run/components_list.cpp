@@ -1,15 +1,15 @@
 #include "run/components_list.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
 #include "script/command_table.h"
+#include "script/component_line.h"
 #include "script/script_error.h"
 #include "wizard/size_text.h"
 
 namespace {
-
-const char kNotAvailable[] = "n.a.";
 
 ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& run) {
   // The line is expanded once before it is parsed, and parsing expands it again.
@@ -17,11 +17,14 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
   run.VariableTable.Expand(expanded);
   const ScriptLine line = run.Parse(expanded);
   ComponentItem item;
-  item.Caption = line.Field(4);
-  item.ImageIndex = RequireInt(line.Field(3));
-  item.SubItems = {kNotAvailable, line.Field(0), line.Field(5), "0", line.Field(6), line.Field(2),
-                   line.Field(1), "0",           "0",           "0", "0",           "0",
-                   expanded};
+  item.Caption = line.Field(ComponentField::Caption);
+  item.ImageIndex = RequireInt(line.Field(ComponentField::IconIndex));
+  item.Mandatory = line.Field(ComponentField::Mandatory) == "1";
+  item.TickedByDefault = line.Field(ComponentField::TickedByDefault) == "1";
+  item.InstallSection = line.Field(ComponentField::InstallSection);
+  item.UninstallSection = line.Field(ComponentField::UninstallSection);
+  item.SpareField = line.Field(ComponentField::Spare);
+  item.SourceLine = std::move(expanded);
   return item;
 }
 
@@ -30,7 +33,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
                       const FileSizeFunction& fileSizeOf,
                       const std::array<ShortcutRow, 5>& shortcutRows) {
   std::vector<std::string> lines;
-  script.ReadSection(item.Sub(SubValue::InstallSection), lines);
+  script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
   for (const std::string& text : lines) {
     const Command command = run.Parse(text).Word;
@@ -38,7 +41,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
       // The line as written: a folder variable counts wherever it appears, in any letter case.
       std::string lowered = LowerAscii(text);
       for (const ShortcutRow& row : shortcutRows)
-        if (lowered.find(row.FolderVariable) != std::string::npos) item.Sub(row.LinkFlag) = "1";
+        if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
     } else if (command == Command::CopyFile) {
       // Expanded once more before it is parsed again, as the list's own lines are.
       std::string expanded = text;
@@ -46,7 +49,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
       size += fileSizeOf(run.Parse(expanded).Field(CopyFileField::Source));
     }
   }
-  item.Sub(SubValue::SizeBytes) = std::to_string(size);
+  item.SizeBytes = size;
 }
 
 }  // namespace
@@ -57,15 +60,14 @@ void BuildComponentList(TMainForm& form, const ScriptIni& script, RunContext& ru
   script.ReadSection("install", installLines);
   for (size_t i = 0; i < installLines.size(); ++i) {
     run.AtWork = {"install", i};
-    form.ListView1.Add(ItemFromInstallLine(installLines[i], run));
+    form.ComponentList.Add(ItemFromInstallLine(installLines[i], run));
   }
   run.AtWork = {};
-  for (int i = 0; i < form.ListView1.Count(); ++i) {
-    ComponentItem& item = form.ListView1.Edit(i);
-    item.Checked = item.Sub(SubValue::TickedByDefault) == "1";
+  for (int i = 0; i < form.ComponentList.Count(); ++i) {
+    ComponentItem& item = form.ComponentList.Edit(i);
+    item.Checked = item.TickedByDefault;
     MeasureComponent(item, script, run, fileSizeOf, form.ShortcutRows());
-    if (!form.UninstallMode)
-      item.Sub(SubValue::SizeText) = SizeToStr(item.Bytes(), form.Locale);
+    if (!form.UninstallMode) item.SizeText = SizeToStr(item.SizeBytes, form.Locale);
   }
-  form.ListView1MouseDown();
+  form.SummariseComponents();
 }

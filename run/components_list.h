@@ -13,7 +13,7 @@
 // The size of a file in bytes, 0 for a missing or unreadable one.
 using FileSizeFunction = std::function<int64_t(const std::string& path)>;
 
-// Fills form.ListView1 from the [install] section of the setup script, its lines read with the
+// Fills form.ComponentList from the [install] section of the setup script, its lines read with the
 // run's variables, measuring copied files with `fileSizeOf`, then runs the component summary. A
 // component line whose icon index is no number ends the run, at run.AtWork.
 void BuildComponentList(TMainForm& form, const ScriptIni& script, RunContext& run,

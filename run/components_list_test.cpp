@@ -56,54 +56,61 @@ TEST_F(ComponentList, BuildsOneEntryPerInstallLine) {
   BuildComponentList(form, script, run,
                      SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
 
-  const std::vector<ComponentItem>& items = form.ListView1.Items();
+  const std::vector<ComponentItem>& items = form.ComponentList.Items();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].Caption, "Program files");
   EXPECT_EQ(items[0].ImageIndex, 3);
-  const std::vector<std::string> program(items[0].SubItems.begin(), items[0].SubItems.end());
-  EXPECT_EQ(program,
-            (std::vector<std::string>{"1.0 KB", "1", "prog", "1024", "unprog", "0", "0", "0", "1",
-                                      "0", "0", "0", "1,0,0,3,Program files,prog,unprog"}));
+  const ComponentItem& program = items[0];
+  EXPECT_EQ(program.SizeText, "1.0 KB");
+  EXPECT_TRUE(program.Mandatory);
+  EXPECT_FALSE(program.TickedByDefault);
+  EXPECT_EQ(program.InstallSection, "prog");
+  EXPECT_EQ(program.UninstallSection, "unprog");
+  EXPECT_EQ(program.SpareField, "0");
+  EXPECT_EQ(program.SizeBytes, 1024);
+  EXPECT_EQ(program.SourceLine, "1,0,0,3,Program files,prog,unprog");
+  EXPECT_TRUE(program.Links.Desktop);
+  EXPECT_FALSE(program.Links.Programs || program.Links.SendTo || program.Links.StartUp);
   EXPECT_TRUE(items[0].Checked);  // mandatory: ticked by the summary
 
   EXPECT_EQ(items[1].ImageIndex, 7);
-  EXPECT_EQ(items[1].Sub(SubValue::SpareField), "spare");
-  EXPECT_EQ(items[1].Sub(SubValue::SourceLine), "0,1,spare,7,Help,help,unhelp");
-  EXPECT_EQ(items[1].Sub(SubValue::SizeText), "0 Byte");
-  EXPECT_EQ(items[1].Sub(SubValue::LinksStartUp), "1");
+  EXPECT_EQ(items[1].SpareField, "spare");
+  EXPECT_EQ(items[1].SourceLine, "0,1,spare,7,Help,help,unhelp");
+  EXPECT_EQ(items[1].SizeText, "0 Byte");
+  EXPECT_TRUE(items[1].TickedByDefault);
+  EXPECT_TRUE(items[1].Links.StartUp);
   EXPECT_TRUE(items[1].Checked);
 
   EXPECT_FALSE(items[2].Checked);
-  EXPECT_EQ(items[2].Sub(SubValue::SizeBytes), "0");  // no such section
+  EXPECT_EQ(items[2].SizeBytes, 0);  // no such section
 
   // $startmenuprog$ is not $startmenu$; the desktop link counts whatever its letter case.
-  EXPECT_EQ(items[0].Sub(SubValue::LinksStartMenu), "0");
-  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 1.0 KB");
-  EXPECT_TRUE(form.Panel3.Visible());
-  EXPECT_TRUE(form.Panel5.Visible());
-  EXPECT_TRUE(form.Panel9.Visible());
-  EXPECT_FALSE(form.Panel4.Visible());
-  EXPECT_EQ(form.Panel5.Place().Top, 33);
-  EXPECT_EQ(form.Panel9.Place().Top, 57);
+  EXPECT_FALSE(items[0].Links.StartMenu);
+  EXPECT_EQ(form.DiskSpaceLabel.Text(), "Disk Space Required: 1.0 KB");
+  EXPECT_TRUE(form.ShortcutHeaderPanel.Visible());
+  EXPECT_TRUE(form.DesktopRow.Visible());
+  EXPECT_TRUE(form.StartUpRow.Visible());
+  EXPECT_FALSE(form.ProgramsRow.Visible());
+  EXPECT_EQ(form.DesktopRow.Place().Top, 33);
+  EXPECT_EQ(form.StartUpRow.Place().Top, 57);
 }
 
 TEST_F(ComponentList, UninstallShowsNoSizesAndForcesNothing) {
   form.UninstallMode = true;
   form.Locale = NumberLocale{',', '.'};
   BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", 1000}}));
-  for (const ComponentItem& item : form.ListView1.Items())
-    EXPECT_EQ(item.Sub(SubValue::SizeText), "n.a.");
-  EXPECT_FALSE(form.ListView1.Items()[0].Checked);
-  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "1000");
+  for (const ComponentItem& item : form.ComponentList.Items()) EXPECT_EQ(item.SizeText, "n.a.");
+  EXPECT_FALSE(form.ComponentList.Items()[0].Checked);
+  EXPECT_EQ(form.ComponentList.Items()[0].SizeBytes, 1000);
 }
 
 TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
   const int64_t oneAndAHalfGigabytes = 1610612736;
   BuildComponentList(form, script, run, SizesOf({{"C:\\src\\a.bin", oneAndAHalfGigabytes},
                                            {"C:\\src\\b.bin", oneAndAHalfGigabytes}}));
-  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeBytes), "3221225472");
-  EXPECT_EQ(form.ListView1.Items()[0].Sub(SubValue::SizeText), "3 GB");
-  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 3 GB");
+  EXPECT_EQ(form.ComponentList.Items()[0].SizeBytes, 3221225472);
+  EXPECT_EQ(form.ComponentList.Items()[0].SizeText, "3 GB");
+  EXPECT_EQ(form.DiskSpaceLabel.Text(), "Disk Space Required: 3 GB");
 }
 
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 
 namespace {
 

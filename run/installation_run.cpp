@@ -17,7 +17,7 @@
 #include "run/wizard_setup.h"
 #include "run/work_list.h"
 #include "system/application.h"
-#include "system/platform_registry.h"
+#include "system/platform/registry_keys.h"
 
 namespace {
 
@@ -39,24 +39,12 @@ bool WaitForProgressPage(TMainForm& form, const RunContext& run) {
   for (;;) {
     App().HandleMessage();
     if (run.StopRequested) return false;
-    if (form.Notebook1.PageIndex() == kProgressPage) return true;
-  }
-}
-
-void PrepareProgressPage(TMainForm& form) {
-  if (form.UninstallMode) {
-    form.Animate1.MoveTo(form.Animate1.Place().Left - 12, form.Animate1.Place().Top);
-    form.StatLabel.SetText("Preparing deinstallation...");
-    form.Animate1.Play(AnimationClip::DeleteFile);
-  } else {
-    form.StatLabel.SetText("Preparing installation...");
-    form.Animate1.Play(AnimationClip::CopyFile);
+    if (form.WizardPages.PageIndex() == kProgressPage) return true;
   }
 }
 
 // False when the run was stopped between two lines.
 bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
-  TProgressBar& bar = form.ProgressBar1;
   int done = 0;
   for (size_t i = 0; i < work.Lines.size(); ++i) {
     ScriptLine& line = work.Lines[i];
@@ -64,14 +52,12 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
     if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text);
     const std::string status = StatusTextFor(line);
-    if (!status.empty()) form.StatLabel.SetText(status);
+    if (!status.empty()) form.ShowStatus(status);
     App().ProcessMessages();
     ExecuteCommand(std::move(line), run);
     run.AtWork = {};
     done += kUnitsPerLine;
-    form.ProgLabel.SetText(ProgressPercentText(done, bar.Max()));
-    // Takes back the steps a copy added, or jumps past a copy that read fewer blocks.
-    bar.SetPosition(done);
+    form.ShowProgress(done);
     App().ProcessMessages();
     if (run.StopRequested) return false;
   }
@@ -101,14 +87,9 @@ bool AnyUnticked(const TListView& components) {
 }
 
 void ShowFinishPage(TMainForm& form, const RunContext& run, bool componentKept) {
-  ShowOutcome(form, run.Failures, form.UninstallMode, componentKept, form.ProductName);
-  form.Notebook1.SetPageIndex(kFinishPage);
-  if (!form.UninstallMode) form.Label3.SetText(form.Notebook1.PageCaption(kFinishPage));
-  form.Button4.SetEnabled(false);
-  form.Button2.SetEnabled(false);
-  form.Button3.SetEnabled(true);
-  form.Button3.SetText("&Finish");
-  form.SetupFinished = true;
+  std::vector<std::string> failures;
+  for (const OperationFailure& failure : run.Failures) failures.push_back(FailureListLine(failure));
+  form.ShowFinishPage(failures, componentKept);
 }
 
 // The registry holds the machine's folders and what the run records. A run that could not read and
@@ -126,10 +107,9 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const bool uninstall = form.UninstallMode;
   const ScriptIni script(scriptPath);
   run.ScriptPath = scriptPath;
-  TProgressBar& bar = form.ProgressBar1;
-  run.CopyProgress = [&bar] { bar.SetPosition(bar.Position() + 1); };
+  run.CopyProgress = [&form] { form.AdvanceProgress(); };
   // Said between the lines' own status texts: what a line kept, and why.
-  run.Tell = [&form](const std::string& text) { form.StatLabel.SetText(text); };
+  run.Tell = [&form](const std::string& text) { form.ShowStatus(text); };
   const MachineTurn turn(splash, lockWaitSeconds);
   RequireRegistry();
   if (uninstall) {
@@ -146,20 +126,19 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
   FillInputFields(form, variables);
   splash.Window.SetVisible(false);
-  form.Edit4Change();
+  form.CheckDestination();
   form.Window.SetVisible(true);
 
   if (!WaitForProgressPage(form, run)) return;
-  PrepareProgressPage(form);
+  form.EnterProgressPage();
   if (run.StopRequested) return;
   TakeUserInput(form, variables);
   if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
 
   CollectedWork work = CollectWorkList(script, form, run);
   // In an uninstall: a recorded component was left unticked, so it stays on the machine.
-  const bool componentKept = uninstall && AnyUnticked(form.ListView1);
-  bar.SetMax(ProgressMaximum(work.Lines.size(), work.Blocks));
-  bar.SetPosition(0);
+  const bool componentKept = uninstall && AnyUnticked(form.ComponentList);
+  form.StartProgress(ProgressMaximum(work.Lines.size(), work.Blocks));
   if (run.StopRequested) return;
   const EarlierLog earlier = TakeEarlierLog(variables);
   InstalledPaths made;
@@ -172,14 +151,13 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
     for (const ScriptLine& line : work.Lines) RecordAheadOfTime(line, made);
   }
   if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
-  if (!uninstall) RegisterInAdvance(script, form.ListView1, variables, settings, earlier, made);
+  if (!uninstall) RegisterInAdvance(script, form.ComponentList, variables, settings, earlier, made);
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
-  form.StatLabel.SetText("Finalize installation...");
-  bar.SetPosition(bar.Max());
+  form.ShowFinalizing();
   App().ProcessMessages();
   const WrittenLog logged =
-      WriteUninstallLog(script, form.ListView1, variables, settings, earlier, made);
+      WriteUninstallLog(script, form.ComponentList, variables, settings, earlier, made);
   RecordFailure(run.Failures, "uninstaller", logged.Path, logged.Written);
   if (!RunSection(script, "finalization", buffer, run)) return;
   // Without its log an entry would start an uninstall of nothing.
@@ -189,7 +167,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
                   RemoveUnusedUninstaller(variables));
     FinishRunningLog(run);
   } else if (settings.MakeUninstaller && logged.Written) {
-    RegisterUninstaller(script, form.ListView1, variables, logged.Path, run.Failures);
+    RegisterUninstaller(script, form.ComponentList, variables, logged.Path, run.Failures);
   }
   ShowFinishPage(form, run, componentKept);
 }

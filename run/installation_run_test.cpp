@@ -14,7 +14,7 @@
 #include "script/script_error.h"
 #include "script/run_context.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_registry_key.h"
@@ -35,8 +35,8 @@ class WatchingApplication : public HeadlessApplication {
 class InstallationRun : public testing::Test {
  protected:
   InstallationRun() {
-    form.FormCreate();
-    form.Button3Click(NavigationSender::Application);
+    form.LoadPictures();
+    form.Navigate(NavigationSender::Application);
   }
   ~InstallationRun() override { SetApp(nullptr); }
 
@@ -105,20 +105,21 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
             "status\tFinalize installation...\n");
   EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Hello")));
   EXPECT_EQ(form.Window.Text(), "Demo Setup");
-  EXPECT_EQ(form.Label2.Text(), "This setup wizard will lead you through the installation of Demo.");
-  EXPECT_EQ(form.Notebook1.PageIndex(), kFinishPage);
-  EXPECT_EQ(form.Label3.Text(), "Congratulations");
-  EXPECT_EQ(form.Button3.Text(), "&Finish");
-  EXPECT_TRUE(form.Button3.Enabled());
-  EXPECT_FALSE(form.Button2.Enabled());
-  EXPECT_FALSE(form.Button4.Enabled());
+  EXPECT_EQ(form.WelcomeLabel.Text(),
+            "This setup wizard will lead you through the installation of Demo.");
+  EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
+  EXPECT_EQ(form.TitleLabel.Text(), "Congratulations");
+  EXPECT_EQ(form.NextButton.Text(), "&Finish");
+  EXPECT_TRUE(form.NextButton.Enabled());
+  EXPECT_FALSE(form.CancelButton.Enabled());
+  EXPECT_FALSE(form.BackButton.Enabled());
   EXPECT_TRUE(form.SetupFinished);
   EXPECT_FALSE(splash.Window.Visible());
   // The Finish option keeps its reference until Finish opens it.
-  EXPECT_TRUE(form.CheckBox4.Visible() && form.CheckBox4.Checked());
-  EXPECT_EQ(form.CheckBox4.Text(), "Start Demo");
-  EXPECT_EQ(form.Label16.Text(), "$instdir$demo.exe");
-  EXPECT_FALSE(form.CheckBox5.Visible());
+  EXPECT_TRUE(form.RunCheckBox1.Visible() && form.RunCheckBox1.Checked());
+  EXPECT_EQ(form.RunCheckBox1.Text(), "Start Demo");
+  EXPECT_EQ(form.RunFileLabel1.Text(), "$instdir$demo.exe");
+  EXPECT_FALSE(form.RunCheckBox2.Visible());
 }
 
 // Lines that double a variable reach any size from a few lines of script. Held in the variables,
@@ -163,16 +164,16 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
 TEST_F(InstallationRun, NoTickedComponentRunsNothing) {
   Run({"[general]", "version=1", "definstdir=@App\\", "", "[install]",
        "0,0,0,0,Program files,files,unfiles", "", "[files]", "createdir,@App\\Data"});
-  EXPECT_EQ(form.ProgressBar1.Max(), 0);  // no line to run
-  EXPECT_EQ(form.StatLabel.Text(), "Finalize installation...");
-  EXPECT_EQ(form.ProgLabel.Text(), "0%");
+  EXPECT_EQ(form.ProgressBar.Max(), 0);  // no line to run
+  EXPECT_EQ(form.StatusLabel.Text(), "Finalize installation...");
+  EXPECT_EQ(form.ProgressPercentLabel.Text(), "0%");
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Data")));
   EXPECT_TRUE(form.SetupFinished);
 }
 
 TEST_F(InstallationRun, EachLineAddsItsShareOfTheProgress) {
   Run(OneComponent({"createdir,@A", "iniwrite,@a.ini,s,k,v", "$x$=1", "deldir,@A,1"}));
-  EXPECT_EQ(form.ProgressBar1.Max(), 600);
+  EXPECT_EQ(form.ProgressBar.Max(), 600);
   EXPECT_EQ(ProgressTexts(), (std::vector<std::string>{"0", "25", "50", "75", "100"}));
   // Lines without a status text of their own leave the one before.
   EXPECT_NE(transcript.find("status\tCreating folders...\nprogress\t25\nprogress\t50\n"
@@ -195,27 +196,28 @@ TEST_F(InstallationRun, CopiedBlocksStepTheBarBetweenLines) {
   std::vector<int> positionsAtPercent;
   std::string lastPercent;
   onMessages = [&] {
-    highest = std::max(highest, form.ProgressBar1.Position());
-    if (form.ProgLabel.Text() != lastPercent) {
-      lastPercent = form.ProgLabel.Text();
-      positionsAtPercent.push_back(form.ProgressBar1.Position());
+    highest = std::max(highest, form.ProgressBar.Position());
+    if (form.ProgressPercentLabel.Text() != lastPercent) {
+      lastPercent = form.ProgressPercentLabel.Text();
+      positionsAtPercent.push_back(form.ProgressBar.Position());
     }
   };
   Run(OneComponent({"copyfile,@big.bin,@App\\big.bin", "copyfile,@missing.bin,@App\\missing.bin"}));
-  EXPECT_EQ(form.ProgressBar1.Max(), 2 * 150 + 244);
+  EXPECT_EQ(form.ProgressBar.Max(), 2 * 150 + 244);
   EXPECT_EQ(highest, 544);  // the last step fills the bar
   EXPECT_EQ(ProgressTexts(), (std::vector<std::string>{"0", "28", "55"}));
   EXPECT_EQ(positionsAtPercent, (std::vector<int>{0, 150, 300}));
   EXPECT_EQ(FileSizeOf(temp.PathOf("App\\big.bin")), 1000000);
-  EXPECT_EQ(form.ProgLabel.Text(), "55%");
-  EXPECT_EQ(form.StatLabel.Text(), "Finalize installation...");
+  EXPECT_EQ(form.ProgressPercentLabel.Text(), "55%");
+  EXPECT_EQ(form.StatusLabel.Text(), "Finalize installation...");
 }
 
 TEST_F(InstallationRun, CopyStepsOncePerBlockReadLastPartialOneIncluded) {
   temp.Write("big.bin", std::string(1000000, 'x'));
   int highest = 0;
   onMessages = [&] {
-    if (form.ProgLabel.Text() == "0%") highest = std::max(highest, form.ProgressBar1.Position());
+    if (form.ProgressPercentLabel.Text() == "0%")
+      highest = std::max(highest, form.ProgressBar.Position());
   };
   Run(OneComponent({"copyfile,@big.bin,@App\\big.bin", "$x$=1"}));
   EXPECT_EQ(highest, 245);
@@ -232,7 +234,7 @@ TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {
   std::vector<std::string> script = OneComponent(links);
   script[6] = "0,1,0,0,Program files,files,files";
   // As the Shortcuts page would leave it; an uninstall never shows that page.
-  form.CheckBox1.SetChecked(false);
+  form.DesktopCheckBox.SetChecked(false);
   Run(script);
   // Each link line that was let through made its link.
   EXPECT_EQ(platform::FileExists(temp.PathOf("one.lnk")), uninstall);
@@ -273,7 +275,7 @@ TEST_P(Finalization, AQuitThereLeavesTheLogAndTheEntryOfTheInstallation) {
   EXPECT_TRUE(platform::FileExists(temp.PathOf("App\\uninst.dat")));
   EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Final")), !quit);
   EXPECT_TRUE(registered);
-  EXPECT_EQ(form.Notebook1.PageIndex(), quit ? kProgressPage : kFinishPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), quit ? kProgressPage : kFinishPage);
   EXPECT_EQ(form.SetupFinished, !quit);
   EXPECT_EQ(form.Closed(), quit);
 }
@@ -292,7 +294,7 @@ TEST_P(Destination, FieldDropsTheBackslashExceptAfterADrive) {
   // [beforeinstall] stops the run before anything is written to the destination.
   Run({"[general]", "version=1", std::string("definstdir=") + GetParam().definstdir,
        "chooseinstdir=1", "", "[beforeinstall]", "quit"});
-  EXPECT_EQ(form.Edit4.Text(), GetParam().field);
+  EXPECT_EQ(form.DestinationEdit.Text(), GetParam().field);
   EXPECT_EQ(run->VariableTable.Get("$instdir$"), GetParam().instdir);
 }
 
@@ -305,9 +307,9 @@ TEST_F(InstallationRun, CancelDuringACopyLetsTheCopyFinishAndNothingAfter) {
   temp.Write("big.bin", std::string(1000000, 'x'));
   bool cancelled = false;
   onMessages = [&] {
-    if (!cancelled && form.ProgressBar1.Position() > 0) {
+    if (!cancelled && form.ProgressBar.Position() > 0) {
       cancelled = true;
-      form.Button2Click();  // the question's default button is Yes
+      form.Cancel();  // the question's default button is Yes
     }
   };
   std::vector<std::string> script =

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "run/uninstall_log.h"
 #include "script/script_error.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 
 const char kLogDigestValue[] = "UninstallLogSha256";

@@ -4,8 +4,8 @@
 
 #include "script/script_error.h"
 #include "system/application.h"
-#include "system/platform_machine.h"
-#include "system/standard_streams.h"
+#include "system/platform/machine_lock.h"
+#include "system/platform/standard_streams.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
   if (lock == platform::MachineLock::Busy) {
     // Each look waits its whole time while the lock stays taken, so their number measures the wait.
     int looksLeft = waitSeconds * (1000 / kLookMilliseconds);
-    const std::string first = splash.Label1.Text();
-    const std::string second = splash.Label2.Text();
-    splash.Label1.SetText("Waiting for another");
-    splash.Label2.SetText("setup to finish...");
+    splash.ShowWaiting(true);
     platform::WriteStandardError(
         "orvanta: another installation or uninstall is running on this machine; waiting for it "
         "to finish" +
@@ -37,8 +34,7 @@ MachineTurn::MachineTurn(TPrepareForm& splash, int waitSeconds) {
       if (waitSeconds != kWaitWithoutLimit && looksLeft-- <= 0) throw MachineBusy();
       lock = platform::TakeMachineLock(kLookMilliseconds);
     } while (lock == platform::MachineLock::Busy);
-    splash.Label1.SetText(first);
-    splash.Label2.SetText(second);
+    splash.ShowWaiting(false);
   }
   // Without the lock another run could work on the same files and values at the same time.
   if (lock == platform::MachineLock::Unusable)

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/setup_source.h"
 
 int32_t SourceSizes::Of(const std::string& path) {

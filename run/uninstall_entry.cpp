@@ -26,7 +26,7 @@ std::vector<EntryValue> UninstallEntryValues(const ScriptIni& script, const TLis
   values.push_back({"InstallLocation", variables.Get("$instdir$"), vkString});
   int64_t bytes = 0;
   for (const ComponentItem& item : components.Items())
-    if (item.Checked) bytes += item.Bytes();
+    if (item.Checked) bytes += item.SizeBytes;
   values.push_back({"EstimatedSize", static_cast<int32_t>((bytes + 1023) / 1024), vkInteger});
   values.push_back({"InstallDate", date, vkString});
   values.push_back({"NoModify", int32_t{1}, vkInteger});

@@ -14,8 +14,8 @@
 #include "system/file_operations.h"
 #include "system/in_progress_name.h"
 #include "system/known_folders.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "system/setup_source.h"
 
@@ -73,8 +73,8 @@ std::string LogFileBytes(const ScriptIni& script, const TListView& components,
   for (const ComponentItem& item : components.Items()) {
     if (!item.Checked) continue;
     RecordedComponent component;
-    component.Line = item.Sub(SubValue::SourceLine);
-    component.SectionName = LowerAscii(item.Sub(SubValue::UninstallSection));
+    component.Line = item.SourceLine;
+    component.SectionName = LowerAscii(item.UninstallSection);
     script.ReadSection(component.SectionName, component.SectionLines);
     recorded.push_back(std::move(component));
   }

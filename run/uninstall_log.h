@@ -15,7 +15,7 @@
 #include "script/script_ini.h"
 #include "script/variables.h"
 #include "system/installed_paths.h"
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 #include "wizard/list_controls.h"
 
 // What the setup script's [general] section asks of the log: whether an uninstaller is made at

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/components_list.h"
 #include "run/log_integrity.h"
 #include "run/shared_releases.h"
 #include "run/uninstall_entry.h"
@@ -13,7 +14,7 @@
 #include "script/script_ini.h"
 #include "script/variables.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/fake_application.h"
 #include "tests/support/temp_folder.h"
@@ -63,8 +64,8 @@ class UninstallLogTest : public testing::Test {
 
   void AddComponent(const std::string& line, const std::string& uninstallSection, bool ticked) {
     ComponentItem item;
-    item.Sub(SubValue::SourceLine) = line;
-    item.Sub(SubValue::UninstallSection) = uninstallSection;
+    item.SourceLine = line;
+    item.UninstallSection = uninstallSection;
     item.Checked = ticked;
     list.Add(item);
   }
@@ -116,6 +117,48 @@ TEST_F(UninstallLogTest, RecordsTheTickedComponentsInListOrder) {
     EXPECT_EQ(WriteUninstallLog(ScriptIni(script), list, variables, settings).Path, LogPath());
     EXPECT_EQ(Log(), Header() + c.expected) << c.a << c.b << c.c;
   }
+}
+
+// The log keeps each ticked component's [install] line as the list read it, so an uninstall's
+// list offers the same component: every field the line carries reads back unchanged.
+TEST_F(UninstallLogTest, AComponentReadsBackFromTheLogAsTheSameRecord) {
+  const std::string script =
+      WriteScript("name=Demo App\r\nuninstaller=1",
+                  "[install]\r\n"
+                  "1,0,spare,$icon$,Program files,main,UnA\r\n"
+                  "0,1,0,1,Extras,extras,UnB\r\n"
+                  "\r\n[UnA]\r\ndelfile,$instdir$a.exe\r\n\r\n[UnB]\r\ndelfile,$instdir$b.txt\r\n");
+  const FileSizeFunction noSizes = [](const std::string&) { return int64_t{0}; };
+  TMainForm installation;
+  RunContext run(installation.StopRequested);
+  run.VariableTable = variables;
+  run.VariableTable.Set("$icon$", "4");
+  BuildComponentList(installation, ScriptIni(script), run, noSizes);
+  ASSERT_TRUE(WriteUninstallLog(ScriptIni(script), installation.ComponentList, run.VariableTable,
+                                settings)
+                  .Written);
+
+  TMainForm uninstall;
+  uninstall.UninstallMode = true;
+  BuildComponentList(uninstall, ScriptIni(LogPath()), run, noSizes);
+  const std::vector<ComponentItem>& before = installation.ComponentList.Items();
+  const std::vector<ComponentItem>& after = uninstall.ComponentList.Items();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(before[i].Caption);
+    EXPECT_EQ(after[i].Caption, before[i].Caption);
+    EXPECT_EQ(after[i].ImageIndex, before[i].ImageIndex);
+    EXPECT_EQ(after[i].Mandatory, before[i].Mandatory);
+    EXPECT_EQ(after[i].TickedByDefault, before[i].TickedByDefault);
+    EXPECT_EQ(after[i].SpareField, before[i].SpareField);
+    EXPECT_EQ(after[i].InstallSection, before[i].InstallSection);
+    EXPECT_EQ(after[i].UninstallSection, before[i].UninstallSection);
+    EXPECT_EQ(after[i].SourceLine, before[i].SourceLine);
+  }
+  EXPECT_EQ(after[0].ImageIndex, 4);
+  EXPECT_EQ(after[0].SpareField, "spare");
+  EXPECT_TRUE(after[0].Mandatory);
+  EXPECT_TRUE(after[1].TickedByDefault);
 }
 
 TEST_F(UninstallLogTest, NamesTheEntryAndTheChoiceFromTheScript) {

@@ -8,11 +8,10 @@
 #include "base/codepage.h"
 #include "base/text.h"
 #include "script/command_fields.h"
+#include "script/component_line.h"
 #include "system/installed_paths.h"
 
 namespace {
-
-constexpr int kUninstallSectionField = 6;
 
 // How the merge recognises a line: every space removed, A-Z lower-cased. Empty for a blank line or
 // one of spaces only, which ends a block.
@@ -81,7 +80,7 @@ void MergeEarlierComponents(std::vector<RecordedComponent>& components,
     recorded.insert(LowerAscii(component.SectionName));
   for (const std::string& line : earlier.BlockAfter("[install]")) {
     const TCommandFields fields = SplitLine(variables, line);
-    const std::string name = LowerAscii(fields.Fields[kUninstallSectionField]);
+    const std::string name = LowerAscii(fields.Fields[ComponentField::UninstallSection]);
     if (!recorded.insert(name).second) continue;
     components.push_back({line, name, earlier.BlockAfter("[" + name + "]")});
   }

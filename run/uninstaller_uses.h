@@ -13,7 +13,7 @@
 #include <string>
 
 #include "script/variables.h"
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 // "$windows$Orvanta.exe", as `variables` hold $windows$. The routines below take it so too.
 std::string UninstallerCopyPath(const TVariableTable& variables);

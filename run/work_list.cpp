@@ -1,6 +1,5 @@
 #include "run/work_list.h"
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -26,15 +25,14 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run) {
   const bool uninstall = form.UninstallMode;
-  const SubValue sectionOf = uninstall ? SubValue::UninstallSection : SubValue::InstallSection;
   CollectedWork work;
   SourceSizes sizes;
   std::vector<std::string> lines;
   const size_t limit = HeldTextLimit(script);
   size_t held = 0;
-  for (const ComponentItem& item : form.ListView1.Items()) {
+  for (const ComponentItem& item : form.ComponentList.Items()) {
     if (!item.Checked) continue;
-    const std::string& section = item.Sub(sectionOf);
+    const std::string& section = uninstall ? item.UninstallSection : item.InstallSection;
     script.ReadSection(section, lines);
     for (size_t i = 0; i < lines.size(); ++i) {
       run.AtWork = {section, i};  // a line too long to hold ends the run here
@@ -80,10 +78,4 @@ std::string StatusTextFor(const ScriptLine& line) {
     case Command::IniRead: break;
   }
   return std::string();
-}
-
-std::string ProgressPercentText(int done, int maximum) {
-  // nearbyint rounds in the default mode, to nearest with halves to even.
-  const double percent = 100.0 / maximum * done;
-  return std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
 }

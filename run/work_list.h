@@ -38,6 +38,3 @@ int ProgressMaximum(size_t lines, int64_t blocks);
 
 // The status text for a line, or empty text when its command leaves the status as it is.
 std::string StatusTextFor(const ScriptLine& line);
-
-// "<n>%": done / maximum in percent, rounded to the nearest whole number, halves to the even one.
-std::string ProgressPercentText(int done, int maximum);

@@ -8,16 +8,6 @@
 
 namespace {
 
-TEST(WorkListProgress, PercentRoundsHalvesToTheEvenNeighbour) {
-  struct Case {
-    int done, maximum;
-    const char* text;
-  } const cases[] = {{150, 544, "28%"}, {300, 544, "55%"}, {1, 8, "12%"},
-                     {3, 8, "38%"},     {5, 8, "62%"},     {600, 600, "100%"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(ProgressPercentText(c.done, c.maximum), c.text) << c.done << "/" << c.maximum;
-}
-
 TEST(WorkListProgress, MaximumCountsLinesAndBlocksWithinTheBarsRange) {
   EXPECT_EQ(ProgressMaximum(2, 244), 544);
   EXPECT_EQ(ProgressMaximum(0, 0), 0);

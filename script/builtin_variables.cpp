@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "script/variables.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
 #include "system/registry.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/text.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
-#include "system/platform_registry.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
+#include "system/platform/registry_keys.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 

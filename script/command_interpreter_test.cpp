@@ -10,7 +10,7 @@
 #include "script/script_error.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/support/fake_application.h"
 #include "tests/support/temp_folder.h"

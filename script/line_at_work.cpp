@@ -2,7 +2,7 @@
 
 #include "base/codepage.h"
 #include "script/section_reader.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 std::string PlaceOfLine(const std::string& scriptPath, const LineAtWork& line) {
   if (line.Section.empty()) return "";

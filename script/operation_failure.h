@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 struct OperationFailure {
   std::string Command;  // the line's command word, as the command table spells it ("copyfile")

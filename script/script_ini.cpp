@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "script/script_error.h"
 #include "system/ini_text.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 const std::string& ScriptIni::Refresh() const {
   const std::string stamp = platform::FileStamp(path_);

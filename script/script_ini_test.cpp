@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "script/script_error.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "system/ini_values.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 #include "system/registry.h"
 #include "system/shared_files.h"
 #include "tests/support/temp_folder.h"

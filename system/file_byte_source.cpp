@@ -1,6 +1,6 @@
 #include "system/file_byte_source.h"
 
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 
 namespace {
 

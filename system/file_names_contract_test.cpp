@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "system/file_operations.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
+#include "system/platform/system_error.h"
 #include "system/shell_link.h"
-#include "system/system_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

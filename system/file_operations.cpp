@@ -6,10 +6,10 @@
 #include "base/text.h"
 #include "system/application.h"
 #include "system/in_progress_name.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
+#include "system/platform/system_error.h"
 #include "system/setup_source.h"
-#include "system/system_error.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 // Creates the folder and, outermost first, every missing folder above it. A trailing "\" is
 // ignored; existing folders are left alone; what was made stays when a deeper one fails. Done when

@@ -10,8 +10,8 @@
 
 #include "system/application.h"
 #include "system/in_progress_name.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/text.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "system/ini_values.h"
 
 #include "base/text.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // name without a folder means a file in the Windows folder. Nothing here throws.
 #include <string>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 #include "system/value_kind.h"
 
 // Sets `key` in `section`: vkInteger writes the integer's decimal text, vkString the text. A

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "system/known_folders.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 namespace {
 

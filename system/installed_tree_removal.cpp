@@ -5,8 +5,8 @@
 #include "base/text.h"
 #include "system/file_operations.h"
 #include "system/known_folders.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "system/installed_paths.h"
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 struct TreeRemoval {
   // Failed when something the installation made could not be removed.

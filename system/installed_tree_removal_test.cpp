@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

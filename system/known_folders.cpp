@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/platform_folders.h"
+#include "system/platform/machine_folders.h"
 #include "system/registry.h"
 
 namespace {

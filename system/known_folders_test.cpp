@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "system/platform_folders.h"
+#include "system/platform/machine_folders.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "system/native_files.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

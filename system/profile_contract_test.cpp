@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

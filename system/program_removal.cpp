@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "system/run_folder.h"
 
 Outcome RemoveProgramFile(const std::string& path) {

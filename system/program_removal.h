@@ -3,7 +3,7 @@
 // uninstall it carries out.
 #include <string>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 // Deletes the program file at `path`, also while a process runs it. Windows deletes no running
 // program but lets it be renamed: such a file is moved at once into a run folder of this process

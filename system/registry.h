@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "system/platform_registry.h"
-#include "system/system_error.h"
+#include "system/platform/registry_keys.h"
+#include "system/platform/system_error.h"
 #include "system/value_kind.h"
 
 // Splits `path` at its first "\" into the root handle and the sub-key path after it (possibly

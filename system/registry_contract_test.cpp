@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "system/platform_registry.h"
+#include "system/platform/registry_keys.h"
 #include "system/registry.h"
 #include "tests/support/test_registry_key.h"
 

@@ -5,9 +5,9 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/native_files.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 
 const char kRunFolderPrefix[] = "orvanta-run-";
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/text.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
-#include "system/platform_process.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
+#include "system/platform/processes.h"
 
 namespace {
 

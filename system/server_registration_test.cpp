@@ -9,8 +9,8 @@
 #include <string>
 
 #include "server_fixture.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 SetupSource::SetupSource(std::string setupFolder, std::unique_ptr<payload::Reader> payload)
     : setupFolder_(std::move(setupFolder)), payload_(std::move(payload)) {}

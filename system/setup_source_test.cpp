@@ -12,9 +12,9 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/native_files.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 #include "system/versions.h"
 #include "tests/support/temp_folder.h"
 #include "version_fixtures.h"

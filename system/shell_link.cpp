@@ -2,7 +2,7 @@
 
 #include "base/codepage.h"
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 // One shell link to create.
 struct TShellLink {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "system/setup_source.h"
 
 namespace {

@@ -1,44 +1,35 @@
 #pragma once
-// One entry of the components list: a component of the setup script's [install] section.
-#include <array>
-#include <charconv>
+// One entry of the components list: a component of the setup script's [install] section, as the
+// list shows it and as the run and the uninstall log need it.
 #include <cstdint>
 #include <string>
 
-// The 13 text sub-values of an entry. Only SizeText is shown (the "Size" column); the others
-// carry what the run and the uninstall log need. Flags are the text "1" for true.
-enum class SubValue {
-  SizeText,          // "n.a.", or the size text of SizeBytes in install mode
-  Mandatory,         // "1": always installed
-  InstallSection,    // the section whose lines install the component
-  SizeBytes,         // bytes of all files the install section copies, as decimal text
-  UninstallSection,  // the section whose lines remove the component
-  SpareField,        // kept, never read
-  TickedByDefault,   // "1": the entry starts ticked
-  LinksPrograms,     // the install section links into $shortcutdir$
-  LinksDesktop,      // ... into $desktop$
-  LinksSendTo,       // ... into $sendto$
-  LinksStartUp,      // ... into $startup$
-  LinksStartMenu,    // ... into $startmenu$
-  SourceLine,        // the whole [install] line after variable expansion
+// The shortcut folders a component's install section links into: a link line that names the
+// folder's variable, in any letter case.
+struct ShortcutLinks {
+  bool Programs = false;   // $shortcutdir$
+  bool Desktop = false;    // $desktop$
+  bool SendTo = false;     // $sendto$
+  bool StartUp = false;    // $startup$
+  bool StartMenu = false;  // $startmenu$
 };
 
 struct ComponentItem {
-  static constexpr int kSubValueCount = 13;
-
+  // What the list shows: the description with its icon, the check box and the "Size" column.
   std::string Caption;
   int ImageIndex = 0;
   bool Checked = false;
-  std::array<std::string, kSubValueCount> SubItems;
+  std::string SizeText = "n.a.";  // in an installation, the size text of SizeBytes
 
-  std::string& Sub(SubValue which) { return SubItems[static_cast<int>(which)]; }
-  const std::string& Sub(SubValue which) const { return SubItems[static_cast<int>(which)]; }
+  // What the [install] line says.
+  bool Mandatory = false;  // always installed
+  bool TickedByDefault = false;
+  std::string InstallSection;
+  std::string UninstallSection;
+  std::string SpareField;  // kept, never read
+  std::string SourceLine;  // the whole line after variable expansion, as the uninstall log keeps it
 
-  // SizeBytes as a number. It is our own decimal text, so totals counted in 64 bits never wrap.
-  int64_t Bytes() const {
-    const std::string& text = Sub(SubValue::SizeBytes);
-    int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-  }
+  // What the install section holds.
+  int64_t SizeBytes = 0;  // all the files it copies
+  ShortcutLinks Links;
 };

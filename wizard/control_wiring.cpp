@@ -37,22 +37,22 @@ FormWiring WireMainForm(TMainForm& form) {
   };
   TMainForm* f = &form;
   on(form.Window).CloseRequested = [f] { f->Close(); };
-  on(form.Panel1).Clicked = [f] { f->Image1Click(); };
-  on(form.Image1).Clicked = [f] { f->Image1Click(); };
-  on(form.Button4).Clicked = [f] { f->Button3Click(NavigationSender::Back); };
-  on(form.Button3).Clicked = [f] { f->Button3Click(NavigationSender::Next); };
-  on(form.Button2).Clicked = [f] { f->Button2Click(); };
-  on(form.Edit1).Typed = [f](const std::string& text) { f->Edit1Typed(text); };
-  on(form.Edit4).Typed = [f](const std::string& text) { f->Edit4Typed(text); };
-  on(form.SpeedButton1).Clicked = [f] { f->SpeedButton1Click(); };
-  on(form.ListView1).ItemToggled = [f](int item, bool on) { f->ListView1ItemToggled(item, on); };
-  on(form.CheckBox7).Toggled = [f](bool on) { f->CheckBox7Toggled(on); };
-  on(form.SpeedButton2).Clicked = [f] { f->SpeedButton2Click(); };
+  on(form.BannerPanel).Clicked = [f] { f->ShowAbout(); };
+  on(form.BannerImage).Clicked = [f] { f->ShowAbout(); };
+  on(form.BackButton).Clicked = [f] { f->Navigate(NavigationSender::Back); };
+  on(form.NextButton).Clicked = [f] { f->Navigate(NavigationSender::Next); };
+  on(form.CancelButton).Clicked = [f] { f->Cancel(); };
+  on(form.UserNameEdit).Typed = [f](const std::string& text) { f->UserNameTyped(text); };
+  on(form.DestinationEdit).Typed = [f](const std::string& text) { f->DestinationTyped(text); };
+  on(form.DestinationBrowseButton).Clicked = [f] { f->BrowseDestination(); };
+  on(form.ComponentList).ItemToggled = [f](int item, bool on) { f->ComponentToggled(item, on); };
+  on(form.ProgramsCheckBox).Toggled = [f](bool on) { f->ProgramsShortcutToggled(on); };
+  on(form.ShortcutFolderBrowseButton).Clicked = [f] { f->BrowseShortcutFolder(); };
   wiring.Controls.erase(std::remove_if(wiring.Controls.begin(), wiring.Controls.end(),
                                        [](const ControlWiring& c) { return !Acts(c.Actions); }),
                         wiring.Controls.end());
-  wiring.DefaultButton = &form.Button3;
-  wiring.CancelButton = &form.Button2;
+  wiring.DefaultButton = &form.NextButton;
+  wiring.CancelButton = &form.CancelButton;
   return wiring;
 }
 

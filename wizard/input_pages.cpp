@@ -1,7 +1,7 @@
 // The fields the user fills in: name, destination folder and shortcut folder.
 #include "base/text.h"
 #include "system/application.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "wizard/main_form.h"
 
 namespace {
@@ -21,16 +21,16 @@ bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-void TMainForm::Edit1Change() { Button3.SetEnabled(!IsBlank(Edit1.Text())); }
+void TMainForm::CheckUserName() { NextButton.SetEnabled(!IsBlank(UserNameEdit.Text())); }
 
-void TMainForm::Edit4Change() {
-  Button3.SetEnabled(!IsBlank(Edit4.Text()));
-  ListView1MouseDown();
+void TMainForm::CheckDestination() {
+  NextButton.SetEnabled(!IsBlank(DestinationEdit.Text()));
+  SummariseComponents();
 }
 
-void TMainForm::CheckBox7Click() {
-  Edit5.SetEnabled(CheckBox7.Checked());
-  SpeedButton2.SetEnabled(CheckBox7.Checked());
+void TMainForm::EnableShortcutFolder() {
+  ShortcutFolderEdit.SetEnabled(ProgramsCheckBox.Checked());
+  ShortcutFolderBrowseButton.SetEnabled(ProgramsCheckBox.Checked());
 }
 
 std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPrograms) {
@@ -39,27 +39,27 @@ std::string TMainForm::BrowseForFolder(const std::string& title, bool rootedAtPr
   return chosen ? AddTrailingBackslash(*chosen) : std::string();
 }
 
-void TMainForm::SpeedButton1Click() {
+void TMainForm::BrowseDestination() {
   std::string folder = BrowseForFolder("Select destination directory:", false);
   if (folder.empty()) return;
   // A drive root such as C:\ keeps its backslash.
   if (folder.size() > 3) folder = WithoutTrailingBackslash(folder);
   // A chosen folder is a change of the field like typing, so its check follows.
-  Edit4Typed(folder);
+  DestinationTyped(folder);
 }
 
-void TMainForm::SpeedButton2Click() {
+void TMainForm::BrowseShortcutFolder() {
   std::string folder = BrowseForFolder("Select shortcut folder:", true);
   if (folder.empty()) return;
   // The field holds a path below the Programs folder. A browser that cannot be rooted there may
   // return a folder elsewhere; cutting its start blindly would give a wrong path, so such a
   // choice is not taken.
   if (!StartsWithIgnoreCase(folder, ProgramsFolder)) return;
-  Edit5.SetText(WithoutTrailingBackslash(folder.substr(ProgramsFolder.size())));
+  ShortcutFolderEdit.SetText(WithoutTrailingBackslash(folder.substr(ProgramsFolder.size())));
 }
 
 bool TMainForm::DestinationAccepted() {
-  const std::string folder = Edit4.Text();
+  const std::string folder = DestinationEdit.Text();
   // The folder goes into the script's lines as $instdir$: a "$" would open a variable there and a
   // "," would split a field, so the lines would act on other places than the user chose.
   if (folder.find_first_of("$,") != std::string::npos) {
@@ -78,17 +78,17 @@ bool TMainForm::DestinationAccepted() {
                                            MessageButtons::YesNo)) != MessageAnswer::No;
 }
 
-void TMainForm::Edit1Typed(const std::string& text) {
-  Edit1.SetText(text);
-  Edit1Change();
+void TMainForm::UserNameTyped(const std::string& text) {
+  UserNameEdit.SetText(text);
+  CheckUserName();
 }
 
-void TMainForm::Edit4Typed(const std::string& text) {
-  Edit4.SetText(text);
-  Edit4Change();
+void TMainForm::DestinationTyped(const std::string& text) {
+  DestinationEdit.SetText(text);
+  CheckDestination();
 }
 
-void TMainForm::CheckBox7Toggled(bool checked) {
-  CheckBox7.SetChecked(checked);
-  CheckBox7Click();
+void TMainForm::ProgramsShortcutToggled(bool checked) {
+  ProgramsCheckBox.SetChecked(checked);
+  EnableShortcutFolder();
 }

@@ -18,11 +18,11 @@ TEST_F(InputPages, NextFollowsWhetherTheFieldHoldsMoreThanSpaces) {
     bool next;
   } cases[] = {{"", false}, {"   ", false}, {"  a", true}, {"\t", true}, {"Ann Smith", true}};
   for (const auto& c : cases) {
-    form.Edit1Typed(c.text);
-    EXPECT_EQ(form.Button3.Enabled(), c.next) << "name '" << c.text << "'";
-    form.Edit4Typed(c.text);
-    EXPECT_EQ(form.Button3.Enabled(), c.next) << "folder '" << c.text << "'";
-    EXPECT_EQ(form.Edit4.Text(), c.text);  // the check never changes the text
+    form.UserNameTyped(c.text);
+    EXPECT_EQ(form.NextButton.Enabled(), c.next) << "name '" << c.text << "'";
+    form.DestinationTyped(c.text);
+    EXPECT_EQ(form.NextButton.Enabled(), c.next) << "folder '" << c.text << "'";
+    EXPECT_EQ(form.DestinationEdit.Text(), c.text);  // the check never changes the text
   }
 }
 
@@ -51,14 +51,14 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
   form.Pages.ShowDestination = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
-    form.Notebook1.SetPageIndex(kDestinationPage);
-    form.Edit4Typed(c.folder);
+    form.WizardPages.SetPageIndex(kDestinationPage);
+    form.DestinationTyped(c.folder);
     app.messages.clear();
     if (c.answer) app.answers.push_back(*c.answer);
 
-    form.Button3Click(NavigationSender::Next);
+    form.Navigate(NavigationSender::Next);
 
-    EXPECT_EQ(form.Notebook1.PageIndex(), c.page);
+    EXPECT_EQ(form.WizardPages.PageIndex(), c.page);
     ASSERT_EQ(app.messages.size(), c.answer ? 1u : 0u);
     if (c.answer == MessageAnswer::Ok) {
       EXPECT_EQ(app.messages[0].text,
@@ -74,26 +74,26 @@ TEST_F(InputPages, NextAsksBeforeInstallingIntoAFolderThatHoldsSomething) {
 TEST_F(InputPages, EnteringAPageChecksItsField) {
   form.Pages.ShowUserInfo = true;
   form.Pages.ShowDestination = true;
-  form.Edit1.SetText("   ");
-  form.Edit4.SetText("C:\\Demo");
-  form.Button3Click(NavigationSender::Next);
-  EXPECT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
-  EXPECT_FALSE(form.Button3.Enabled());
+  form.UserNameEdit.SetText("   ");
+  form.DestinationEdit.SetText("C:\\Demo");
+  form.Navigate(NavigationSender::Next);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
+  EXPECT_FALSE(form.NextButton.Enabled());
 
-  form.Edit1Typed("Ann");
-  EXPECT_TRUE(form.Button3.Enabled());
-  AddComponent(false, true, "2048");
-  form.Button3Click(NavigationSender::Next);
-  EXPECT_EQ(form.Notebook1.PageIndex(), kDestinationPage);
-  EXPECT_TRUE(form.Button3.Enabled());
-  EXPECT_EQ(form.Label15.Text(), "Disk Space Required: 2.0 KB");  // the summary ran
+  form.UserNameTyped("Ann");
+  EXPECT_TRUE(form.NextButton.Enabled());
+  AddComponent(false, true, 2048);
+  form.Navigate(NavigationSender::Next);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kDestinationPage);
+  EXPECT_TRUE(form.NextButton.Enabled());
+  EXPECT_EQ(form.DiskSpaceLabel.Text(), "Disk Space Required: 2.0 KB");  // the summary ran
 }
 
 TEST_F(InputPages, AnEmptyDestinationDisablesNextOnTheWelcomePage) {
-  form.Button3Click(NavigationSender::Application);
-  form.Edit4Change();
-  EXPECT_EQ(form.Notebook1.PageIndex(), kWelcomePage);
-  EXPECT_FALSE(form.Button3.Enabled());
+  form.Navigate(NavigationSender::Application);
+  form.CheckDestination();
+  EXPECT_EQ(form.WizardPages.PageIndex(), kWelcomePage);
+  EXPECT_FALSE(form.NextButton.Enabled());
 }
 
 TEST_F(InputPages, BrowsingForTheDestination) {
@@ -107,11 +107,11 @@ TEST_F(InputPages, BrowsingForTheDestination) {
       {"D:\\Tools\\Demo\\", "D:\\Tools\\Demo"},
   };
   for (const auto& c : cases) {
-    form.Edit4Typed("");
+    form.DestinationTyped("");
     app.browseResult = c.chosen;
-    form.SpeedButton1Click();
-    EXPECT_EQ(form.Edit4.Text(), c.field);
-    EXPECT_EQ(form.Button3.Enabled(), c.chosen.has_value());
+    form.BrowseDestination();
+    EXPECT_EQ(form.DestinationEdit.Text(), c.field);
+    EXPECT_EQ(form.NextButton.Enabled(), c.chosen.has_value());
   }
   EXPECT_EQ(app.browses.back().title, "Select destination directory:");
   EXPECT_EQ(app.browses.back().startFolder, "");
@@ -131,10 +131,10 @@ TEST_F(InputPages, BrowsingForTheShortcutFolderKeepsThePathBelowPrograms) {
       {std::nullopt, "unchanged"},
   };
   for (const auto& c : cases) {
-    form.Edit5.SetText("unchanged");
+    form.ShortcutFolderEdit.SetText("unchanged");
     app.browseResult = c.chosen;
-    form.SpeedButton2Click();
-    EXPECT_EQ(form.Edit5.Text(), c.field);
+    form.BrowseShortcutFolder();
+    EXPECT_EQ(form.ShortcutFolderEdit.Text(), c.field);
   }
   EXPECT_EQ(app.browses.back().title, "Select shortcut folder:");
   EXPECT_EQ(app.browses.back().startFolder, programs);

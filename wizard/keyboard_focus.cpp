@@ -44,7 +44,7 @@ void AddShowing(const std::vector<TControl*>& controls, const std::string& holde
 
 std::vector<TControl*> TabStops(TMainForm& form) {
   std::vector<TControl*> showing, stops;
-  AddShowing(form.Controls(), "", form.Notebook1.PageIndex(), showing);
+  AddShowing(form.Controls(), "", form.WizardPages.PageIndex(), showing);
   for (TControl* control : showing)
     if (IsTabStop(*control) && control->Enabled()) stops.push_back(control);
   return stops;
@@ -54,7 +54,7 @@ TControl* PageEntryFocus(TMainForm& form) {
   const std::vector<TControl*> stops = TabStops(form);
   for (TControl* control : stops)
     if (TakesInput(*control)) return control;
-  for (TControl* button : {&form.Button3, &form.Button2})
+  for (TControl* button : {&form.NextButton, &form.CancelButton})
     if (std::find(stops.begin(), stops.end(), button) != stops.end()) return button;
   return nullptr;
 }

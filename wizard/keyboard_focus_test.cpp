@@ -18,15 +18,14 @@ std::vector<std::string> Names(const std::vector<TControl*>& controls) {
 }
 
 // A ticked component whose install section links into the folders of `links`.
-void AddComponent(TMainForm& form, std::initializer_list<SubValue> links) {
+void AddComponent(TMainForm& form, std::initializer_list<bool ShortcutLinks::*> links) {
   ComponentItem item;
-  item.SubItems.fill("0");
-  for (SubValue link : links) item.Sub(link) = "1";
+  for (bool ShortcutLinks::*link : links) item.Links.*link = true;
   item.Checked = true;
-  form.ListView1.Add(item);
+  form.ComponentList.Add(item);
 }
 
-void Next(TMainForm& form) { form.Button3Click(NavigationSender::Next); }
+void Next(TMainForm& form) { form.Navigate(NavigationSender::Next); }
 
 TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTheirFirstInput) {
   FakeApplication app;
@@ -42,7 +41,7 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
        {"Button3", "Button2"},
        "Button3"},
       {"Welcome with an empty destination: Next is disabled",
-       [](TMainForm& form, PageFlags&) { form.Edit4Change(); },
+       [](TMainForm& form, PageFlags&) { form.CheckDestination(); },
        {"Button2"},
        "Button2"},
       {"License: the memo is read, not filled in",
@@ -62,7 +61,7 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
       {"Destination Directory: the picture button is no tab stop",
        [](TMainForm& form, PageFlags& pages) {
          pages.ShowDestination = true;
-         form.Edit4.SetText("C:\\App");
+         form.DestinationEdit.SetText("C:\\App");
          Next(form);
        },
        {"Edit4", "Button4", "Button3", "Button2"},
@@ -78,9 +77,9 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
       {"Shortcuts: hidden rows and a greyed field are passed over",
        [](TMainForm& form, PageFlags& pages) {
          pages.ShowShortcuts = true;
-         AddComponent(form, {SubValue::LinksPrograms, SubValue::LinksSendTo});
-         form.CheckBox7.SetChecked(false);
-         form.ListView1MouseDown();
+         AddComponent(form, {&ShortcutLinks::Programs, &ShortcutLinks::SendTo});
+         form.ProgramsCheckBox.SetChecked(false);
+         form.SummariseComponents();
          Next(form);
        },
        {"CheckBox7", "CheckBox3", "Button4", "Button3", "Button2"},
@@ -91,11 +90,11 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
        "Button2"},
       {"Congratulations with the second Finish option only",
        [](TMainForm& form, PageFlags&) {
-         form.Notebook1.SetPageIndex(kFinishPage);
-         form.CheckBox4.SetVisible(false);
-         form.CheckBox6.SetVisible(false);
-         form.Button2.SetEnabled(false);
-         form.Button4.SetEnabled(false);
+         form.WizardPages.SetPageIndex(kFinishPage);
+         form.RunCheckBox1.SetVisible(false);
+         form.RunCheckBox3.SetVisible(false);
+         form.CancelButton.SetEnabled(false);
+         form.BackButton.SetEnabled(false);
        },
        {"CheckBox5", "Button3"},
        "CheckBox5"},
@@ -103,8 +102,8 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto form = std::make_unique<TMainForm>();
-    form->FormCreate();
-    form->Button3Click(NavigationSender::Application);
+    form->LoadPictures();
+    form->Navigate(NavigationSender::Application);
     c.go(*form, form->Pages);
 
     EXPECT_EQ(Names(TabStops(*form)), c.tabStops);
@@ -115,8 +114,9 @@ TEST(KeyboardFocus, TabVisitsWhatShowsAndIsEnabledInLayoutOrderAndPagesStartAtTh
 
 TEST(KeyboardFocus, NothingTakesTheFocusWhenEveryButtonIsDisabled) {
   TMainForm form;
-  form.Notebook1.SetPageIndex(kProgressPage);
-  for (TControl* button : {&form.Button2, &form.Button3, &form.Button4}) button->SetEnabled(false);
+  form.WizardPages.SetPageIndex(kProgressPage);
+  for (TControl* button : {&form.CancelButton, &form.NextButton, &form.BackButton})
+    button->SetEnabled(false);
   EXPECT_TRUE(TabStops(form).empty());
   EXPECT_EQ(PageEntryFocus(form), nullptr);
 }

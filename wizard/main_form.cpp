@@ -30,47 +30,60 @@ TMainForm::TMainForm() {
 }
 
 std::vector<TControl*> TMainForm::Controls() {
-  return {&Window,    &Panel1,       &Image1,    &Label3,       &Bevel2,    &Notebook1, &Label1,
-          &Bevel1,    &Button4,      &Button3,   &Button2,      &Label2,    &Label4,    &Label5,
-          &Label24,   &Label25,      &Label26,   &Label22,      &Label23,   &Label7,    &Memo1,
-          &Memo2,     &Label8,       &Label9,    &Edit1,        &Label10,   &Edit2,     &Label6,
-          &Edit4,     &SpeedButton1, &Label14,   &ListView1,    &Label15,   &Panel3,    &Label13,
-          &Panel4,    &CheckBox7,    &Edit5,     &SpeedButton2, &Panel6,    &CheckBox2, &Panel5,
-          &CheckBox1, &Panel9,       &CheckBox8, &Panel7,       &CheckBox3, &Animate1,  &GroupBox1,
-          &StatLabel, &Label17,      &ProgLabel, &ProgressBar1, &Label19,   &CheckBox4, &CheckBox5,
-          &CheckBox6, &Label16,      &Label18,   &Label21,      &Label20,
-          &FailureList};
+  return {&Window, &BannerPanel, &BannerImage, &TitleLabel, &TitleLine, &WizardPages, &BrandLabel,
+          &ButtonLine, &BackButton, &NextButton, &CancelButton,
+          // Welcome
+          &WelcomeLabel, &CloseProgramsLabel, &StartLabel, &UninstallWelcomeText,
+          &UninstallCloseProgramsText, &UninstallStartText, &UninstallComponentsText,
+          &UninstallFinishedText,
+          // License, Readme, User Information, Destination Directory
+          &LicenseQuestionLabel, &LicenseMemo, &ReadmeMemo, &UserInfoLabel, &UserNameLabel,
+          &UserNameEdit, &CompanyLabel, &CompanyEdit, &DestinationLabel, &DestinationEdit,
+          &DestinationBrowseButton,
+          // Components, Shortcuts
+          &ComponentsLabel, &ComponentList, &DiskSpaceLabel, &ShortcutHeaderPanel,
+          &ShortcutHeaderLabel, &ProgramsRow, &ProgramsCheckBox, &ShortcutFolderEdit,
+          &ShortcutFolderBrowseButton, &StartMenuRow, &StartMenuCheckBox, &DesktopRow,
+          &DesktopCheckBox, &StartUpRow, &StartUpCheckBox, &SendToRow, &SendToCheckBox,
+          // Installation Progress
+          &ProgressAnimation, &StatusGroup, &StatusLabel, &ProgressCaptionLabel,
+          &ProgressPercentLabel, &ProgressBar,
+          // Congratulations
+          &FinishedLabel, &RunCheckBox1, &RunCheckBox2, &RunCheckBox3, &RunFileLabel1,
+          &RunFileLabel2, &RunFileLabel3, &FinishHintLabel, &FailureList};
 }
 
 std::array<ShortcutRow, 5> TMainForm::ShortcutRows() {
-  return {{{&Panel4, &CheckBox7, SubValue::LinksPrograms, "$shortcutdir$"},
-           {&Panel6, &CheckBox2, SubValue::LinksStartMenu, "$startmenu$"},
-           {&Panel5, &CheckBox1, SubValue::LinksDesktop, "$desktop$"},
-           {&Panel9, &CheckBox8, SubValue::LinksStartUp, "$startup$"},
-           {&Panel7, &CheckBox3, SubValue::LinksSendTo, "$sendto$"}}};
+  return {{{&ProgramsRow, &ProgramsCheckBox, &ShortcutLinks::Programs, "$shortcutdir$"},
+           {&StartMenuRow, &StartMenuCheckBox, &ShortcutLinks::StartMenu, "$startmenu$"},
+           {&DesktopRow, &DesktopCheckBox, &ShortcutLinks::Desktop, "$desktop$"},
+           {&StartUpRow, &StartUpCheckBox, &ShortcutLinks::StartUp, "$startup$"},
+           {&SendToRow, &SendToCheckBox, &ShortcutLinks::SendTo, "$sendto$"}}};
 }
 
 std::array<FinishOption, 3> TMainForm::FinishOptions() {
-  return {{{&CheckBox4, &Label16}, {&CheckBox5, &Label18}, {&CheckBox6, &Label21}}};
+  return {{{&RunCheckBox1, &RunFileLabel1},
+           {&RunCheckBox2, &RunFileLabel2},
+           {&RunCheckBox3, &RunFileLabel3}}};
 }
 
-void TMainForm::FormCreate() {
+void TMainForm::LoadPictures() {
   // The system menu (system_menu.h) and the pictures themselves are the front end's to apply;
   // the model records which pictures go where.
   Window.SetPicture(kApplicationIcon);
-  ImageList1.ResourceName = kComponentIcons;
-  ImageList1.Count = 65;  // a 1042-pixel strip: the two surplus columns hold no image
-  SpeedButton2.SetPicture(SpeedButton1.Picture());
+  ComponentImages.ResourceName = kComponentIcons;
+  ComponentImages.Count = 65;  // a 1042-pixel strip: the two surplus columns hold no image
+  ShortcutFolderBrowseButton.SetPicture(DestinationBrowseButton.Picture());
 }
 
-void TMainForm::Button2Click() {
-  if (!Button2.Enabled()) return;  // after Finish showed, Esc no longer cancels
+void TMainForm::Cancel() {
+  if (!CancelButton.Enabled()) return;  // after Finish showed, Esc no longer cancels
   if (!UserConfirmsCancel(*this)) return;
   StopRequested = true;
   Close();
 }
 
-void TMainForm::FormCloseQuery(bool& canClose) {
+void TMainForm::ConfirmClose(bool& canClose) {
   canClose = false;
   if (SetupFinished) {
     canClose = true;
@@ -85,12 +98,12 @@ void TMainForm::FormCloseQuery(bool& canClose) {
 
 void TMainForm::Close() {
   bool canClose = false;
-  FormCloseQuery(canClose);
+  ConfirmClose(canClose);
   if (!canClose) return;
   closed_ = true;
   Window.SetVisible(false);
 }
 
-void TMainForm::Image1Click() {
+void TMainForm::ShowAbout() {
   App().ShowMessage(StandardMessage(MessageKind::Information, kAboutText, MessageButtons::Ok));
 }

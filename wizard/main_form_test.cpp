@@ -22,31 +22,31 @@ void ExpectCancelQuestion(const MessageRequest& request) {
 
 TEST_F(MainForm, CancelAnsweredNoChangesNothing) {
   form.Pages.ShowLicense = true;
-  form.Button3Click(NavigationSender::Next);  // page 1, where Cancel reads "&No"
+  form.Navigate(NavigationSender::Next);  // page 1, where Cancel reads "&No"
   app.answers = {MessageAnswer::No};
 
-  form.Button2Click();
+  form.Cancel();
 
   ASSERT_EQ(app.messages.size(), 1u);
   ExpectCancelQuestion(app.messages[0]);
   EXPECT_FALSE(form.StopRequested);
   EXPECT_FALSE(form.Closed());
-  EXPECT_EQ(form.Notebook1.PageIndex(), kLicensePage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kLicensePage);
 }
 
 TEST_F(MainForm, AnUninstallAsksInItsOwnWords) {
   form.UninstallMode = true;
   app.answers = {MessageAnswer::No};
-  form.Button2Click();
+  form.Cancel();
   ASSERT_EQ(app.messages.size(), 1u);
   EXPECT_EQ(app.messages[0].text, "Do you really want to cancel the deinstallation of Demo?");
 }
 
 TEST_F(MainForm, CancelAnsweredYesStopsAndClosesWithoutAskingTwice) {
-  form.Notebook1.SetPageIndex(kProgressPage);
+  form.WizardPages.SetPageIndex(kProgressPage);
   app.answers = {MessageAnswer::Yes};
 
-  form.Button2Click();
+  form.Cancel();
 
   EXPECT_EQ(app.messages.size(), 1u);
   EXPECT_TRUE(form.StopRequested);
@@ -77,7 +77,7 @@ TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
     app.answers = {c.answer};
     bool canClose = !c.canClose;
 
-    form.FormCloseQuery(canClose);
+    form.ConfirmClose(canClose);
 
     EXPECT_EQ(canClose, c.canClose);
     EXPECT_EQ(form.StopRequested, c.stopAfter);
@@ -87,7 +87,7 @@ TEST_F(MainForm, CloseRequestAsksOnlyWhileTheRunGoesOn) {
 }
 
 TEST_F(MainForm, AboutBoxIsAnInformationWithOneButtonThatNamesTheBuildsVersion) {
-  form.Image1Click();
+  form.ShowAbout();
   ASSERT_EQ(app.messages.size(), 1u);
   EXPECT_EQ(app.messages[0].kind, MessageKind::Information);
   EXPECT_EQ(app.messages[0].buttons, MessageButtons::Ok);
@@ -97,13 +97,13 @@ TEST_F(MainForm, AboutBoxIsAnInformationWithOneButtonThatNamesTheBuildsVersion) 
 
 TEST_F(MainForm, CreationRecordsTheIconStripAndSharesTheFolderGlyph) {
   EXPECT_EQ(form.Window.Picture(), kApplicationIcon);
-  EXPECT_EQ(form.ImageList1.ResourceName, "PX001");
-  EXPECT_EQ(form.ImageList1.Count, 65);
-  EXPECT_EQ(form.ImageList1.ImageWidth, 16);
-  EXPECT_EQ(form.ImageList1.ImageHeight, 16);
-  EXPECT_EQ(form.ImageList1.TransparentColour, 0x008080u);
-  EXPECT_FALSE(form.SpeedButton1.Picture().empty());
-  EXPECT_EQ(form.SpeedButton2.Picture(), form.SpeedButton1.Picture());
+  EXPECT_EQ(form.ComponentImages.ResourceName, "PX001");
+  EXPECT_EQ(form.ComponentImages.Count, 65);
+  EXPECT_EQ(form.ComponentImages.ImageWidth, 16);
+  EXPECT_EQ(form.ComponentImages.ImageHeight, 16);
+  EXPECT_EQ(form.ComponentImages.TransparentColour, 0x008080u);
+  EXPECT_FALSE(form.DestinationBrowseButton.Picture().empty());
+  EXPECT_EQ(form.ShortcutFolderBrowseButton.Picture(), form.DestinationBrowseButton.Picture());
 }
 
 TEST_F(MainForm, EveryControlIsListedOnceUnderItsOwnName) {
@@ -115,13 +115,13 @@ TEST_F(MainForm, EveryControlIsListedOnceUnderItsOwnName) {
 
 TEST_F(MainForm, ControlsMarkOnlyRealChanges) {
   for (TControl* control : form.Controls()) EXPECT_TRUE(control->Changed()) << control->Name();
-  form.Button3Click(NavigationSender::Application);
+  form.Navigate(NavigationSender::Application);
   for (TControl* control : form.Controls()) control->ClearChanged();
-  form.Button3Click(NavigationSender::Application);  // page 0 again: nothing differs
+  form.Navigate(NavigationSender::Application);  // page 0 again: nothing differs
   for (TControl* control : form.Controls()) EXPECT_FALSE(control->Changed()) << control->Name();
 
   form.Pages.ShowComponents = true;
-  form.Button3Click(NavigationSender::Next);
+  form.Navigate(NavigationSender::Next);
   std::set<std::string> changed;
   for (TControl* control : form.Controls())
     if (control->Changed()) changed.insert(control->Name());

@@ -32,28 +32,28 @@ bool NeverShownInUninstall(int page) {
 
 }  // namespace
 
-void TMainForm::Button3Click(NavigationSender sender) {
+void TMainForm::Navigate(NavigationSender sender) {
   // A disabled button takes no clicks, whichever front end forwards them (a responses file too).
-  if (sender == NavigationSender::Next && !Button3.Enabled()) return;
-  if (sender == NavigationSender::Back && !Button4.Enabled()) return;
+  if (sender == NavigationSender::Next && !NextButton.Enabled()) return;
+  if (sender == NavigationSender::Back && !BackButton.Enabled()) return;
   if (SetupFinished) {
     Finish();
     return;
   }
-  if (sender == NavigationSender::Next && Notebook1.PageIndex() == kDestinationPage &&
+  if (sender == NavigationSender::Next && WizardPages.PageIndex() == kDestinationPage &&
       !UninstallMode && !DestinationAccepted())
     return;
   int step = sender == NavigationSender::Back ? -1 : 1;
   int target = 0;
-  if (sender == NavigationSender::Next) target = Notebook1.PageIndex() + 1;
-  if (sender == NavigationSender::Back) target = Notebook1.PageIndex() - 1;
+  if (sender == NavigationSender::Next) target = WizardPages.PageIndex() + 1;
+  if (sender == NavigationSender::Back) target = WizardPages.PageIndex() - 1;
   bool shortcutsEmpty = ShortcutsPageEmpty();
   while (PassesOver(target, shortcutsEmpty)) target += step;
   EnterPage(target);
 }
 
 bool TMainForm::ShortcutsPageEmpty() {
-  if (Panel3.Visible()) return false;
+  if (ShortcutHeaderPanel.Visible()) return false;
   for (const ShortcutRow& row : ShortcutRows())
     if (row.Panel->Visible()) return false;
   return true;
@@ -70,26 +70,26 @@ bool TMainForm::PassesOver(int page, bool shortcutsEmpty) const {
 void TMainForm::EnterPage(int page) {
   bool uninstall = UninstallMode;
   if (uninstall) SwitchToUninstallTexts();
-  Button3.SetEnabled(page != kProgressPage);
-  Button4.SetEnabled(page != kWelcomePage && page != kProgressPage);
+  NextButton.SetEnabled(page != kProgressPage);
+  BackButton.SetEnabled(page != kWelcomePage && page != kProgressPage);
   bool license = page == kLicensePage;
-  Button3.SetText(license ? "&Yes" : "&Next >");
-  Button2.SetText(license ? "&No" : "&Cancel");
-  if (page == kUserInfoPage) Edit1Change();
-  if (page == kDestinationPage) Edit4Change();
-  Notebook1.SetPageIndex(page);
-  if (!uninstall) Label3.SetText(Notebook1.PageCaption(page));
+  NextButton.SetText(license ? "&Yes" : "&Next >");
+  CancelButton.SetText(license ? "&No" : "&Cancel");
+  if (page == kUserInfoPage) CheckUserName();
+  if (page == kDestinationPage) CheckDestination();
+  WizardPages.SetPageIndex(page);
+  if (!uninstall) TitleLabel.SetText(WizardPages.PageCaption(page));
 }
 
 // Done on every page entered, so texts the run formats later are switched again too.
 void TMainForm::SwitchToUninstallTexts() {
-  Label3.SetText("Uninstall " + ProductName);
-  Label14.SetText(Label22.Text());
-  Label15.SetVisible(false);
-  Label19.SetText(Label23.Text());
-  Label2.SetText(Label24.Text());
-  Label4.SetText(Label25.Text());
-  Label5.SetText(Label26.Text());
+  TitleLabel.SetText("Uninstall " + ProductName);
+  ComponentsLabel.SetText(UninstallComponentsText.Text());
+  DiskSpaceLabel.SetVisible(false);
+  FinishedLabel.SetText(UninstallFinishedText.Text());
+  WelcomeLabel.SetText(UninstallWelcomeText.Text());
+  CloseProgramsLabel.SetText(UninstallCloseProgramsText.Text());
+  StartLabel.SetText(UninstallStartText.Text());
 }
 
 void TMainForm::Finish() {

@@ -89,74 +89,73 @@ TEST_F(Navigation, MovesToThePageTheFlagsAndModeAllow) {
     pages.ShowShortcuts = c.flags & kShortcuts;
     wizard.UninstallMode = c.uninstall;
     ComponentItem item;
-    item.SubItems.fill("0");
     item.Checked = true;
-    if (c.shortcutRow) item.Sub(SubValue::LinksStartUp) = "1";
-    wizard.ListView1.Add(item);
-    wizard.ListView1MouseDown();
-    wizard.Notebook1.SetPageIndex(c.start);
+    item.Links.StartUp = c.shortcutRow;
+    wizard.ComponentList.Add(item);
+    wizard.SummariseComponents();
+    wizard.WizardPages.SetPageIndex(c.start);
 
-    wizard.Button3Click(c.sender);
+    wizard.Navigate(c.sender);
 
-    EXPECT_EQ(wizard.Notebook1.PageIndex(), c.page);
-    EXPECT_EQ(wizard.Button3.Enabled(), c.nextEnabled);
-    EXPECT_EQ(wizard.Button4.Enabled(), c.backEnabled);
-    EXPECT_TRUE(wizard.Button2.Enabled());
-    EXPECT_EQ(wizard.Button3.Text(), c.next);
-    EXPECT_EQ(wizard.Button2.Text(), c.cancel);
-    EXPECT_EQ(wizard.Label3.Text(), c.title);
+    EXPECT_EQ(wizard.WizardPages.PageIndex(), c.page);
+    EXPECT_EQ(wizard.NextButton.Enabled(), c.nextEnabled);
+    EXPECT_EQ(wizard.BackButton.Enabled(), c.backEnabled);
+    EXPECT_TRUE(wizard.CancelButton.Enabled());
+    EXPECT_EQ(wizard.NextButton.Text(), c.next);
+    EXPECT_EQ(wizard.CancelButton.Text(), c.cancel);
+    EXPECT_EQ(wizard.TitleLabel.Text(), c.title);
   }
 }
 
 TEST_F(Navigation, UninstallModeSwitchesTheTextsOnEveryPageEntered) {
   form.UninstallMode = true;
-  form.Button3Click(NavigationSender::Application);
-  EXPECT_EQ(form.Label2.Text(), "This wizard will uninstall %s.");
-  EXPECT_EQ(form.Label4.Text(), form.Label25.Text());
-  EXPECT_EQ(form.Label5.Text(), form.Label26.Text());
-  EXPECT_EQ(form.Label14.Text(), "Select the components you want to deinstall:");
-  EXPECT_EQ(form.Label19.Text(), form.Label23.Text());
-  EXPECT_FALSE(form.Label15.Visible());
+  form.Navigate(NavigationSender::Application);
+  EXPECT_EQ(form.WelcomeLabel.Text(), "This wizard will uninstall %s.");
+  EXPECT_EQ(form.CloseProgramsLabel.Text(), form.UninstallCloseProgramsText.Text());
+  EXPECT_EQ(form.StartLabel.Text(), form.UninstallStartText.Text());
+  EXPECT_EQ(form.ComponentsLabel.Text(), "Select the components you want to deinstall:");
+  EXPECT_EQ(form.FinishedLabel.Text(), form.UninstallFinishedText.Text());
+  EXPECT_FALSE(form.DiskSpaceLabel.Visible());
 
   // The run formats the texts with the product name and names the product; the next page
   // entered switches the title again.
-  form.Label3.SetText("Uninstall Orvanta");
+  form.TitleLabel.SetText("Uninstall Orvanta");
   form.ProductName = "Demo 2";
-  form.Button3Click(NavigationSender::Next);
-  EXPECT_EQ(form.Label3.Text(), "Uninstall Demo 2");
+  form.Navigate(NavigationSender::Next);
+  EXPECT_EQ(form.TitleLabel.Text(), "Uninstall Demo 2");
 }
 
 TEST_F(Navigation, ADisabledButtonTakesNoClicks) {
   form.Pages.ShowUserInfo = true;
-  form.Edit1.SetText("   ");
-  form.Button3Click(NavigationSender::Next);
-  ASSERT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
-  form.Button3Click(NavigationSender::Next);  // a blank name keeps the user on the page
-  EXPECT_EQ(form.Notebook1.PageIndex(), kUserInfoPage);
+  form.UserNameEdit.SetText("   ");
+  form.Navigate(NavigationSender::Next);
+  ASSERT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
+  form.Navigate(NavigationSender::Next);  // a blank name keeps the user on the page
+  EXPECT_EQ(form.WizardPages.PageIndex(), kUserInfoPage);
 
-  form.Edit1Typed("Ann");
-  form.Button3Click(NavigationSender::Next);
-  ASSERT_EQ(form.Notebook1.PageIndex(), kProgressPage);
-  form.Button3Click(NavigationSender::Back);  // the run has started: no way back
-  EXPECT_EQ(form.Notebook1.PageIndex(), kProgressPage);
+  form.UserNameTyped("Ann");
+  form.Navigate(NavigationSender::Next);
+  ASSERT_EQ(form.WizardPages.PageIndex(), kProgressPage);
+  form.Navigate(NavigationSender::Back);  // the run has started: no way back
+  EXPECT_EQ(form.WizardPages.PageIndex(), kProgressPage);
 
-  form.Button2.SetEnabled(false);  // as the run leaves it on the last page
-  form.Button2Click();
+  form.CancelButton.SetEnabled(false);  // as the run leaves it on the last page
+  form.Cancel();
   EXPECT_TRUE(app.messages.empty());
   EXPECT_FALSE(form.StopRequested);
 }
 
 TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
-  form.CheckBox4.SetChecked(true);
-  form.Label16.SetText("$instdir$demo.exe");
-  form.CheckBox5.SetChecked(false);
-  form.Label18.SetText("C:\\skipped.txt");
-  form.CheckBox6.SetChecked(true);
-  form.Label21.SetText("D:readme.txt");
-  form.Notebook1.SetPageIndex(kFinishPage);
+  form.RunCheckBox1.SetChecked(true);
+  form.RunFileLabel1.SetText("$instdir$demo.exe");
+  form.RunCheckBox2.SetChecked(false);
+  form.RunFileLabel2.SetText("C:\\skipped.txt");
+  form.RunCheckBox3.SetChecked(true);
+  form.RunFileLabel3.SetText("D:readme.txt");
+  form.WizardPages.SetPageIndex(kFinishPage);
   form.SetupFinished = true;
 
-  form.Button3Click(NavigationSender::Next);
+  form.Navigate(NavigationSender::Next);
 
   ASSERT_EQ(app.opened.size(), 2u);
   EXPECT_EQ(app.opened[0].file, "C:\\Program Files\\Demo\\demo.exe");
@@ -167,14 +166,14 @@ TEST_F(Navigation, FinishOpensTheTickedOptionsAndCloses) {
   EXPECT_GE(app.processMessagesCalls, 1);
   EXPECT_TRUE(form.Closed());
   EXPECT_TRUE(app.messages.empty());  // Finish closes without the cancel question
-  EXPECT_EQ(form.Notebook1.PageIndex(), kFinishPage);
+  EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
 }
 
 TEST_F(Navigation, FinishOpensNothingForAnOptionWithoutAFile) {
-  form.CheckBox4.SetChecked(true);
-  form.Label16.SetText("$undefined$");
+  form.RunCheckBox1.SetChecked(true);
+  form.RunFileLabel1.SetText("$undefined$");
   form.SetupFinished = true;
-  form.Button3Click(NavigationSender::Next);
+  form.Navigate(NavigationSender::Next);
   EXPECT_TRUE(app.opened.empty());
   EXPECT_TRUE(form.Closed());
 }

@@ -6,14 +6,20 @@
 
 class TPrepareForm {
  public:
-  // Shows the application's icon in Image1.
-  void FormCreate();
+  static constexpr char kPreparingText[] = "Preparing setup wizard.";
+  static constexpr char kWaitText[] = "Please wait...";
+
+  // Shows the application's icon.
+  void LoadPictures();
+  // While another setup holds the machine, the two lines say so; then they say again what the
+  // window is for.
+  void ShowWaiting(bool waiting);
 
   TControl Window =
       TControl("PrepareForm", ControlKind::Window, OnWindow(), {0, 0, 161, 44}, "Orvanta");
-  TControl Image1 = TControl("Image1", ControlKind::Picture, OnWindow(), {6, 6, 32, 32});
-  TControl Label1 =
-      TControl("Label1", ControlKind::Label, OnWindow(), {44, 6, 0, 0}, "Preparing setup wizard.");
-  TControl Label2 =
-      TControl("Label2", ControlKind::Label, OnWindow(), {44, 22, 0, 0}, "Please wait...");
+  TControl Icon = TControl("Image1", ControlKind::Picture, OnWindow(), {6, 6, 32, 32});
+  TControl PreparingLabel =
+      TControl("Label1", ControlKind::Label, OnWindow(), {44, 6, 0, 0}, kPreparingText);
+  TControl WaitLabel =
+      TControl("Label2", ControlKind::Label, OnWindow(), {44, 22, 0, 0}, kWaitText);
 };

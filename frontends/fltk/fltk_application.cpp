@@ -10,7 +10,7 @@
 #include "frontends/fltk/folder_dialog.h"
 #include "frontends/fltk/message_box.h"
 #include "frontends/fltk/toolkit_style.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "wizard/keyboard_focus.h"
 #include "wizard/system_menu.h"
 
@@ -35,7 +35,7 @@ int64_t NowMicroseconds() {
 }
 
 std::vector<TControl*> SplashControls(TPrepareForm& splash) {
-  return {&splash.Image1, &splash.Label1, &splash.Label2};
+  return {&splash.Icon, &splash.PreparingLabel, &splash.WaitLabel};
 }
 
 // Gives the focus back, when a box the program opened closes, to the control that had it before,
@@ -85,27 +85,27 @@ void FltkApplication::Wire() {
   WindowWidget& window = main_.Window();
   window.DefaultButton = &main_.Of(*wiring.DefaultButton);
   window.CancelButton = &main_.Of(*wiring.CancelButton);
-  window.BackButton = &main_.Of(form_.Button4);
+  window.BackButton = &main_.Of(form_.BackButton);
   static_cast<ButtonWidget&>(*window.DefaultButton).IsDefault = true;
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
   // title line, and the brand name on its own background, so the line above the buttons stops
   // at it.
   TMainForm& form = form_;
-  Fl_Widget& banner = main_.Of(form.Panel1).Widget();
+  Fl_Widget& banner = main_.Of(form.BannerPanel).Widget();
   banner.box(FL_THIN_DOWN_BOX);
   banner.color(fl_rgb_color(kTealRgb >> 16, (kTealRgb >> 8) & 0xFF, kTealRgb & 0xFF));
-  Fl_Widget& title = main_.Of(form.Label3).Widget();
+  Fl_Widget& title = main_.Of(form.TitleLabel).Widget();
   title.labelfont(FL_HELVETICA_BOLD);
   title.labelsize(kTitleFontSize);
-  main_.Of(form.Label3).Refresh();
-  main_.Of(form.Label1).Widget().box(FL_FLAT_BOX);
+  main_.Of(form.TitleLabel).Refresh();
+  main_.Of(form.BrandLabel).Widget().box(FL_FLAT_BOX);
 }
 
 // An X window has no system menu to carry the About entry, so a small menu button in the
 // banner's lower right corner offers it.
 void FltkApplication::AddAboutMenu() {
-  Fl_Group& banner = static_cast<Fl_Group&>(main_.Of(form_.Panel1).Widget());
+  Fl_Group& banner = static_cast<Fl_Group&>(main_.Of(form_.BannerPanel).Widget());
   Fl_Group::current(nullptr);
   Fl_Menu_Button* menu = new Fl_Menu_Button(banner.x() + banner.w() - kAboutMenuSize - 3,
                                              banner.y() + banner.h() - kAboutMenuSize - 3,
@@ -114,7 +114,7 @@ void FltkApplication::AddAboutMenu() {
   menu->clear_visible_focus();  // a mouse's way in, as the banner is
   menu->add(kAboutMenuText, 0, [](Fl_Widget*, void* self) {
     FltkApplication& app = *static_cast<FltkApplication*>(self);
-    Run(app.main_.Of(app.form_.Panel1).Actions.Clicked);
+    Run(app.main_.Of(app.form_.BannerPanel).Actions.Clicked);
   }, this);
   banner.add(menu);  // the window owns it from here
 }
@@ -134,7 +134,7 @@ void FltkApplication::FocusEnteredPage() {
     focusedPage_ = -1;
     return;
   }
-  const int page = form_.Notebook1.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (page == focusedPage_) return;
   focusedPage_ = page;
   if (TControl* control = PageEntryFocus(form_)) main_.Of(*control).Focus();

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 std::vector<std::string> FolderTreeRoots(const std::string& startFolder) {
   if (!startFolder.empty()) return {AddTrailingBackslash(startFolder)};

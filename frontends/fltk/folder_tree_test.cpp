@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "system/platform.h"
-#include "system/platform_folders.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -22,8 +22,8 @@ class WizardWindow : public testing::Test {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display || !OpenToolkit()) GTEST_SKIP() << "no X display";
     form_.ProductName = "Demo";
-    form_.FormCreate();
-    form_.Button3Click(NavigationSender::Application);
+    form_.LoadPictures();
+    form_.Navigate(NavigationSender::Application);
     app_ = std::make_unique<FltkApplication>(form_, splash_);
     SetApp(app_.get());
   }
@@ -47,7 +47,7 @@ class WizardWindow : public testing::Test {
   // Whether the model shows `control` now: it and every panel round it are visible, and its page
   // is the current one.
   bool ModelShows(const TControl& control) {
-    const int page = form_.Notebook1.PageIndex();
+    const int page = form_.WizardPages.PageIndex();
     for (const TControl* c = &control; c;) {
       if (!c->Visible()) return false;
       if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
@@ -71,7 +71,7 @@ class WizardWindow : public testing::Test {
   void CheckEveryControl() {
     for (TControl* control : form_.Controls()) {
       if (control == &form_.Window) continue;
-      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Notebook1.PageIndex()));
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.WizardPages.PageIndex()));
       Fl_Widget& widget = app_->MainView().Of(*control).Widget();
       const bool shows = ModelShows(*control);
       EXPECT_EQ(ShownInWindow(widget), shows);
@@ -121,16 +121,15 @@ TEST_F(WizardWindow, PutsEveryControlOfEveryPageAtItsModelPlace) {
   form_.Pages.ShowDestination = form_.Pages.ShowComponents = form_.Pages.ShowShortcuts = true;
   ComponentItem item;
   item.Caption = "Program";
-  item.SubItems.fill("0");
-  item.Sub(SubValue::LinksDesktop) = "1";
-  item.Sub(SubValue::Mandatory) = "1";
-  form_.ListView1.Add(item);
-  form_.ListView1MouseDown();
-  form_.Edit1.SetText("Ann");
-  form_.Edit4.SetText("C:\\App");
+  item.Links.Desktop = true;
+  item.Mandatory = true;
+  form_.ComponentList.Add(item);
+  form_.SummariseComponents();
+  form_.UserNameEdit.SetText("Ann");
+  form_.DestinationEdit.SetText("C:\\App");
   EXPECT_EQ(app_->MainView().Window().label(), std::string("Orvanta"));
   for (int page = kWelcomePage; page <= kFinishPage; ++page) {
-    form_.Notebook1.SetPageIndex(page);
+    form_.WizardPages.SetPageIndex(page);
     app_->ProcessMessages();
     CheckEveryControl();
   }
@@ -148,56 +147,57 @@ TEST_F(WizardWindow, FitsLabelsSizedToTheirTextIntoTheirRoom) {
     text.measure_label(width, height);
     return width;
   };
-  form_.Notebook1.SetPageIndex(kComponentsPage);
+  form_.WizardPages.SetPageIndex(kComponentsPage);
   app_->ProcessMessages();
-  const Fl_Widget& select = view.Of(form_.Label14).Widget();
-  const int pageRight = ModelWindowPlace(form_.Notebook1).Left + form_.Notebook1.Place().Width;
-  ASSERT_GT(select.x() + dialogWidth(form_.Label14), pageRight) << "the case this test is for";
+  const Fl_Widget& select = view.Of(form_.ComponentsLabel).Widget();
+  const int pageRight = ModelWindowPlace(form_.WizardPages).Left + form_.WizardPages.Place().Width;
+  ASSERT_GT(select.x() + dialogWidth(form_.ComponentsLabel), pageRight)
+      << "the case this test is for";
   EXPECT_LE(select.x() + select.w(), pageRight);
-  EXPECT_GE(view.Of(form_.Label15).Widget().w(), dialogWidth(form_.Label15));
+  EXPECT_GE(view.Of(form_.DiskSpaceLabel).Widget().w(), dialogWidth(form_.DiskSpaceLabel));
 
-  form_.Notebook1.SetPageIndex(kProgressPage);
+  form_.WizardPages.SetPageIndex(kProgressPage);
   app_->ProcessMessages();
-  const Fl_Widget& progress = view.Of(form_.Label17).Widget();
-  EXPECT_LT(progress.x() + progress.w(), view.Of(form_.ProgLabel).Widget().x());
-  EXPECT_GE(view.Of(form_.ProgLabel).Widget().w(), dialogWidth(form_.ProgLabel));
+  const Fl_Widget& progress = view.Of(form_.ProgressCaptionLabel).Widget();
+  EXPECT_LT(progress.x() + progress.w(), view.Of(form_.ProgressPercentLabel).Widget().x());
+  EXPECT_GE(view.Of(form_.ProgressPercentLabel).Widget().w(),
+            dialogWidth(form_.ProgressPercentLabel));
 }
 
 TEST_F(WizardWindow, ForwardsWhatTheUserDoesToTheModel) {
   form_.Pages.ShowUserInfo = true;
   FormView& view = app_->MainView();
-  view.Of(form_.Button3).Widget().do_callback();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  view.Of(form_.NextButton).Widget().do_callback();
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   // Typing reaches the model as typed, and the name check follows at once.
-  Fl_Input& name = static_cast<Fl_Input&>(view.Of(form_.Edit1).Widget());
+  Fl_Input& name = static_cast<Fl_Input&>(view.Of(form_.UserNameEdit).Widget());
   name.value("Jos\xC3\xA9");
   name.do_callback();
-  EXPECT_EQ(form_.Edit1.Text(), "Jos\xC3\xA9");
-  EXPECT_TRUE(form_.Button3.Enabled());
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Jos\xC3\xA9");
+  EXPECT_TRUE(form_.NextButton.Enabled());
   name.value("   ");
   name.do_callback();
-  EXPECT_FALSE(form_.Button3.Enabled());
-  EXPECT_FALSE(view.Of(form_.Button3).Widget().active());
-  view.Of(form_.Button4).Widget().do_callback();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+  EXPECT_FALSE(form_.NextButton.Enabled());
+  EXPECT_FALSE(view.Of(form_.NextButton).Widget().active());
+  view.Of(form_.BackButton).Widget().do_callback();
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
 }
 
 // The model says where the focus goes; the toolkit's own keyboard handling must agree with it on
 // every page: pages with fields, with a list, with check boxes in panels, and with none.
 TEST_F(WizardWindow, EveryPageStartsAtTheModelsEntryFocusAndTabWalksItsTabStopsBothWays) {
   ComponentItem item;
-  item.SubItems.fill("0");
-  item.Sub(SubValue::LinksPrograms) = item.Sub(SubValue::LinksDesktop) = "1";
+  item.Links.Programs = item.Links.Desktop = true;
   item.Checked = true;
-  form_.ListView1.Add(item);
-  form_.ListView1MouseDown();
-  form_.Edit1.SetText("Ann");
+  form_.ComponentList.Add(item);
+  form_.SummariseComponents();
+  form_.UserNameEdit.SetText("Ann");
   form_.Window.SetVisible(true);
   for (int page : {kWelcomePage, kLicensePage, kUserInfoPage, kDestinationPage, kComponentsPage,
                    kShortcutsPage}) {
     SCOPED_TRACE("page " + std::to_string(page));
-    form_.Notebook1.SetPageIndex(page);
-    form_.Button4.SetEnabled(page != kWelcomePage);
+    form_.WizardPages.SetPageIndex(page);
+    form_.BackButton.SetEnabled(page != kWelcomePage);
     app_->ProcessMessages();
     EXPECT_EQ(FocusName(), PageEntryFocus(form_)->Name());
     const std::vector<TControl*> stops = TabStops(form_);
@@ -221,34 +221,33 @@ TEST_F(WizardWindow, EveryPageStartsAtTheModelsEntryFocusAndTabWalksItsTabStopsB
 // dialog, rather than moving on to the next field.
 TEST_F(WizardWindow, AFieldEnteredHasItsTextSelectedAndEnterInItPressesNext) {
   form_.Pages.ShowUserInfo = form_.Pages.ShowDestination = true;
-  form_.Edit1.SetText("root");
-  form_.Edit4.SetText("C:\\App");
+  form_.UserNameEdit.SetText("root");
+  form_.DestinationEdit.SetText("C:\\App");
   form_.Window.SetVisible(true);
   app_->ProcessMessages();
   PressKey(FL_Enter);
-  ASSERT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
-  Fl_Input& name = static_cast<Fl_Input&>(WidgetOf(form_.Edit1));
+  ASSERT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
+  Fl_Input& name = static_cast<Fl_Input&>(WidgetOf(form_.UserNameEdit));
   EXPECT_EQ(Fl::focus(), &name);
   EXPECT_EQ(name.mark(), 0);
   EXPECT_EQ(name.position(), name.size());
   PressKey(FL_Enter);
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kDestinationPage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kDestinationPage);
   EXPECT_EQ(FocusName(), "Edit4");
 }
 
 TEST_F(WizardWindow, TicksAComponentThroughTheModelWhichKeepsMandatoryOnesTicked) {
-  for (const char* mandatory : {"1", "0"}) {
+  for (bool mandatory : {true, false}) {
     ComponentItem item;
-    item.SubItems.fill("0");
-    item.Sub(SubValue::Mandatory) = mandatory;
-    form_.ListView1.Add(item);
+    item.Mandatory = mandatory;
+    form_.ComponentList.Add(item);
   }
-  form_.ListView1MouseDown();
-  ControlActions& list = app_->MainView().Of(form_.ListView1).Actions;
+  form_.SummariseComponents();
+  ControlActions& list = app_->MainView().Of(form_.ComponentList).Actions;
   list.ItemToggled(1, true);
   list.ItemToggled(0, false);
-  EXPECT_TRUE(form_.ListView1.Items()[0].Checked);
-  EXPECT_TRUE(form_.ListView1.Items()[1].Checked);
+  EXPECT_TRUE(form_.ComponentList.Items()[0].Checked);
+  EXPECT_TRUE(form_.ComponentList.Items()[1].Checked);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ void ListViewWidget::DrawRow(int item, int top) {
   fl_draw(caption.c_str(), textLeft + 2, top, captionRight - textLeft - 4, kRowHeight,
           FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
   fl_color(active_r() ? FL_FOREGROUND_COLOR : ShadowColour());
-  const std::string sizeText = DisplayText(entry.Sub(SubValue::SizeText));
+  const std::string sizeText = DisplayText(entry.SizeText);
   fl_draw(sizeText.c_str(), captionRight + kTextPadding, top, size.Width - 2 * kTextPadding,
           kRowHeight, FL_ALIGN_RIGHT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
 }

@@ -37,8 +37,8 @@ MessageAnswer HeadlessApplication::ShowMessage(const MessageRequest& request) {
 }
 
 bool HeadlessApplication::Holds(const Response& wait) const {
-  if (wait.kind == ResponseKind::WaitPage) return form_.Notebook1.PageIndex() == wait.number;
-  return form_.StatLabel.Text() == wait.target;
+  if (wait.kind == ResponseKind::WaitPage) return form_.WizardPages.PageIndex() == wait.number;
+  return form_.StatusLabel.Text() == wait.target;
 }
 
 bool HeadlessApplication::Waits(const Response& next) const {
@@ -81,18 +81,18 @@ std::string HeadlessApplication::UnusedAnswer() const {
 
 void HeadlessApplication::StepByItself() {
   if (form_.SetupFinished) {
-    form_.Button3Click(NavigationSender::Next);
+    form_.Navigate(NavigationSender::Next);
     return;
   }
-  const int page = form_.Notebook1.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (page == kProgressPage) {
     Fail("the wizard waits on the progress page for a run that is not there");
     return;
   }
-  form_.Button3Click(NavigationSender::Next);
-  if (form_.Notebook1.PageIndex() == page && !form_.StopRequested)
+  form_.Navigate(NavigationSender::Next);
+  if (form_.WizardPages.PageIndex() == page && !form_.StopRequested)
     Fail("the wizard cannot move on from page " + std::to_string(page) + " (" +
-         form_.Notebook1.PageCaption(page) + ")");
+         form_.WizardPages.PageCaption(page) + ")");
 }
 
 void HeadlessApplication::Fail(const std::string& reason) {
@@ -114,8 +114,8 @@ void HeadlessApplication::Press(const TControl& button, const Response& response
 
 void HeadlessApplication::Perform(const Response& response) {
   switch (response.kind) {
-    case ResponseKind::Next: Press(form_.Button3, response); return;
-    case ResponseKind::Back: Press(form_.Button4, response); return;
+    case ResponseKind::Next: Press(form_.NextButton, response); return;
+    case ResponseKind::Back: Press(form_.BackButton, response); return;
     case ResponseKind::Cancel: Press(*wiring_.CancelButton, response); return;
     case ResponseKind::Close: Run(wiring_.Of(form_.Window)->CloseRequested); return;
     case ResponseKind::Finish:
@@ -123,17 +123,19 @@ void HeadlessApplication::Perform(const Response& response) {
       return;
     case ResponseKind::Item:
       // The index is only known to be a number: the list it must fit is the script's.
-      if (response.number >= form_.ListView1.Count()) {
+      if (response.number >= form_.ComponentList.Count()) {
         Fail("responses line " + std::to_string(response.line) + ": no component " +
              std::to_string(response.number));
         return;
       }
-      Run(wiring_.Of(form_.ListView1)->ItemToggled, response.number, response.on);
+      Run(wiring_.Of(form_.ComponentList)->ItemToggled, response.number, response.on);
       return;
     case ResponseKind::Browse: {
       browseAnswer_ = response.target;
-      if (form_.Notebook1.PageIndex() == kDestinationPage) Press(form_.SpeedButton1, response);
-      if (form_.Notebook1.PageIndex() == kShortcutsPage) Press(form_.SpeedButton2, response);
+      if (form_.WizardPages.PageIndex() == kDestinationPage)
+        Press(form_.DestinationBrowseButton, response);
+      if (form_.WizardPages.PageIndex() == kShortcutsPage)
+        Press(form_.ShortcutFolderBrowseButton, response);
       browseAnswer_.reset();
       return;
     }
@@ -149,12 +151,13 @@ void HeadlessApplication::Perform(const Response& response) {
          response.target);
     return;
   }
-  const int page = form_.Notebook1.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   const int home = control->Parent().Page;
   if (home != ControlParent::kNoPage && home != page) {
     Fail("responses line " + std::to_string(response.line) + ": " + response.target +
          " is not on the page showing, page " + std::to_string(page) + " (" +
-         form_.Notebook1.PageCaption(page) + "), whose controls are: " + ControlsToAnswerOn(page));
+         form_.WizardPages.PageCaption(page) +
+         "), whose controls are: " + ControlsToAnswerOn(page));
     return;
   }
   const ControlActions* actions = wiring_.Of(*control);

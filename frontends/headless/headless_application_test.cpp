@@ -11,8 +11,8 @@ class Headless : public ::testing::Test {
  protected:
   void SetUp() override {
     form_.ProductName = "Demo";
-    form_.FormCreate();
-    form_.Button3Click(NavigationSender::Application);
+    form_.LoadPictures();
+    form_.Navigate(NavigationSender::Application);
   }
   void TearDown() override {
     SetApp(nullptr);
@@ -25,8 +25,8 @@ class Headless : public ::testing::Test {
     HeadlessApplication app(form_, failures_, parse.responses, WriteToTranscript());
     SetApp(&app);
     form_.Window.SetVisible(true);
-    for (int i = 0; i < 100 && !form_.StopRequested && form_.Notebook1.PageIndex() != kProgressPage;
-         ++i)
+    for (int i = 0;
+         i < 100 && !form_.StopRequested && form_.WizardPages.PageIndex() != kProgressPage; ++i)
       app.HandleMessage();
     app.ProcessMessages();
     failure_ = app.Failure();
@@ -68,9 +68,9 @@ TEST_F(Headless, ActionsFillTheFieldsTheWizardChecks) {
             "page\t7\tInstallation Progress\n"
             "status\tPreparing...\n"
             "progress\t0\n");
-  EXPECT_EQ(form_.Edit1.Text(), "Ann Smith");
-  EXPECT_EQ(form_.Edit2.Text(), "Acme");
-  EXPECT_EQ(form_.Edit4.Text(), "C:\\Demo");
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Ann Smith");
+  EXPECT_EQ(form_.CompanyEdit.Text(), "Acme");
+  EXPECT_EQ(form_.DestinationEdit.Text(), "C:\\Demo");
 }
 
 TEST_F(Headless, StopsWhenTheWizardCannotMoveOn) {
@@ -99,7 +99,7 @@ TEST_F(Headless, AnAnswerWaitsForTheNextBoxWhereverItComesFrom) {
   SetApp(&app);
   form_.Window.SetVisible(true);
   app.HandleMessage();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kProgressPage) << "the wizard went on by itself";
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kProgressPage) << "the wizard went on by itself";
   app.ProcessMessages();
   const MessageRequest question = StandardMessage(
       MessageKind::Confirmation, "Overwrite file C:\\D\\keep.txt?", MessageButtons::YesNo);
@@ -116,11 +116,11 @@ TEST_F(Headless, ActionsWaitUntilTheWindowShows) {
   ResponsesParse parse = ParseResponses("next\nset Edit1 Ann\n");
   HeadlessApplication app(form_, failures_, parse.responses, WriteToTranscript());
   app.ProcessMessages();  // the splash is painted while the wizard is still hidden
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
   form_.Window.SetVisible(true);
   app.ProcessMessages();
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
-  EXPECT_EQ(form_.Edit1.Text(), "Ann");
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Ann");
 }
 
 TEST_F(Headless, ALineTheWindowCannotFollowStops) {
@@ -140,7 +140,7 @@ TEST_F(Headless, ALineTheWindowCannotFollowStops) {
       // The name is still empty, so Next is disabled: pressed, it would skip the check.
       {"next\n", "responses line 2: Button3 (Next >) is disabled"},
   };
-  form_.ListView1.Add(ComponentItem{});  // one component: index 0 is the last
+  form_.ComponentList.Add(ComponentItem{});  // one component: index 0 is the last
   for (const auto& c : cases) {
     SCOPED_TRACE(c.responses);
     SetUp();

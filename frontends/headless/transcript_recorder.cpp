@@ -36,22 +36,22 @@ void TranscriptRecorder::Write(const std::string& event,
 }
 
 void TranscriptRecorder::ReportChanges() {
-  const int page = form_.Notebook1.PageIndex();
+  const int page = form_.WizardPages.PageIndex();
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;
-    Write("page", {std::to_string(page), form_.Label3.Text()});
+    Write("page", {std::to_string(page), form_.TitleLabel.Text()});
   }
   // A line's failures come before the progress that the end of the line brings.
   for (; reportedFailures_ < failures_.size(); ++reportedFailures_) {
     const OperationFailure& failure = failures_[reportedFailures_];
     Write("failed", {failure.Command, failure.What, failure.Reason});
   }
-  if (form_.StatLabel.Text() != reportedStatus_ && page >= kProgressPage) {
-    reportedStatus_ = form_.StatLabel.Text();
+  if (form_.StatusLabel.Text() != reportedStatus_ && page >= kProgressPage) {
+    reportedStatus_ = form_.StatusLabel.Text();
     Write("status", {reportedStatus_});
   }
-  if (form_.ProgLabel.Text() != reportedProgress_ && page >= kProgressPage) {
-    reportedProgress_ = form_.ProgLabel.Text();
+  if (form_.ProgressPercentLabel.Text() != reportedProgress_ && page >= kProgressPage) {
+    reportedProgress_ = form_.ProgressPercentLabel.Text();
     Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
   }
 }

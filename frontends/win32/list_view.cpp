@@ -116,7 +116,7 @@ void RefreshListView(HWND list, const TListView& model) {
     const ComponentItem& entry = items[item];
     SetItemText(list, item, 0, entry.Caption);
     SetItemImage(list, item, entry.ImageIndex);
-    SetItemText(list, item, 1, entry.Sub(SubValue::SizeText));
+    SetItemText(list, item, 1, entry.SizeText);
     SetItemState(list, item,
                  model.ItemRequired(item) ? kRequired : entry.Checked ? kTicked : kUnticked);
   }

@@ -11,7 +11,7 @@
 #include "frontends/win32/message_box.h"
 #include "frontends/win32/system_menu_setup.h"
 #include "frontends/win32/window_classes.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "wizard/control_wiring.h"
 #include "wizard/keyboard_focus.h"
 
@@ -42,7 +42,7 @@ int StartCommonControls() {
 }
 
 std::vector<TControl*> SplashControls(TPrepareForm& splash) {
-  return {&splash.Window, &splash.Image1, &splash.Label1, &splash.Label2};
+  return {&splash.Window, &splash.Icon, &splash.PreparingLabel, &splash.WaitLabel};
 }
 
 }  // namespace
@@ -64,17 +64,17 @@ void Win32Application::Wire() {
     main_.ActionsOf(*entry.Control) = Forwarded(entry.Actions, forward);
   main_.SetDefaultButton(*wiring.DefaultButton);
   main_.SetCancelButton(*wiring.CancelButton);
-  main_.AboutChosen = [this] { Run(main_.ActionsOf(form_.Image1).Clicked); };
+  main_.AboutChosen = [this] { Run(main_.ActionsOf(form_.BannerImage).Clicked); };
   main_.EntryFocus = [this] { return PageEntryFocus(form_); };
 
   // The look the layout gives some controls: the teal banner in its lowered panel, the bold
   // title line, the components' icons.
-  main_.SetBackground(form_.Panel1, kTeal);
-  main_.SetSunken(form_.Panel1);
-  main_.SetFont(form_.Label3, fonts_.Title());
-  main_.SetListIcons(form_.ListView1,
-                     StripImageList(kComponentIcons, form_.ImageList1.ImageWidth,
-                                    PictureScale(dpi_)));
+  main_.SetBackground(form_.BannerPanel, kTeal);
+  main_.SetSunken(form_.BannerPanel);
+  main_.SetFont(form_.TitleLabel, fonts_.Title());
+  main_.SetListIcons(
+      form_.ComponentList,
+      StripImageList(kComponentIcons, form_.ComponentImages.ImageWidth, PictureScale(dpi_)));
   main_.AddHints();
   SetUpSystemMenu(main_.Handle());
 }

@@ -31,8 +31,8 @@ class NativeWizard : public testing::Test {
  protected:
   void SetUp() override {
     form_.ProductName = "Demo";
-    form_.FormCreate();
-    form_.Button3Click(NavigationSender::Application);
+    form_.LoadPictures();
+    form_.Navigate(NavigationSender::Application);
     app_ = std::make_unique<Win32Application>(form_, splash_);
     if (!app_->MainWindow().Handle()) GTEST_SKIP() << "no desktop to create windows on";
     app_->ProcessMessages();
@@ -71,7 +71,7 @@ class NativeWizard : public testing::Test {
     return ScaledPlace(place, dpi_);
   }
   bool ModelShows(const TControl& control) {
-    const int page = form_.Notebook1.PageIndex();
+    const int page = form_.WizardPages.PageIndex();
     for (const TControl* c = &control; c; c = Find(c->Parent().Name)) {
       if (!c->Visible()) return false;
       if (c->Parent().Page != ControlParent::kNoPage && c->Parent().Page != page) return false;
@@ -82,7 +82,7 @@ class NativeWizard : public testing::Test {
   void CheckEveryControl() {
     for (TControl* control : form_.Controls()) {
       if (control == &form_.Window) continue;
-      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.Notebook1.PageIndex()));
+      SCOPED_TRACE(control->Name() + " on page " + std::to_string(form_.WizardPages.PageIndex()));
       HWND native = Native(*control);
       ASSERT_NE(native, nullptr);
       const bool shows = (GetWindowLongPtrW(native, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -119,19 +119,18 @@ TEST_F(NativeWizard, PutsEveryControlOfEveryPageUnderItsIdAtItsModelPlace) {
   form_.Pages.ShowDestination = form_.Pages.ShowComponents = form_.Pages.ShowShortcuts = true;
   ComponentItem item;
   item.Caption = "Program";
-  item.SubItems.fill("0");
-  item.Sub(SubValue::LinksDesktop) = "1";
-  item.Sub(SubValue::Mandatory) = "1";
-  form_.ListView1.Add(item);
-  form_.ListView1MouseDown();
+  item.Links.Desktop = true;
+  item.Mandatory = true;
+  form_.ComponentList.Add(item);
+  form_.SummariseComponents();
   for (int page = kWelcomePage; page <= kFinishPage; ++page) {
-    form_.Notebook1.SetPageIndex(page);
+    form_.WizardPages.SetPageIndex(page);
     app_->ProcessMessages();
     CheckEveryControl();
   }
   // A control that moves while its page shows is moved; one whose panel hides hides with it.
-  form_.Panel4.SetVisible(false);
-  form_.Panel5.MoveTo(0, 40);
+  form_.ProgramsRow.SetVisible(false);
+  form_.DesktopRow.MoveTo(0, 40);
   app_->ProcessMessages();
   CheckEveryControl();
 }
@@ -163,64 +162,63 @@ TEST_F(NativeWizard, ForwardsClicksTypingAndTicksToTheModel) {
   form_.Pages.ShowUserInfo = form_.Pages.ShowShortcuts = true;
   form_.Window.SetVisible(true);
   app_->ProcessMessages();
-  Send(form_.Button3, BM_CLICK);
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
+  Send(form_.NextButton, BM_CLICK);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
   // Typing reaches the model at once, and the name check follows.
-  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Jos\u00E9 \u88FD"));
-  EXPECT_EQ(form_.Edit1.Text(), "Jos\xC3\xA9 \xE8\xA3\xBD");
-  EXPECT_TRUE(IsWindowEnabled(Native(form_.Button3)));
-  Send(form_.Edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"   "));
-  EXPECT_FALSE(form_.Button3.Enabled());
-  EXPECT_FALSE(IsWindowEnabled(Native(form_.Button3)));
-  Send(form_.Button3, BM_CLICK);  // a disabled button is not pressed
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kUserInfoPage);
-  Send(form_.Button4, BM_CLICK);
-  EXPECT_EQ(form_.Notebook1.PageIndex(), kWelcomePage);
+  Send(form_.UserNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Jos\u00E9 \u88FD"));
+  EXPECT_EQ(form_.UserNameEdit.Text(), "Jos\xC3\xA9 \xE8\xA3\xBD");
+  EXPECT_TRUE(IsWindowEnabled(Native(form_.NextButton)));
+  Send(form_.UserNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"   "));
+  EXPECT_FALSE(form_.NextButton.Enabled());
+  EXPECT_FALSE(IsWindowEnabled(Native(form_.NextButton)));
+  Send(form_.NextButton, BM_CLICK);  // a disabled button is not pressed
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kUserInfoPage);
+  Send(form_.BackButton, BM_CLICK);
+  EXPECT_EQ(form_.WizardPages.PageIndex(), kWelcomePage);
 
   // A component's tick reaches the model; a mandatory one's box is ticked and greyed (the third
   // state image), and the list refuses to change it.
-  for (const char* mandatory : {"1", "0"}) {
+  for (bool mandatory : {true, false}) {
     ComponentItem item;
-    item.SubItems.fill("0");
-    item.Sub(SubValue::Mandatory) = mandatory;
-    item.Sub(SubValue::LinksPrograms) = "1";
-    form_.ListView1.Add(item);
+    item.Mandatory = mandatory;
+    item.Links.Programs = true;
+    form_.ComponentList.Add(item);
   }
-  form_.ListView1MouseDown();
-  form_.Notebook1.SetPageIndex(kComponentsPage);
+  form_.SummariseComponents();
+  form_.WizardPages.SetPageIndex(kComponentsPage);
   app_->ProcessMessages();
   const auto tick = [&](int item, bool on) {
     LVITEMW state{};
     state.stateMask = LVIS_STATEIMAGEMASK;
     state.state = INDEXTOSTATEIMAGEMASK(on ? 2 : 1);
-    Send(form_.ListView1, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
+    Send(form_.ComponentList, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
   };
   const auto shown = [&](int item) {
-    return Send(form_.ListView1, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK) >> 12;
+    return Send(form_.ComponentList, LVM_GETITEMSTATE, item, LVIS_STATEIMAGEMASK) >> 12;
   };
   EXPECT_EQ(shown(0), 3);
   EXPECT_EQ(shown(1), 1);
   tick(1, true);
   tick(0, false);
-  EXPECT_TRUE(form_.ListView1.Items()[1].Checked);
-  EXPECT_TRUE(form_.ListView1.Items()[0].Checked);
+  EXPECT_TRUE(form_.ComponentList.Items()[1].Checked);
+  EXPECT_TRUE(form_.ComponentList.Items()[0].Checked);
   EXPECT_EQ(shown(0), 3);
   EXPECT_EQ(shown(1), 2);
   HIMAGELIST states =
-      reinterpret_cast<HIMAGELIST>(Send(form_.ListView1, LVM_GETIMAGELIST, LVSIL_STATE));
+      reinterpret_cast<HIMAGELIST>(Send(form_.ComponentList, LVM_GETIMAGELIST, LVSIL_STATE));
   EXPECT_GE(ImageList_GetImageCount(states), 3);
 
   // The Programs-folder box: its field follows its tick.
-  form_.Notebook1.SetPageIndex(kShortcutsPage);
+  form_.WizardPages.SetPageIndex(kShortcutsPage);
   app_->ProcessMessages();
-  Send(form_.CheckBox7, BM_CLICK);
-  EXPECT_FALSE(form_.CheckBox7.Checked());
-  EXPECT_FALSE(IsWindowEnabled(Native(form_.Edit5)));
+  Send(form_.ProgramsCheckBox, BM_CLICK);
+  EXPECT_FALSE(form_.ProgramsCheckBox.Checked());
+  EXPECT_FALSE(IsWindowEnabled(Native(form_.ShortcutFolderEdit)));
 }
 
 TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
   EXPECT_EQ(SendMessageW(Wizard(), DM_GETDEFID, 0, 0),
-            MAKELRESULT(GetDlgCtrlID(Native(form_.Button3)), DC_HASDEFID));
+            MAKELRESULT(GetDlgCtrlID(Native(form_.NextButton)), DC_HASDEFID));
   fake_.answers = {MessageAnswer::No, MessageAnswer::No};
   SendMessageW(Wizard(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager makes of Esc
   SendMessageW(Wizard(), WM_CLOSE, 0, 0);
@@ -248,7 +246,7 @@ TEST_F(NativeWizard, GivesEnterEscTheSystemMenuAndTheCloseBoxToTheModel) {
 
 TEST_F(NativeWizard, ShowsAFailureOfAHandlerInAnErrorBoxAndGoesOn) {
   ThrowingAbout throwing;  // installs itself as the application the model asks
-  HWND banner = Native(form_.Panel1);
+  HWND banner = Native(form_.BannerPanel);
   EXPECT_NO_THROW(SendMessageW(Wizard(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(banner), STN_CLICKED),
                                reinterpret_cast<LPARAM>(banner)));
   EXPECT_NO_THROW(app_->ProcessMessages());

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/host_path.h"
 #include "tests/support/temp_folder.h"
 

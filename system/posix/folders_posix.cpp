@@ -1,5 +1,5 @@
 // The machine's folders in the machine root's layout.
-#include "system/platform_folders.h"
+#include "system/platform/machine_folders.h"
 #include "system/posix/machine_layout.h"
 
 namespace platform {

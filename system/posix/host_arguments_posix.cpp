@@ -1,4 +1,4 @@
-#include "system/host_arguments.h"
+#include "system/platform/host_arguments.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 
 #include "system/file_operations.h"
 #include "system/in_progress_name.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/host_path.h"
 #include "system/ini_text.h"
 #include "tests/support/temp_folder.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/host_path.h"
 #include "system/posix/lnk_format.h"
 #include "tests/support/temp_folder.h"

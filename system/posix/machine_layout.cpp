@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/host_path.h"
 
 const char kWindowsFolder[] = "C:\\windows";

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "system/platform_machine.h"
+#include "system/platform/machine_lock.h"
 #include "system/posix/root_lock.h"
 
 namespace platform {

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "system/in_progress_name.h"
-#include "system/native_files.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/file_access.h"
 #include "system/posix/host_path.h"
 #include "system/posix/machine_layout.h"
 #include "system/posix/pe_version.h"
@@ -203,6 +204,7 @@ bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size) {
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile* model) {
+  if (FaultChosen(FaultPoint::FileWrite, path)) return nullptr;
   const mode_t mode = NewFileMode(model);
   if (DeviceNamed(path) == WindowsDevice::Null)
     return Wrap(open(kNullDevice, O_WRONLY | O_CLOEXEC));
@@ -224,6 +226,7 @@ OpenFilePtr OpenForAppending(const std::string& path) {
 const char kTextLineEnd[] = "\n";
 
 OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* model) {
+  if (FaultChosen(FaultPoint::FileWrite, destination)) return nullptr;
   // What a write to this name that died left beside it is taken over by the copy beside it, which
   // also clears it; an unnamed file would leave it there.
   const std::string leftover =

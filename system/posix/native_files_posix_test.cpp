@@ -9,7 +9,7 @@
 #include <string>
 
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/host_path.h"
 #include "system/posix/machine_layout.h"
 #include "tests/support/temp_folder.h"

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "system/platform.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/files.h"
 #include "system/posix/atomic_file.h"
 #include "system/posix/host_path.h"
 #include "system/ini_text.h"
@@ -55,6 +56,7 @@ bool ReadFileContents(const std::string& path, std::string& contents) {
 }
 
 bool WriteFileContents(const std::string& path, const std::string& contents) {
+  if (FaultChosen(FaultPoint::FileWrite, path)) return false;
   if (DeviceNamed(path) == WindowsDevice::Null) return true;
   std::string host = HostPathOf(path);
   if (host.empty()) return false;
@@ -145,6 +147,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
+  if (FaultChosen(FaultPoint::ProfileWrite, file)) return false;
   const std::string path = ProfileFilePath(file);
   if (DeviceNamed(path) == WindowsDevice::Null) return true;
   // Read, changed and written back while no other process of this machine does the same, so that
@@ -165,6 +168,7 @@ bool SetProfileString(const std::string& file, const std::string& section,
 }
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
+  if (FaultChosen(FaultPoint::LinkSave, link.LinkFile)) return false;
   if (DeviceNamed(link.LinkFile) == WindowsDevice::Null) return true;
   return ReplaceFileAtomically(
       HostPathOf(link.LinkFile),

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "base/text.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "system/posix/host_path.h"
 #include "system/posix/windows_arguments.h"
 

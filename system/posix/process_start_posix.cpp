@@ -1,6 +1,6 @@
 // What a POSIX process sets up first. It loads no library at run time (everything is linked in),
 // so there is no search to restrict.
-#include "system/process_start.h"
+#include "system/platform/process_hardening.h"
 
 #include <csignal>
 

@@ -2,7 +2,8 @@
 // work runs from opening the key to closing it.
 #include <cerrno>
 
-#include "system/platform_registry.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/registry_keys.h"
 #include "system/posix/registry_store.h"
 
 namespace platform {
@@ -59,6 +60,7 @@ void CloseRegistryKey(RegistryKey) {
 }
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+  if (FaultChosen(FaultPoint::RegistryWrite, name)) return false;
   RegistryStore* store = RegistryStore::Current();
   const bool unterminated =
       IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';

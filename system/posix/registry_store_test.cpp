@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "system/platform_folders.h"
-#include "system/platform_registry.h"
+#include "system/platform/machine_folders.h"
+#include "system/platform/registry_keys.h"
 #include "system/posix/machine_layout.h"
 #include "system/registry.h"
 

@@ -1,5 +1,5 @@
 // A POSIX process always has the standard streams its starter gave it.
-#include "system/standard_streams.h"
+#include "system/platform/standard_streams.h"
 
 #include <unistd.h>
 

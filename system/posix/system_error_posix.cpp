@@ -1,7 +1,7 @@
-// The posix layer's one translator from errno to the kinds the engine reports.
+// The posix layer's one translator between errno and the kinds the engine reports.
 #include <cerrno>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 namespace platform {
 
@@ -25,6 +25,20 @@ SystemError LastSystemError() {
     case EEXIST:
     case ENOTEMPTY: return SystemError::AlreadyExists;
     default: return SystemError::Other;
+  }
+}
+
+void SetLastSystemError(SystemError error) {
+  switch (error) {
+    case SystemError::None: errno = 0; return;
+    case SystemError::FileNotFound: errno = ENOENT; return;
+    case SystemError::PathNotFound: errno = ENOTDIR; return;
+    case SystemError::AccessDenied: errno = EACCES; return;
+    case SystemError::InUse: errno = EBUSY; return;
+    case SystemError::DiskFull: errno = ENOSPC; return;
+    case SystemError::InvalidName: errno = EINVAL; return;
+    case SystemError::AlreadyExists: errno = EEXIST; return;
+    case SystemError::Other: errno = EIO; return;
   }
 }
 

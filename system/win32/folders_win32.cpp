@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "system/platform_folders.h"
+#include "system/platform/machine_folders.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {

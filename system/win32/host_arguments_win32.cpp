@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "system/host_arguments.h"
+#include "system/platform/host_arguments.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/posix/lnk_format.h"
 #include "system/win32/wide_text.h"
 #include "tests/support/temp_folder.h"

@@ -1,8 +1,8 @@
 // The machine's lock of runs over a named mutex in the global namespace, seen by every session.
 #include <windows.h>
 
-#include "system/platform_machine.h"
-#include "system/system_error.h"
+#include "system/platform/machine_lock.h"
+#include "system/platform/system_error.h"
 
 namespace platform {
 

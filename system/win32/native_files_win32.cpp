@@ -6,7 +6,8 @@
 #include <cwchar>
 #include <vector>
 
-#include "system/native_files.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/file_access.h"
 #include "system/win32/system_library.h"
 #include "system/win32/wide_text.h"
 
@@ -159,6 +160,7 @@ bool ReadAt(const OpenFile& file, uint64_t offset, void* buffer, size_t size) {
 }
 
 OpenFilePtr CreateNewFile(const std::string& path, const OpenFile*) {
+  if (FaultChosen(FaultPoint::FileWrite, path)) return nullptr;
   return Wrap(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
 }

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "system/platform.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/files.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ bool ReadFileContents(const std::string& path, std::string& contents) {
 }
 
 bool WriteFileContents(const std::string& path, const std::string& contents) {
+  if (FaultChosen(FaultPoint::FileWrite, path)) return false;
   HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -146,6 +148,7 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 
 bool SetProfileString(const std::string& file, const std::string& section,
                       const std::string& key, const std::string& value) {
+  if (FaultChosen(FaultPoint::ProfileWrite, file)) return false;
   // The profile functions read the whole file, change it and write it back with nothing that keeps
   // another process out meanwhile; among our processes this mutex does.
   HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Global\\Orvanta.ProfileWrites");

@@ -1,7 +1,7 @@
 // The library search restricted to the system folder, first thing at start.
 #include <windows.h>
 
-#include "system/process_start.h"
+#include "system/platform/process_hardening.h"
 #include "system/win32/system_library.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "base/quoted_argument.h"
-#include "system/platform_process.h"
+#include "system/platform/processes.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {

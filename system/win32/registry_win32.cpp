@@ -1,8 +1,9 @@
 // The registry boundary over the Windows registry.
 #include <windows.h>
 
-#include "system/platform_registry.h"
-#include "system/system_error.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/registry_keys.h"
+#include "system/platform/system_error.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {
@@ -116,6 +117,7 @@ void CloseRegistryKey(RegistryKey key) {
 }
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+  if (FaultChosen(FaultPoint::RegistryWrite, name)) return false;
   // Text goes in as its characters in UTF-16, its zeros (the one at its end, and those between
   // the strings of a REG_MULTI_SZ) kept where they are; an empty text stays without one.
   std::string bytes = data.bytes;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "system/file_operations.h"
-#include "system/platform.h"
-#include "system/platform_folders.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_folders.h"
 #include "system/shell_link.h"
 #include "system/win32/wide_text.h"
 

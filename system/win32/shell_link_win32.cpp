@@ -3,13 +3,15 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "system/platform.h"
+#include "system/platform/fault_seam.h"
+#include "system/platform/files.h"
 #include "system/shell_link.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {
 
 bool SaveShellLink(const TShellLink& link, uint32_t showCommand) {
+  if (FaultChosen(FaultPoint::LinkSave, link.LinkFile)) return false;
   // The link object needs COM on the calling thread. Initialising it here, per call, keeps the
   // engine free of a start-up hook; when the thread already has its apartment this only counts
   // one more use, and the balancing CoUninitialize leaves it standing.

@@ -4,7 +4,7 @@
 // were fixed when the process started.
 #include <windows.h>
 
-#include "system/standard_streams.h"
+#include "system/platform/standard_streams.h"
 #include "system/win32/wide_text.h"
 
 namespace platform {

@@ -1,7 +1,8 @@
-// The Windows backend's one translator from GetLastError codes to the kinds the engine reports.
+// The Windows backend's one translator between GetLastError codes and the kinds the engine
+// reports.
 #include <windows.h>
 
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 namespace platform {
 
@@ -28,6 +29,20 @@ SystemError LastSystemError() {
     case ERROR_ALREADY_EXISTS:
     case ERROR_DIR_NOT_EMPTY: return SystemError::AlreadyExists;
     default: return SystemError::Other;
+  }
+}
+
+void SetLastSystemError(SystemError error) {
+  switch (error) {
+    case SystemError::None: SetLastError(ERROR_SUCCESS); return;
+    case SystemError::FileNotFound: SetLastError(ERROR_FILE_NOT_FOUND); return;
+    case SystemError::PathNotFound: SetLastError(ERROR_PATH_NOT_FOUND); return;
+    case SystemError::AccessDenied: SetLastError(ERROR_ACCESS_DENIED); return;
+    case SystemError::InUse: SetLastError(ERROR_SHARING_VIOLATION); return;
+    case SystemError::DiskFull: SetLastError(ERROR_DISK_FULL); return;
+    case SystemError::InvalidName: SetLastError(ERROR_INVALID_NAME); return;
+    case SystemError::AlreadyExists: SetLastError(ERROR_ALREADY_EXISTS); return;
+    case SystemError::Other: SetLastError(ERROR_GEN_FAILURE); return;
   }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "system/platform.h"
-#include "system/platform_machine.h"
+#include "system/platform/files.h"
+#include "system/platform/machine_lock.h"
 #include "system/registry.h"
 #include "system/value_kind.h"
 #include "tests/e2e/packing.h"

@@ -13,7 +13,7 @@
 #include "run/uninstall_entry.h"
 #include "system/file_operations.h"
 #include "system/ini_values.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/e2e/packing.h"
 #include "tests/support/shell_command.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
 

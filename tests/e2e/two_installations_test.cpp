@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "system/ini_values.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_registry_key.h"

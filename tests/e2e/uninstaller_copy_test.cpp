@@ -9,8 +9,8 @@
 
 #include "base/text.h"
 #include "run/uninstall_entry.h"
-#include "system/platform.h"
-#include "system/platform_process.h"
+#include "system/platform/files.h"
+#include "system/platform/processes.h"
 #include "system/registry.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_registry_key.h"

@@ -15,7 +15,7 @@
 #include "script/builtin_variables.h"
 #include "script/variables.h"
 #include "system/ini_values.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 
 namespace {

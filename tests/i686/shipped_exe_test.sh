@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped 32-bit executable on a real 32-bit system: the demo's life (headless install, what
-# it left, the quiet uninstall of its entry, what stayed; the usage exit code; the checker on its
-# script) run by demo_job.sh in the i686 guest (scripts/i686-wine) with the win32 build, and the
+# it left, the quiet uninstall of its entry, what stayed; the same for the demo packed into one
+# file by the build's own packer; the usage exit code; the checker on its script) run by demo_job.sh in the i686 guest (scripts/i686-wine) with the win32 build, and the
 # same job on the host's x86-64 Wine with the wintest build, in a fresh prefix of its own. Every
 # step must end as expected and read the same under both widths.
 #
@@ -24,7 +24,7 @@ lay_out() {  # BUILD WIDTH
   cp "$1/demo/orvanta.exe" "$1/demo/demo.exe" "$repo/tests/i686/system/install.dat" "$work/system-setup/"
   cat >"$work/job.sh" <<JOB
 sh "$repo/tests/i686/demo_job.sh" "$work/setup" "$1/tests/outcome/outcome_dump.exe" \\
-  "$1/check/orvanta-check.exe" "$work/$2"
+  "$1/check/orvanta-check.exe" "$1/pack/orvanta-pack.exe" "$work/$2"
 sh "$repo/tests/i686/system_job.sh" "$work/system-setup" "$work/$2"
 JOB
 }
@@ -62,6 +62,12 @@ grep -q 'QuietUninstallString' "$work/i686/entry.out" || fail "no QuietUninstall
 grep -q '^tree ' "$work/i686/outcome.out" || fail "no outcome dump"
 [ "$(rc uninstall)" = 0 ] || fail "the quiet uninstall did not exit with 0"
 [ "$(rc entry-after)" = 1 ] || fail "the uninstall entry is still there"
+[ "$(rc pack)" = 0 ] || fail "the packer did not pack the demo"
+[ "$(rc packed-install)" = 0 ] || fail "the packed demo's install did not exit with 0"
+cmp -s "$work/i686/outcome.out" "$work/i686/packed-outcome.out" ||
+  fail "the packed demo installed otherwise than the folder"
+[ "$(rc packed-uninstall)" = 0 ] || fail "the packed demo's quiet uninstall did not exit with 0"
+[ "$(rc packed-entry-after)" = 1 ] || fail "the packed demo's uninstall entry is still there"
 [ "$(rc usage)" = 2 ] || fail "no arguments: exit $(rc usage), not 2"
 [ "$(rc check)" = 0 ] || fail "the checker found errors in the demo's script"
 [ "$(rc system-install)" = 0 ] || fail "the system files' install did not exit with 0"
@@ -70,9 +76,14 @@ grep -q '^tree ' "$work/i686/outcome.out" || fail "no outcome dump"
 
 # Both widths alike, step by step. The system files' install copies the system's own
 # kernel32.dll, which is larger in 64 bits: the progress of that run counts its blocks, so its
-# percentages may differ and are left out.
+# percentages may differ and are left out. The packer's report of sizes and time differs as the
+# stubs and the machines do.
 comparable() {
-  case $(basename "$1") in system-install.out) grep -v '^progress' "$1" || true;; *) cat "$1";; esac
+  case $(basename "$1") in
+    system-install.out) grep -v '^progress' "$1" || true;;
+    pack.out) ;;
+    *) cat "$1";;
+  esac
 }
 for result in "$work"/x86-64/*.out "$work"/x86-64/*.rc "$work"/x86-64/*.err; do
   name=$(basename "$result")

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "system/platform.h"
+#include "system/platform/files.h"
 #include "system/shell_link.h"
 #include "tests/support/temp_folder.h"
 

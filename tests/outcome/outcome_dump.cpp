@@ -29,8 +29,8 @@
 #include "script/builtin_variables.h"
 #include "script/variables.h"
 #include "system/ini_values.h"
-#include "system/native_files.h"
-#include "system/platform.h"
+#include "system/platform/file_access.h"
+#include "system/platform/files.h"
 #include "system/registry.h"
 #include "tests/outcome/link_fields.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "system/file_operations.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 TempFolder::TempFolder() {
   static unsigned counter = 0;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <random>
 
-#include "system/platform_registry.h"
+#include "system/platform/registry_keys.h"
 #include "system/registry.h"
 
 TestRegistryKey::TestRegistryKey() {

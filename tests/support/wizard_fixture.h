@@ -3,6 +3,7 @@
 // answering its questions.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -13,22 +14,21 @@ class WizardTest : public testing::Test {
  protected:
   WizardTest() {
     form.ProductName = "Demo";
-    form.FormCreate();
+    form.LoadPictures();
   }
 
-  // Adds a component entry as the list builder would leave it; `links` are set to "1".
-  void AddComponent(bool mandatory, bool ticked, const std::string& sizeBytes,
-                    std::initializer_list<SubValue> links = {}) {
+  // Adds a component entry as the list builder would leave it, linking into the folders of
+  // `links`.
+  void AddComponent(bool mandatory, bool ticked, int64_t sizeBytes,
+                    std::initializer_list<bool ShortcutLinks::*> links = {}) {
     ComponentItem item;
-    item.Caption = "Component " + std::to_string(form.ListView1.Count());
-    item.SubItems.fill("0");
-    item.Sub(SubValue::SizeText) = "n.a.";
-    item.Sub(SubValue::Mandatory) = mandatory ? "1" : "0";
-    item.Sub(SubValue::SizeBytes) = sizeBytes;
-    item.Sub(SubValue::TickedByDefault) = ticked ? "1" : "0";
-    for (SubValue link : links) item.Sub(link) = "1";
+    item.Caption = "Component " + std::to_string(form.ComponentList.Count());
+    item.Mandatory = mandatory;
+    item.SizeBytes = sizeBytes;
+    item.TickedByDefault = ticked;
+    for (bool ShortcutLinks::*link : links) item.Links.*link = true;
     item.Checked = ticked;
-    form.ListView1.Add(item);
+    form.ComponentList.Add(item);
   }
 
   FakeApplication app;

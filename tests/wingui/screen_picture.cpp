@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/little_endian.h"
-#include "system/platform.h"
+#include "system/platform/files.h"
 
 ScreenPicture PictureOf(HWND window) {
   RECT place;

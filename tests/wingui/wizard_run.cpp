@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "system/native_files.h"
+#include "system/platform/file_access.h"
 #include "tests/wingui/remote_window.h"
 #include "tests/wingui/screen_picture.h"
 
@@ -87,7 +87,7 @@ bool WizardRun::Shows(const std::string& controlName) {
 }
 
 void WizardRun::WaitForPage(int page) {
-  const std::string caption = model_.Notebook1.PageCaption(page);
+  const std::string caption = model_.WizardPages.PageCaption(page);
   // An uninstall keeps one title line on every page.
   const bool titled = TextOf("Label3").rfind("Uninstall ", 0) != 0;
   WaitFor("the page " + caption,

@@ -1,4 +1,4 @@
-#include "system/system_error.h"
+#include "system/platform/system_error.h"
 
 std::string SystemErrorText(SystemError error) {
   switch (error) {

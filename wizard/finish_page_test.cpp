@@ -1,6 +1,6 @@
-#include "run/run_outcome.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/support/wizard_fixture.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ struct OutcomeCase {
   const char* text;
 };
 
-TEST(RunOutcome, TheLastPageSaysWhatHappened) {
+class FinishPage : public WizardTest {};
+
+TEST_F(FinishPage, SaysWhatHappenedAndOffersOnlyFinish) {
   const char kInstalled[] = "The installation of Demo has been successfully completed.";
   const char kSomeStayed[] =
       "The deinstallation has been completed. Some components could not be removed.";
@@ -31,17 +33,23 @@ TEST(RunOutcome, TheLastPageSaysWhatHappened) {
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.what);
     TMainForm form;
-    form.Label19.SetText(c.uninstall ? kSomeStayed : kInstalled);
-    std::vector<OperationFailure> failures;
+    form.ProductName = "Demo";
+    form.UninstallMode = c.uninstall;
+    form.FinishedLabel.SetText(c.uninstall ? kSomeStayed : kInstalled);
+    std::vector<std::string> failures;
     for (size_t i = 0; i < c.failures; ++i)
-      failures.push_back({"copyfile", "C:\\Setup\\file" + std::to_string(i) + ".txt", "file not found"});
-    ShowOutcome(form, failures, c.uninstall, c.componentKept, "Demo");
-    EXPECT_EQ(form.Label19.Text(), c.text);
+      failures.push_back("copyfile: C:\\Setup\\file" + std::to_string(i) + ".txt (file not found)");
+    form.ShowFinishPage(failures, c.componentKept);
+    EXPECT_EQ(form.FinishedLabel.Text(), c.text);
     EXPECT_EQ(form.FailureList.Visible(), c.failures > 0);
-    ASSERT_EQ(form.FailureList.Items().size(), c.failures);
-    if (c.failures > 0) {
-      EXPECT_EQ(form.FailureList.Items()[0], "copyfile: C:\\Setup\\file0.txt (file not found)");
-    }
+    EXPECT_EQ(form.FailureList.Items(), failures);
+    EXPECT_EQ(form.WizardPages.PageIndex(), kFinishPage);
+    EXPECT_EQ(form.TitleLabel.Text(), c.uninstall ? "Welcome" : "Congratulations");
+    EXPECT_EQ(form.NextButton.Text(), "&Finish");
+    EXPECT_TRUE(form.NextButton.Enabled());
+    EXPECT_FALSE(form.BackButton.Enabled());
+    EXPECT_FALSE(form.CancelButton.Enabled());
+    EXPECT_TRUE(form.SetupFinished);
   }
 }
 

@@ -34,6 +34,11 @@ namespace platform {
 // once after the failing call: later calls may replace it. Other when the system names none.
 SystemError LastSystemError();
 
+// Sets the latest failure to the backend's first native error of the kind `error` (None clears
+// it), so that LastSystemError reads any other kind back: how a fault that a test chose
+// (system/platform/fault_seam.h) looks like the system's own.
+void SetLastSystemError(SystemError error);
+
 }  // namespace platform
 
 // The latest failure of a system call as an Outcome.
