@@ -28,6 +28,19 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
   return item;
 }
 
+// The source a copyfile line is measured by: the line's text expanded once more before it is
+// parsed again, as the list's own lines are. Where that gives the same fields (the text holds no
+// "=", and its expansion neither "=" nor "$"), the line as parsed already tells it.
+std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
+  bool readsAlike = line.Text.find('=') == std::string::npos;
+  for (const std::string& field : line.Fields)
+    if (field.find_first_of("=$") != std::string::npos) readsAlike = false;
+  if (readsAlike) return line.Field(CopyFileField::Source);
+  std::string expanded = line.Text;
+  run.VariableTable.Expand(expanded);
+  return run.Parse(std::move(expanded)).Field(CopyFileField::Source);
+}
+
 // Reads the component's install section: its link flags and the bytes its copies take.
 void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunContext& run,
                       const FileSizeFunction& fileSizeOf,
@@ -35,18 +48,15 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
   std::vector<std::string> lines;
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
-  for (const std::string& text : lines) {
-    const Command command = run.Parse(text).Word;
-    if (command == Command::Link) {
+  for (std::string& text : lines) {
+    const ScriptLine line = run.Parse(std::move(text));
+    if (line.Word == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
-      std::string lowered = LowerAscii(text);
+      std::string lowered = LowerAscii(line.Text);
       for (const ShortcutRow& row : shortcutRows)
         if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
-    } else if (command == Command::CopyFile) {
-      // Expanded once more before it is parsed again, as the list's own lines are.
-      std::string expanded = text;
-      run.VariableTable.Expand(expanded);
-      size += fileSizeOf(run.Parse(expanded).Field(CopyFileField::Source));
+    } else if (line.Word == Command::CopyFile) {
+      size += fileSizeOf(SourceToMeasure(line, run));
     }
   }
   item.SizeBytes = size;

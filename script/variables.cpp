@@ -1,5 +1,6 @@
 #include "script/variables.h"
 
+#include <cstddef>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -39,36 +40,22 @@ void TVariableTable::Clear() {
   total_ = 0;
 }
 
-// The text is handled as `done` (scanned, holds no "$") followed by `pending` (still to scan).
+// Most values hold no "$": scanning again from the start passes over such a value, so the text is
+// read forward and each reference replaced where it stands. From the first value that holds a "$"
+// on, the text is handled as `done` (scanned, holds no "$") followed by `pending` (still to scan).
 // `pending` is kept reversed so that putting a value in front of it is an append, and
 // `cleanBelow` counts the bytes at its far end that are known to hold no "$". That keeps the
 // restart-from-the-start rule linear in the size of the text plus what is put in.
 void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads) const {
-  if (text.find('$') == std::string::npos) return;
+  size_t open = text.find('$');
+  if (open == std::string::npos) return;
   std::string done;
-  std::string pending(text.rbegin(), text.rend());
-  size_t cleanBelow = 0;
   size_t spent = 0;
   const std::string unset;
   std::unordered_set<std::string> recorded;
 
-  auto lastDollar = [&](size_t end) -> size_t {  // highest index below `end` holding "$"
-    for (size_t i = end; i > cleanBelow; --i)
-      if (pending[i - 1] == '$') return i - 1;
-    return std::string::npos;
-  };
-
-  while (true) {
-    size_t open = lastDollar(pending.size());
-    if (open == std::string::npos) break;
-    size_t close = lastDollar(open);
-    // The key runs from the opening "$" to the closing one; without a closing "$" it is "$" alone.
-    std::string key = "$";
-    if (close != std::string::npos) {
-      for (size_t i = open; i-- > close + 1;) key.push_back(pending[i]);
-      key.push_back('$');
-    }
-
+  // The value a reference's key (from its opening "$" to its closing one) puts in.
+  auto valueOf = [&](const std::string& key) -> const std::string& {
     const std::string name = LowerAscii(key);
     const std::string* found = Find(name);
     const std::string& value = found ? *found : unset;
@@ -78,7 +65,54 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
                              std::to_string(kExpansionBudget) + " bytes (at " + name.substr(0, 80) +
                              ": does its value name itself?).");
     spent += value.size();
+    return value;
+  };
 
+  std::string pending;
+  size_t cleanBelow = 0;
+  size_t from = 0;  // the text before it is in `done`
+  while (open != std::string::npos) {
+    const size_t close = text.find('$', open + 1);
+    // Without a closing "$" the key is "$" alone, and a space follows its value.
+    const std::string& value =
+        valueOf(close == std::string::npos ? "$" : text.substr(open, close + 1 - open));
+    done.append(text, from, open - from);
+    from = close == std::string::npos ? open + 1 : close + 1;
+    if (value.find('$') != std::string::npos) {
+      pending.assign(text.rbegin(), text.rend() - static_cast<std::ptrdiff_t>(from));
+      if (close == std::string::npos) {
+        cleanBelow = pending.size();
+        pending.push_back(' ');
+      }
+      pending.append(value.rbegin(), value.rend());
+      break;
+    }
+    done += value;
+    if (close == std::string::npos) done += ' ';
+    open = close == std::string::npos ? close : text.find('$', from);
+  }
+  if (open == std::string::npos) {
+    done.append(text, from, std::string::npos);
+    text.swap(done);
+    return;
+  }
+
+  auto lastDollar = [&](size_t end) -> size_t {  // highest index below `end` holding "$"
+    for (size_t i = end; i > cleanBelow; --i)
+      if (pending[i - 1] == '$') return i - 1;
+    return std::string::npos;
+  };
+
+  while (true) {
+    open = lastDollar(pending.size());
+    if (open == std::string::npos) break;
+    const size_t close = lastDollar(open);
+    std::string key = "$";
+    if (close != std::string::npos) {
+      for (size_t i = open; i-- > close + 1;) key.push_back(pending[i]);
+      key.push_back('$');
+    }
+    const std::string& value = valueOf(key);
     done.append(pending.rbegin(), pending.rbegin() + (pending.size() - 1 - open));
     if (close == std::string::npos) {
       pending.resize(open);

@@ -76,6 +76,9 @@ TEST(ExpandVariables, FollowsTheRestartFromTheStartRule) {
       {"$half$2 then $", "1P"},
       {"[$x,y$]", "[commas]"},
       {"$$$", " "},  // "$$" vanishes, the last "$" has no partner
+      // A value that brings a "$" after others that bring none: the rest is scanned again.
+      {"$b$,$a$,$b$", "B,xBy,B"},
+      {"$B$ $half$2 then $!", "B 1P!"},
   };
   for (const ExpandCase& c : cases) {
     std::string text = c.text;

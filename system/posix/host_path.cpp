@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "base/text.h"
@@ -44,12 +43,18 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-// The characters Windows refuses in a name, besides the control characters.
-const char kRefusedInNames[] = "\"*:<>?|";
+// Asked of every component of every path, so one comparison per character.
+bool RefusedInNames(char c) {
+  switch (c) {
+    // The characters Windows refuses in a name, besides the control characters.
+    case '"': case '*': case ':': case '<': case '>': case '?': case '|': return true;
+    default: return static_cast<unsigned char>(c) < 32;
+  }
+}
 
 bool RefusedName(const std::string& name) {
   for (char c : name)
-    if (static_cast<unsigned char>(c) < 32 || std::strchr(kRefusedInNames, c)) return true;
+    if (RefusedInNames(c)) return true;
   return false;
 }
 
