@@ -35,16 +35,17 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
   std::vector<std::string> lines;
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
-  for (const std::string& text : lines) {
-    const Command command = run.Parse(text).Word;
-    if (command == Command::Link) {
+  for (std::string& text : lines) {
+    // The line is handed over, not copied: a long one is held once more at most.
+    const ScriptLine line = run.Parse(std::move(text));
+    if (line.Word == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
-      std::string lowered = LowerAscii(text);
+      const std::string lowered = LowerAscii(line.Text());
       for (const ShortcutRow& row : shortcutRows)
         if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
-    } else if (command == Command::CopyFile) {
+    } else if (line.Word == Command::CopyFile) {
       // Expanded once more before it is parsed again, as the list's own lines are.
-      std::string expanded = text;
+      std::string expanded = line.Text();
       run.VariableTable.Expand(expanded);
       size += fileSizeOf(run.Parse(expanded).Field(CopyFileField::Source));
     }
