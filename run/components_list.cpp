@@ -32,11 +32,12 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
 // parsed again, as the list's own lines are. Where that gives the same fields (the text holds no
 // "=", and its expansion neither "=" nor "$"), the line as parsed already tells it.
 std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
-  bool readsAlike = line.Text.find('=') == std::string::npos;
+  // A line that keeps no text of its own is its fields joined, whose "=" the loop finds.
+  bool readsAlike = line.Written.find('=') == std::string::npos;
   for (const std::string& field : line.Fields)
     if (field.find_first_of("=$") != std::string::npos) readsAlike = false;
   if (readsAlike) return line.Field(CopyFileField::Source);
-  std::string expanded = line.Text;
+  std::string expanded = line.Text();
   run.VariableTable.Expand(expanded);
   return run.Parse(std::move(expanded)).Field(CopyFileField::Source);
 }
@@ -49,10 +50,11 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
   for (std::string& text : lines) {
+    // The line is handed over, not copied: a long one is held once more at most.
     const ScriptLine line = run.Parse(std::move(text));
     if (line.Word == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
-      std::string lowered = LowerAscii(line.Text);
+      const std::string lowered = LowerAscii(line.Text());
       for (const ShortcutRow& row : shortcutRows)
         if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
     } else if (line.Word == Command::CopyFile) {

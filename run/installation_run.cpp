@@ -50,7 +50,7 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
     ScriptLine& line = work.Lines[i];
     run.AtWork = work.Places[i];
     // A line that reads a variable an earlier line has changed shows and runs as it reads now.
-    if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text);
+    if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text());
     const std::string status = StatusTextFor(line);
     if (!status.empty()) form.ShowStatus(status);
     App().ProcessMessages();
@@ -152,6 +152,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   }
   if (!uninstall) run.SharedHeld = &earlier.SharedHeld;
   if (!uninstall) RegisterInAdvance(script, form.ComponentList, variables, settings, earlier, made);
+  script.ForgetText();
   if (!ExecuteWorkList(work, form, run) || run.StopRequested) return;
 
   form.ShowFinalizing();

@@ -37,10 +37,9 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunConte
     for (size_t i = 0; i < lines.size(); ++i) {
       run.AtWork = {section, i};  // a line too long to hold ends the run here
       ScriptLine line = run.Parse(std::move(lines[i]));
-      if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text, form))
+      if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text(), form))
         continue;
-      held += line.Text.size();
-      for (const std::string& field : line.Fields) held += field.size();
+      held += line.HeldBytes();
       if (held > limit)
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");

@@ -48,7 +48,7 @@ class BuiltinVariables : public ::testing::Test {
       platform::RegistryKey key;
       ASSERT_TRUE(platform::OpenRegistryKey(kHklm, kChanged[i].subKey, true, key));
       if (had_[i]) {
-        platform::SetRegistryValue(key, kChanged[i].name, saved_[i]);
+        platform::SetRegistryValue(key, kChanged[i].name, {saved_[i].type, saved_[i].bytes});
       } else {
         platform::RemoveRegistryValue(key, kChanged[i].name);
       }

@@ -18,5 +18,5 @@ struct TCommandFields {
 // field. A line that would give more than 15 fields keeps its first 15 exactly as they are and
 // drops the rest, so no kept field is ever changed by the ones that do not fit. With `reads`, the
 // variables the expansion looked up are appended to it (see TVariableTable::Expand).
-TCommandFields SplitLine(const TVariableTable& variables, const std::string& line,
+TCommandFields SplitLine(const TVariableTable& variables, std::string line,
                          std::vector<VariableRead>* reads = nullptr);

@@ -375,7 +375,7 @@ void FinishRunningLog(RunContext& run) {
 }
 
 std::string ExecuteCommand(ScriptLine line, RunContext& run) {
-  if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(std::move(line.Text));
+  if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text());
   const std::string result = Perform(line, run);
   if (!line.ResultVariable.empty()) run.VariableTable.Set(line.ResultVariable, result);
   return result;

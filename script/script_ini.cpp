@@ -1,5 +1,7 @@
 #include "script/script_ini.h"
 
+#include <algorithm>
+
 #include "base/codepage.h"
 #include "base/text.h"
 #include "script/script_error.h"
@@ -52,12 +54,18 @@ void ScriptIni::ReadSection(const std::string& sectionName, std::vector<std::str
   if (Refresh().empty()) return;
   if (!text_) {
     const std::string& bytes = KeptBytes();
-    std::string text = TextOfFile(bytes);
-    // A script in plain ASCII, or in UTF-8 without its mark, is its own text: held once.
-    text_ = text == bytes ? std::make_unique<ScriptText>(bytes_)
-                          : std::make_unique<ScriptText>(std::move(text));
+    // A script in plain ASCII is its own text: held once, and not converted to find that out.
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    text_ = ascii ? std::make_unique<ScriptText>(bytes_)
+                  : std::make_unique<ScriptText>(TextOfFile(bytes));
   }
   lines = text_->Section(sectionName);
+}
+
+void ScriptIni::ForgetText() const {
+  text_.reset();
+  bytes_.reset();
 }
 
 namespace {

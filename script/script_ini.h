@@ -29,6 +29,10 @@ class ScriptIni {
   // Empties `lines` and fills it with the raw lines of the section (see section_reader.h). A file
   // that cannot be read gives an empty section.
   void ReadSection(const std::string& sectionName, std::vector<std::string>& lines) const;
+  // Lets go of the file's text kept for reading sections; the next such read reads the file
+  // again. A run lets go of it while its work list runs, so that the text of a long script is
+  // not held beside the lines it gave.
+  void ForgetText() const;
 
  private:
   // Forgets what was kept when the file's stamp has changed; the stamp now, empty when the file

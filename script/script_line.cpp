@@ -1,5 +1,6 @@
 #include "script/script_line.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/text.h"
@@ -22,11 +23,36 @@ const std::string& ScriptLine::Field(size_t index) const {
   return index < Fields.size() ? Fields[index] : kNotSupplied;
 }
 
+std::string ScriptLine::Text() const {
+  if (!Written.empty()) return Written;
+  std::string text = Fields[0];
+  for (size_t i = 1; i < Fields.size(); ++i) text.append(1, ',').append(Fields[i]);
+  return text;
+}
+
+size_t ScriptLine::HeldBytes() const {
+  size_t bytes = Written.size() + ResultVariable.size();
+  for (const std::string& field : Fields) bytes += field.size();
+  return bytes;
+}
+
+namespace {
+
+// True when the split leaves every byte of `text` where it was, so that its fields joined by
+// commas are the text again: no "=", no "$", and no more fields than a line keeps.
+bool JoinsBack(const std::string& text) {
+  return text.find_first_of("=$") == std::string::npos &&
+         std::count(text.begin(), text.end(), ',') < TCommandFields::kMaxFields;
+}
+
+}  // namespace
+
 ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
   ScriptLine line;
-  TCommandFields fields = SplitLine(variables, text, &line.Reads);
+  // A line that joins back gives its text itself to the fields.
+  if (!JoinsBack(text)) line.Written = text;
+  TCommandFields fields = SplitLine(variables, std::move(text), &line.Reads);
   line.Word = CommandNamed(fields.Fields[0]);
-  line.Text = std::move(text);
   line.ResultVariable = std::move(fields.ResultVariable);
   line.Fields.assign(std::make_move_iterator(fields.Fields.begin()),
                      std::make_move_iterator(fields.Fields.begin() + fields.FieldCount));

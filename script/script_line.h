@@ -35,7 +35,15 @@ const char* CommandWord(Command command);
 // The split form of the line as TCommandFields holds it, but with only the fields the line has, so
 // that a WorkList of thousands of lines stays small.
 struct ScriptLine {
-  std::string Text;            // as written in its section, not expanded
+  // The line as written in its section, not expanded.
+  std::string Text() const;
+  // The bytes the line holds, its fields and what it keeps of its text.
+  size_t HeldBytes() const;
+
+  // The text as written where it differs from the fields joined by commas, empty where it does
+  // not: a line with neither a result variable nor a variable in it is not kept twice, so that a
+  // line of many megabytes is held once.
+  std::string Written;
   std::string ResultVariable;  // as TCommandFields::ResultVariable
   std::vector<std::string> Fields;  // the expanded fields, at least one
   Command Word = Command::None;
@@ -50,7 +58,8 @@ struct ScriptLine {
     assert(Word == CommandOf(name));
     return Field(static_cast<size_t>(name));
   }
-  // Takes the text of the field `name` names out of the line, which holds empty text there after.
+  // Takes the text of the field `name` names out of the line, which holds empty text there after
+  // (and no longer reads as written: take a field only from a line that is carried out).
   template <typename Name, typename = std::enable_if_t<std::is_enum_v<Name>>>
   std::string TakeField(Name name) {
     assert(Word == CommandOf(name));

@@ -31,11 +31,32 @@ TEST(ScriptLine, KeepsItsTextAsWrittenBesideTheExpandedFields) {
   TVariableTable variables;
   variables.Set("$instdir$", "C:\\App\\");
   const ScriptLine line = ParseLine(variables, "$r$=copyfile,a,$instdir$b");
-  EXPECT_EQ(line.Text, "$r$=copyfile,a,$instdir$b");
+  EXPECT_EQ(line.Text(), "$r$=copyfile,a,$instdir$b");
   EXPECT_EQ(line.ResultVariable, "$r$");
   EXPECT_EQ(line.Fields, (std::vector<std::string>{"copyfile", "a", "C:\\App\\b"}));
   EXPECT_EQ(line.Field(3), "");
   EXPECT_EQ(line.Field(14), "");
+}
+
+// The text comes back as written whether the line keeps it or rebuilds it from its fields, and a
+// line that rebuilds it holds its bytes once.
+TEST(ScriptLine, GivesBackItsTextAsWritten) {
+  const std::string tooManyFields = "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q";  // 17: two are dropped
+  const struct {
+    std::string text;
+    bool keptApart;
+  } cases[] = {
+      {"copyfile,a,b", false},  {",a,,b,", false},        {"", false},
+      {tooManyFields, true},    {"$r$=copyfile,a", true}, {"regwrite,str,K,V,$x$", true},
+      {"regwrite,str,K,V,a=b", true},
+  };
+  TVariableTable variables;
+  variables.Set("$x$", "expanded,with,commas");
+  for (const auto& c : cases) {
+    const ScriptLine line = ParseLine(variables, c.text);
+    EXPECT_EQ(line.Text(), c.text);
+    EXPECT_EQ(line.Written.empty(), !c.keptApart) << c.text;
+  }
 }
 
 // A parsed line stays valid exactly while the variables it looked up keep their values, also the

@@ -25,10 +25,16 @@ bool NextLine(const std::string& text, size_t end, size_t& pos, LineSpan& line) 
   return true;
 }
 
-// The header form of a line into `form`, reused from line to line; false for no header.
+// The header form of a line into `form`, reused from line to line; false for no header. Only a
+// line whose first and last characters other than spaces are brackets can be one, so no other
+// line is copied, however long.
 bool ReadHeaderForm(std::string_view line, std::string& form) {
   form.clear();
-  for (char c : line) {
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos || line[first] != '[') return false;
+  const size_t last = line.find_last_not_of(' ');
+  if (last == first || line[last] != ']') return false;
+  for (char c : line.substr(first, last - first + 1)) {
     if (c == ' ') continue;
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     form.push_back(c);

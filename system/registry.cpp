@@ -119,52 +119,52 @@ RegistryAccessor& SharedRegistry() {
 
 namespace {
 
-platform::RegistryData DwordData(int32_t number) {
-  platform::RegistryData data;
+// A DWORD's four bytes, little-endian.
+std::string DwordBytes(int32_t number) {
   const uint32_t bits = static_cast<uint32_t>(number);
-  data.type = platform::kRegDword;
-  for (int i = 0; i < 4; ++i) data.bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-  return data;
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+  return bytes;
 }
 
-}  // namespace
-
-namespace {
-
-// The value as the registry stores it; false for a number that is none.
-bool StoredForm(const Variant& value, ValueKind kind, platform::RegistryData& data) {
+// What the registry stores for `value`: a text's bytes with the zero that ends them, lent where
+// they lie (a text of many megabytes is not copied on its way), or bytes made in `made`. False
+// for a number that is none.
+bool StoredForm(const Variant& value, ValueKind kind, std::string& made,
+                platform::RegistryBytes& stored) {
   if (kind == vkInteger) {
     int32_t number;
     if (!VariantToInt(value, number)) return false;
-    data = DwordData(number);
+    made = DwordBytes(number);
+    stored = {platform::kRegDword, made};
     return true;
   }
-  data.type = platform::kRegString;
-  // Made to size at once: a text of many megabytes is not copied more than once on its way.
   const std::string* text = std::get_if<std::string>(&value);
-  const std::string number = text ? std::string() : VariantToText(value);
-  const std::string& written = text ? *text : number;
-  data.bytes.reserve(written.size() + 1);
-  data.bytes.append(written).push_back('\0');
+  if (!text) made = VariantToText(value);
+  const std::string& written = text ? *text : made;
+  // A string's bytes are always followed by a zero, so the view can take it in.
+  stored = {platform::kRegString, std::string_view(written.data(), written.size() + 1)};
   return true;
 }
 
 Outcome StoreValue(const KeyFrame& frame, const std::string& valueName, const Variant& value,
                    ValueKind kind) {
-  platform::RegistryData data;
-  if (!StoredForm(value, kind, data)) return Failed(SystemError::InvalidName);
-  return platform::SetRegistryValue(frame.Key(), valueName, data) ? Done() : FailedNow();
+  std::string made;
+  platform::RegistryBytes stored;
+  if (!StoredForm(value, kind, made, stored)) return Failed(SystemError::InvalidName);
+  return platform::SetRegistryValue(frame.Key(), valueName, stored) ? Done() : FailedNow();
 }
 
 }  // namespace
 
 Outcome WriteRegistryValue(const std::string& path, const std::string& valueName,
                            const Variant& value, ValueKind kind) {
-  platform::RegistryData data;
-  if (!StoredForm(value, kind, data)) return Failed(SystemError::InvalidName);
+  std::string made;
+  platform::RegistryBytes stored;
+  if (!StoredForm(value, kind, made, stored)) return Failed(SystemError::InvalidName);
   KeyFrame frame(path, true);
   if (!frame.IsOpen()) return frame.Why();
-  return platform::SetRegistryValue(frame.Key(), valueName, data) ? Done() : FailedNow();
+  return platform::SetRegistryValue(frame.Key(), valueName, stored) ? Done() : FailedNow();
 }
 
 std::vector<Outcome> WriteRegistryValues(const std::string& path,
@@ -214,7 +214,8 @@ Outcome ChangeRegistryNumber(const std::string& path, const std::string& valueNa
   switch (change.kind) {
     case NumberChange::Kind::Keep: return Done();
     case NumberChange::Kind::Store:
-      return platform::SetRegistryValue(frame.Key(), valueName, DwordData(change.value))
+      return platform::SetRegistryValue(frame.Key(), valueName,
+                                       {platform::kRegDword, DwordBytes(change.value)})
                  ? Done()
                  : FailedNow();
     case NumberChange::Kind::Delete:

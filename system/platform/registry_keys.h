@@ -4,6 +4,7 @@
 // posix through our own store. None of these throws.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,13 @@ constexpr uint32_t kLastRootKey = 0x80000006u;
 struct RegistryData {
   uint32_t type = 0;
   std::string bytes;
+};
+
+// A value's type and bytes as handed over to be stored: a view of them, so that a value of many
+// megabytes is stored from where it lies.
+struct RegistryBytes {
+  uint32_t type = 0;
+  std::string_view bytes;
 };
 
 // An open key, valid until CloseRegistryKey.
@@ -44,7 +52,7 @@ std::string RegistryUnusableReason();
 // Creates or replaces the value `name` ("" is the key's default value), whatever its old type.
 // Text (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) that does not end with a zero is stored with one, so
 // it reads back with it.
-bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data);
+bool SetRegistryValue(RegistryKey key, const std::string& name, RegistryBytes data);
 // The value's type and bytes. False when there is no such value.
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data);
 // Deletes the value `name`. False when there was none.

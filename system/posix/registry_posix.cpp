@@ -59,17 +59,17 @@ void CloseRegistryKey(RegistryKey) {
   if (RegistryStore* store = RegistryStore::Current()) store->End();
 }
 
-bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+bool SetRegistryValue(RegistryKey key, const std::string& name, RegistryBytes data) {
   if (FaultChosen(FaultPoint::RegistryWrite, name)) return false;
   RegistryStore* store = RegistryStore::Current();
   const bool unterminated =
       IsTextType(data.type) && !data.bytes.empty() && data.bytes.back() != '\0';
   // Only a text without its end gets a copy: a long value is stored as it is passed.
-  const auto stored = [&](const std::string& bytes) {
+  const auto stored = [&](std::string_view bytes) {
     return store && store->InUnit() &&
            store->SetValue(static_cast<int64_t>(key), name, data.type, bytes);
   };
-  return (unterminated ? stored(data.bytes + '\0') : stored(data.bytes)) || Refused(EACCES);
+  return (unterminated ? stored(std::string(data.bytes) + '\0') : stored(data.bytes)) || Refused(EACCES);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {

@@ -327,7 +327,7 @@ int64_t RegistryStore::ChildKey(int64_t parent, const std::string& name, bool cr
 }
 
 bool RegistryStore::SetValue(int64_t key, const std::string& name, uint32_t type,
-                             const std::string& bytes) {
+                             std::string_view bytes) {
   sqlite3_stmt* set = Statement(kSetValue);
   sqlite3_bind_int64(set, 1, key);
   BindName(set, 2, name);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RegistryStore {
@@ -46,7 +47,7 @@ class RegistryStore {
   // The names of the keys one level below `key`, sorted without regard to A-Z case.
   bool ChildNames(int64_t key, std::vector<std::string>& names);
 
-  bool SetValue(int64_t key, const std::string& name, uint32_t type, const std::string& bytes);
+  bool SetValue(int64_t key, const std::string& name, uint32_t type, std::string_view bytes);
   bool GetValue(int64_t key, const std::string& name, uint32_t& type, std::string& bytes);
   bool DeleteValue(int64_t key, const std::string& name);
   // Deletes the key with every key and value below it.

@@ -116,11 +116,11 @@ void CloseRegistryKey(RegistryKey key) {
   EndWriteUnit();
 }
 
-bool SetRegistryValue(RegistryKey key, const std::string& name, const RegistryData& data) {
+bool SetRegistryValue(RegistryKey key, const std::string& name, RegistryBytes data) {
   if (FaultChosen(FaultPoint::RegistryWrite, name)) return false;
   // Text goes in as its characters in UTF-16, its zeros (the one at its end, and those between
   // the strings of a REG_MULTI_SZ) kept where they are; an empty text stays without one.
-  std::string bytes = data.bytes;
+  std::string bytes(data.bytes);
   if (IsText(data.type)) {
     if (!bytes.empty() && bytes.back() != '\0') bytes.push_back('\0');
     const std::u16string units = Utf16FromUtf8(bytes);

@@ -92,7 +92,9 @@ TEST(PackedSetupPlaces, InstallsFromAReadOnlyFolderAndFromANameWithBlanksAndAcce
     ASSERT_TRUE(CreateFolderPath(folder));
     const std::string setup = folder + "\\" + ExecutableName();
     ASSERT_TRUE(PackSetup(files.Folder(), setup));
-    if (place.readOnly) ASSERT_TRUE(SetFileAttributeFlags(folder, true, false, false, false));
+    if (place.readOnly) {
+      ASSERT_TRUE(SetFileAttributeFlags(folder, true, false, false, false));
+    }
     std::string transcript;
     EXPECT_EQ(RunPacked(setup, "", transcript), 0) << transcript;
     EXPECT_NE(transcript.find("page\t1\tLicense"), std::string::npos) << transcript;
@@ -188,7 +190,9 @@ TEST(PackedSetupDamaged, EndsBeforeTheFirstPageWithTheMachineAsItWas) {
     EXPECT_EQ(VariantToText(ReadRegistryValue(EntryKey(name), "DisplayName", "<missing>", vkString)),
               "<missing>");
     EXPECT_EQ(RunFolderCount(temporary.Folder()), 0u);
-    if (ORVANTA_POSIX_SHELL) EXPECT_FALSE(platform::DirectoryExists(machine));
+    if (ORVANTA_POSIX_SHELL) {
+      EXPECT_FALSE(platform::DirectoryExists(machine));
+    }
   }
 }
 
