@@ -8,6 +8,18 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
+size_t FindEither(std::string_view text, char a, char b) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == a || text[i] == b) return i;
+  return std::string::npos;
+}
+
+size_t FindLastEither(std::string_view text, char a, char b) {
+  for (size_t i = text.size(); i-- > 0;)
+    if (text[i] == a || text[i] == b) return i;
+  return std::string::npos;
+}
+
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -87,11 +99,14 @@ std::string StripChar(const std::string& text, char ch) {
 }
 
 std::string FolderPart(const std::string& path) {
-  size_t cut = path.find_last_of("\\:");
+  const size_t cut = FindLastEither(path, '\\', ':');
   return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
-std::string FileNamePart(const std::string& path) { return path.substr(FolderPart(path).size()); }
+std::string FileNamePart(const std::string& path) {
+  const size_t cut = FindLastEither(path, '\\', ':');
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
 
 std::string PrintableExcerpt(const std::string& text, size_t limit) {
   static const char kHex[] = "0123456789ABCDEF";

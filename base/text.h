@@ -4,9 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 std::string LowerAscii(std::string text);
 bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+
+// The first (last) position of `a` or `b` in `text`, npos when neither is there. For the hot paths
+// that look for one of two characters: find_first_of searches its set once per character.
+size_t FindEither(std::string_view text, char a, char b);
+size_t FindLastEither(std::string_view text, char a, char b);
 
 // Turns text into a signed 32-bit number. Accepted: leading spaces, an optional "-" or "+", then
 // decimal digits, or "$" and one to eight hexadecimal digits (taken as the 32-bit pattern, so

@@ -32,10 +32,11 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
 // parsed again, as the list's own lines are. Where that gives the same fields (the text holds no
 // "=", and its expansion neither "=" nor "$"), the line as parsed already tells it.
 std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
-  // A line that keeps no text of its own is its fields joined, whose "=" the loop finds.
+  // A line that keeps no text of its own holds neither: its fields are its text.
   bool readsAlike = line.Written.find('=') == std::string::npos;
-  for (const std::string& field : line.Fields)
-    if (field.find_first_of("=$") != std::string::npos) readsAlike = false;
+  if (!line.Written.empty())
+    for (const std::string& field : line.Fields)
+      if (FindEither(field, '=', '$') != std::string::npos) readsAlike = false;
   if (readsAlike) return line.Field(CopyFileField::Source);
   std::string expanded = line.Text();
   run.VariableTable.Expand(expanded);

@@ -41,7 +41,7 @@ namespace {
 // True when the split leaves every byte of `text` where it was, so that its fields joined by
 // commas are the text again: no "=", no "$", and no more fields than a line keeps.
 bool JoinsBack(const std::string& text) {
-  return text.find_first_of("=$") == std::string::npos &&
+  return FindEither(text, '=', '$') == std::string::npos &&
          std::count(text.begin(), text.end(), ',') < TCommandFields::kMaxFields;
 }
 
@@ -61,6 +61,6 @@ ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
 
 bool ReadsAsParsed(const ScriptLine& line, const TVariableTable& variables) {
   for (const VariableRead& read : line.Reads)
-    if (variables.Get(read.name) != read.value) return false;
+    if (!variables.HasValue(read.name, read.value)) return false;
   return true;
 }

@@ -34,6 +34,11 @@ std::string TVariableTable::Get(const std::string& name) const {
   return value ? *value : std::string();
 }
 
+bool TVariableTable::HasValue(const std::string& loweredName, const std::string& value) const {
+  const std::string* found = Find(loweredName);
+  return found ? *found == value : value.empty();
+}
+
 void TVariableTable::Clear() {
   slots_.clear();
   index_.clear();

@@ -26,6 +26,9 @@ class TVariableTable {
   void LimitTotalSize(size_t bytes) { limit_ = bytes; }
   // The value, or empty text when the name was never set.
   std::string Get(const std::string& name) const;
+  // Whether Get of `loweredName` (a name as an expansion looked it up) would give `value`, asked
+  // without a copy of either.
+  bool HasValue(const std::string& loweredName, const std::string& value) const;
   size_t Count() const { return slots_.size(); }
   const std::pair<std::string, std::string>& Slot(size_t i) const { return slots_[i]; }
   void Clear();

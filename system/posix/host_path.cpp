@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "base/text.h"
@@ -59,14 +60,14 @@ bool RefusedName(const std::string& name) {
 }
 
 // The name without its trailing dots and blanks, which Windows drops ("notes. " is "notes").
-std::string WithoutTrailingDotsAndBlanks(const std::string& name) {
-  const size_t end = name.find_last_not_of(". ");
-  return end == std::string::npos ? "" : name.substr(0, end + 1);
+std::string_view WithoutTrailingDotsAndBlanks(std::string_view name) {
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
+  return name;
 }
 
 // Whether the first `length` characters of `name`, A-Z case aside, are the whole of `lower` (a
 // lower-case name).
-bool StemIs(const std::string& name, size_t length, const char* lower) {
+bool StemIs(std::string_view name, size_t length, const char* lower) {
   for (size_t i = 0; i < length; ++i, ++lower) {
     char c = name[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -76,9 +77,9 @@ bool StemIs(const std::string& name, size_t length, const char* lower) {
 }
 
 // Asked of the last name of every path, so without making a text of its own.
-WindowsDevice DeviceOf(const std::string& name) {
+WindowsDevice DeviceOf(std::string_view name) {
   // The device's name runs to the first "." or ":", without the blanks before it.
-  size_t end = std::min(name.find_first_of(".:"), name.size());
+  size_t end = std::min(FindEither(name, '.', ':'), name.size());
   while (end > 0 && name[end - 1] == ' ') --end;
   if (StemIs(name, end, "nul")) return WindowsDevice::Null;
   for (const char* other : {"con", "prn", "aux", "conin$", "conout$"})
@@ -291,9 +292,10 @@ WindowsDevice DeviceNamed(const std::string& windowsPath) {
   // Every file operation asks this of its path first, so the usual answer comes from the last
   // name alone: a name after a separator that keeps some text without its trailing dots and
   // blanks, and is no "..", is the path's last component as Split finds it.
-  const size_t cut = windowsPath.find_last_of("\\/");
+  const size_t cut = FindLastEither(windowsPath, '\\', '/');
   if (cut != std::string::npos) {
-    const std::string last = WithoutTrailingDotsAndBlanks(windowsPath.substr(cut + 1));
+    const std::string_view last =
+        WithoutTrailingDotsAndBlanks(std::string_view(windowsPath).substr(cut + 1));
     if (!last.empty() && last != ".." && DeviceOf(last) == WindowsDevice::None)
       return WindowsDevice::None;
   }
