@@ -57,14 +57,28 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
   std::string done;
   size_t spent = 0;
   const std::string unset;
+  // Each name is recorded once. A line names few: they are looked for among the reads this
+  // expansion recorded, and hashed only once there are many.
+  constexpr size_t kReadsSearched = 8;
+  const size_t firstRead = reads ? reads->size() : 0;
   std::unordered_set<std::string> recorded;
+  auto firstLookUp = [&](const std::string& name) {
+    if (recorded.empty() && reads->size() - firstRead < kReadsSearched) {
+      for (size_t i = firstRead; i < reads->size(); ++i)
+        if ((*reads)[i].name == name) return false;
+      return true;
+    }
+    if (recorded.empty())
+      for (size_t i = firstRead; i < reads->size(); ++i) recorded.insert((*reads)[i].name);
+    return recorded.insert(name).second;
+  };
 
   // The value a reference's key (from its opening "$" to its closing one) puts in.
   auto valueOf = [&](const std::string& key) -> const std::string& {
     const std::string name = LowerAscii(key);
     const std::string* found = Find(name);
     const std::string& value = found ? *found : unset;
-    if (reads && recorded.insert(name).second) reads->push_back({name, value});
+    if (reads && firstLookUp(name)) reads->push_back({name, value});
     if (spent + value.size() > kExpansionBudget)
       throw FatalScriptError("Putting the variables into a line would make it longer than " +
                              std::to_string(kExpansionBudget) + " bytes (at " + name.substr(0, 80) +

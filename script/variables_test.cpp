@@ -129,6 +129,23 @@ TEST(ExpandVariables, EndlessOrOversizedExpansionEndsTheRun) {
   EXPECT_EQ(text.size(), TVariableTable::kExpansionBudget) << "up to the budget is fine";
 }
 
+TEST(ExpandVariables, RecordsEachNameOnceInTheOrderFirstLookedUp) {
+  TVariableTable table;
+  std::string text;
+  for (int round = 0; round < 2; ++round)  // twenty names, each named twice, some never set
+    for (int i = 0; i < 20; ++i) {
+      if (round == 0 && i % 2 == 0) table.Set("$v" + std::to_string(i) + "$", std::to_string(i));
+      text += "$V" + std::to_string(i) + "$,";
+    }
+  std::vector<VariableRead> reads;
+  table.Expand(text, &reads);
+  ASSERT_EQ(reads.size(), 20u);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(reads[i].name, "$v" + std::to_string(i) + "$");
+    EXPECT_EQ(reads[i].value, i % 2 == 0 ? std::to_string(i) : "");
+  }
+}
+
 TEST(ExpandVariables, LongLinesStayLinear) {
   TVariableTable table;
   table.Set("$v$", "value");
