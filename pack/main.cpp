@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "check/script_check.h"
 #include "pack/progress_bar.h"
+#include "pack/read_order.h"
 #include "pack/setup_files.h"
 #include "pack/winget_manifests.h"
 #include "payload/host_file_source.h"
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
   std::string problem = CollectSetupFiles(folder.empty() ? "." : folder.u8string(), stub,
                                           {output, partial}, files, leftOut);
   if (!problem.empty()) return Fail(problem);
+  PutInReadOrder(script.u8string(), script.filename().u8string(), files);
   for (const std::string& name : leftOut)
     platform::WriteStandardOutput("orvanta-pack: left out " + name + " (the stub, a copy of it, or a packed setup)\n");
 

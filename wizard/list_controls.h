@@ -84,7 +84,7 @@ class TProgressBar : public TControl {
 };
 
 // The system's short animations for copying and deleting files.
-enum class AnimationClip { None, CopyFile, DeleteFile };
+enum class AnimationClip { None, Copying, Deleting };
 
 class TAnimate : public TControl {
  public:

@@ -15,10 +15,10 @@ void TMainForm::EnterProgressPage() {
     // The delete clip is wider than the copy clip it replaces.
     ProgressAnimation.MoveTo(ProgressAnimation.Place().Left - 12, ProgressAnimation.Place().Top);
     ShowStatus("Preparing deinstallation...");
-    ProgressAnimation.Play(AnimationClip::DeleteFile);
+    ProgressAnimation.Play(AnimationClip::Deleting);
   } else {
     ShowStatus("Preparing installation...");
-    ProgressAnimation.Play(AnimationClip::CopyFile);
+    ProgressAnimation.Play(AnimationClip::Copying);
   }
 }
 

@@ -20,14 +20,14 @@ class ProgressPage : public WizardTest {};
 TEST_F(ProgressPage, TheAnimationShowsWhatTheRunDoes) {
   form.EnterProgressPage();
   EXPECT_EQ(form.StatusLabel.Text(), "Preparing installation...");
-  EXPECT_EQ(form.ProgressAnimation.Clip(), AnimationClip::CopyFile);
+  EXPECT_EQ(form.ProgressAnimation.Clip(), AnimationClip::Copying);
   EXPECT_EQ(form.ProgressAnimation.Place().Left, 20);
 
   TMainForm uninstall;
   uninstall.UninstallMode = true;
   uninstall.EnterProgressPage();
   EXPECT_EQ(uninstall.StatusLabel.Text(), "Preparing deinstallation...");
-  EXPECT_EQ(uninstall.ProgressAnimation.Clip(), AnimationClip::DeleteFile);
+  EXPECT_EQ(uninstall.ProgressAnimation.Clip(), AnimationClip::Deleting);
   EXPECT_EQ(uninstall.ProgressAnimation.Place().Left, 8);
 }
 

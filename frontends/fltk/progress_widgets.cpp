@@ -109,11 +109,11 @@ void AnimationWidget::draw() {
   draw_box();
   // (X's headers make "None" a macro, so the clips are named by what they are.)
   const AnimationClip clip = animation_.Clip();
-  if (clip != AnimationClip::CopyFile && clip != AnimationClip::DeleteFile) return;
+  if (clip != AnimationClip::Copying && clip != AnimationClip::Deleting) return;
   const int top = y() + (h() - 32) / 2;
   const int from = x() + 40, to = x() + w() - 70;
   DrawFolder(from, top, true);
-  if (clip == AnimationClip::DeleteFile)
+  if (clip == AnimationClip::Deleting)
     DrawWasteBin(to, top);
   else
     DrawFolder(to, top, true);

@@ -90,7 +90,7 @@ void RefreshAnimation(NativeControl& control, const TAnimate& animation) {
     return;
   }
   // Where shell32 lacks the clip, opening fails and the control stays empty.
-  const int resource = clip == AnimationClip::CopyFile ? kCopyFileClip : kDeleteFileClip;
+  const int resource = clip == AnimationClip::Copying ? kCopyFileClip : kDeleteFileClip;
   HMODULE shell = GetModuleHandleW(L"shell32.dll");
   if (SendMessageW(control.Handle, ACM_OPENW, reinterpret_cast<WPARAM>(shell),
                    reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(resource))))
