@@ -113,6 +113,28 @@ TEST_F(ComponentList, TotalsPastTwoGigabytesDoNotWrap) {
   EXPECT_EQ(form.DiskSpaceLabel.Text(), "Disk Space Required: 3 GB");
 }
 
+// A copy is measured by its line expanded twice: a value that names a variable, or holds an "=",
+// moves the source the size is taken of.
+TEST_F(ComponentList, MeasuresACopyByItsLineExpandedOnceMore) {
+  run.VariableTable.Set("$base$", "C:\\src\\");
+  const struct {
+    const char* src;
+    int64_t size;
+  } cases[] = {
+      {"C:\\src\\", 1024},
+      {"$base$", 1024},                // put in by the second expansion
+      {"x=copyfile,C:\\src\\", 1024},  // the second split takes what follows the "="
+      {"C:\\other\\", 0},
+  };
+  for (const auto& c : cases) {
+    run.VariableTable.Set("$src$", c.src);
+    const size_t first = form.ComponentList.Items().size();  // each build adds its entries
+    BuildComponentList(form, script, run,
+                       SizesOf({{"C:\\src\\a.bin", 1000}, {"C:\\src\\b.bin", 24}}));
+    EXPECT_EQ(form.ComponentList.Items()[first].SizeBytes, c.size) << c.src;
+  }
+}
+
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
   run.VariableTable.Set("$icon$", "seven");
   EXPECT_THROW(BuildComponentList(form, script, run, SizesOf({})), FatalScriptError);
