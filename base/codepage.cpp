@@ -49,7 +49,7 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 
 // The code point of the UTF-8 sequence at `at`, which moves past it; kInvalid, past one byte,
 // for a byte that starts no valid sequence (overlong forms and surrogates included).
-uint32_t NextCodePoint(const std::string& utf8, size_t& at) {
+uint32_t NextCodePoint(std::string_view utf8, size_t& at) {
   const unsigned char lead = static_cast<unsigned char>(utf8[at]);
   const int extra = lead < 0x80            ? 0
                     : (lead >> 5) == 6     ? 1
@@ -112,7 +112,7 @@ bool FitsAnsi(const std::string& utf8) {
   return fits;
 }
 
-std::u16string Utf16FromUtf8(const std::string& utf8) {
+std::u16string Utf16FromUtf8(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {

@@ -3,6 +3,7 @@
 // older than that (the setup script, the uninstall log, INI files without a byte order mark);
 // UTF-16 is what Windows' wide functions and the shell link format take.
 #include <string>
+#include <string_view>
 
 std::string Utf8FromAnsi(const std::string& ansi);
 // Characters that Windows-1252 cannot hold, and bytes that are no valid UTF-8, become "?".
@@ -13,7 +14,7 @@ bool FitsAnsi(const std::string& utf8);
 
 // UTF-16 for the UTF-8 text; a byte that is no valid UTF-8 becomes U+FFFD, and a character
 // beyond U+FFFF a surrogate pair.
-std::u16string Utf16FromUtf8(const std::string& utf8);
+std::u16string Utf16FromUtf8(std::string_view utf8);
 // UTF-8 for the UTF-16 text; a surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(const std::u16string& utf16);
 

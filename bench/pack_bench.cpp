@@ -6,7 +6,9 @@
 //
 // And the install time of the packed setup against the folder setup (goal: at most 1.3 times
 // it): a silent install of every corpus file by the real executable, once from the folder and
-// once from the packed file, each into a machine root of its own.
+// once from the packed file, each into a machine root of its own. The script copies the files in
+// the reverse order of their names, and the setup is packed as orvanta-pack packs it, in the
+// order the run reads the files.
 //
 // bench_pack [corpus folder]: without a folder it builds the corpus, about 100 MB of Wine's
 // 64-bit Windows DLLs and programs (the smaller ones, in name order) plus the licence and
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/read_order.h"
 #include "pack/setup_files.h"
 #include "payload/host_file_source.h"
 #include "payload/payload_reader.h"
@@ -137,14 +140,16 @@ bool NsisSize(const fs::path& corpus, const fs::path& work, uint64_t& size) {
 }
 
 // A setup script that installs every file of `files` (named relative to the setup folder) with
-// copyfile, each folder made first.
+// copyfile, each folder made first, the files in the reverse order of `files`: an author's order
+// is not the names', and the packer must store them as the run reads them.
 std::string InstallScript(const std::vector<payload::FileToPack>& files) {
   std::string script =
       "[general]\r\nversion=1\r\nname=Bench\r\ndefinstdir=$programs$Bench\r\n"
       "uninstaller=0\r\n\r\n[install]\r\n1,1,0,0,Files,files,\r\n\r\n[files]\r\n"
       "createdir,$instdir$\r\n";
   std::vector<std::string> folders;
-  for (const payload::FileToPack& file : files) {
+  for (auto last = files.rbegin(); last != files.rend(); ++last) {
+    const payload::FileToPack& file = *last;
     for (size_t slash = file.name.find('\\'); slash != std::string::npos;
          slash = file.name.find('\\', slash + 1))
       if (std::find(folders.begin(), folders.end(), file.name.substr(0, slash)) == folders.end()) {
@@ -190,6 +195,7 @@ int main(int argc, char** argv) {
   fs::copy_file(ORVANTA_EXECUTABLE, setup / "orvanta");
   const fs::path packedSetup = work / "packed-setup";
   setupFiles.push_back({"install.dat", (setup / "install.dat").string()});
+  PutInReadOrder((setup / "install.dat").string(), "install.dat", setupFiles);
   payload::PackTotals setupTotals;
   if (!payload::WritePackedExecutable(ORVANTA_EXECUTABLE, setupFiles, packedSetup.string(),
                                       nullptr, setupTotals)

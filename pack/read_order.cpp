@@ -30,15 +30,36 @@ std::vector<std::string> SetupFolderNames(const std::string& line) {
   return names;
 }
 
-// The sections a run reads, in the order it reads them.
-std::vector<std::string> SectionsInRunOrder(const ScriptIni& script) {
-  std::vector<std::string> sections = {"general", "initialization", "beforeinstall"};
-  std::vector<std::string> components;
+// True for a [general] line that offers a Finish option, whose file is opened only at the end.
+bool OffersFinishOption(const std::string& line) {
+  std::string key;
+  for (char c : line.substr(0, line.find('=')))
+    if (c != ' ' && c != '\t') key.push_back(c);
+  key = LowerAscii(key);
+  for (const GeneralKey& general : GeneralKeys())
+    if (general.Value == GeneralValue::FinishOption && key == general.Name) return true;
+  return false;
+}
+
+// The script's lines in the order a run meets them: [general]'s pages first and its Finish
+// options last; between them [initialization], [beforeinstall], each component's install section
+// in the order [install] lists them, and [finalization].
+std::vector<std::string> LinesInRunOrder(const ScriptIni& script) {
+  std::vector<std::string> general, components, section, lines, finish;
+  script.ReadSection("general", general);
+  for (std::string& line : general)
+    (OffersFinishOption(line) ? finish : lines).push_back(std::move(line));
+  std::vector<std::string> sections = {"initialization", "beforeinstall"};
   script.ReadSection("install", components);
   for (const std::string& line : components)
     sections.push_back(ParseLine(TVariableTable(), line).Field(ComponentField::InstallSection));
   sections.push_back("finalization");
-  return sections;
+  for (const std::string& name : sections) {
+    script.ReadSection(name, section);
+    lines.insert(lines.end(), section.begin(), section.end());
+  }
+  lines.insert(lines.end(), finish.begin(), finish.end());
+  return lines;
 }
 
 }  // namespace
@@ -46,14 +67,9 @@ std::vector<std::string> SectionsInRunOrder(const ScriptIni& script) {
 void PutInReadOrder(const std::string& scriptPath, const std::string& scriptName,
                     std::vector<payload::FileToPack>& files) {
   std::unordered_map<std::string, size_t> firstRead = {{Key(scriptName), 0}};
-  const ScriptIni script(scriptPath);
-  std::vector<std::string> lines;
-  for (const std::string& section : SectionsInRunOrder(script)) {
-    script.ReadSection(section, lines);
-    for (const std::string& line : lines)
-      for (const std::string& name : SetupFolderNames(line))
-        firstRead.emplace(Key(name), firstRead.size());
-  }
+  for (const std::string& line : LinesInRunOrder(ScriptIni(scriptPath)))
+    for (const std::string& name : SetupFolderNames(line))
+      firstRead.emplace(Key(name), firstRead.size());
   std::vector<std::pair<size_t, payload::FileToPack>> ranked;
   for (payload::FileToPack& file : files) {
     const auto found = firstRead.find(Key(file.name));

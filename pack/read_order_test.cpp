@@ -19,12 +19,14 @@ std::vector<std::string> NamesOf(const std::vector<payload::FileToPack>& files) 
 
 // The license page's file, then the components' copies in the order [install] lists them (not
 // the order their sections stand in the file), a file named twice where it is first read, names
-// in any letter case and with "/"; what no line names keeps its place behind them.
+// in any letter case and with "/", and the Finish option's file last of all; what no line names
+// keeps its place behind them.
 TEST(ReadOrder, FollowsTheRunThroughPagesAndComponents) {
   const fs::path script =
       fs::temp_directory_path() / ("read-order-" + std::to_string(std::random_device()()) + ".dat");
   std::ofstream(script, std::ios::binary)
-      << "[general]\r\nversion=1\r\nlicense=$setupdir$License.txt\r\n\r\n"
+      << "[general]\r\nversion=1\r\nRun1 = 1,Read me,$setupdir$notes.txt\r\n"
+         "license=$setupdir$License.txt\r\n\r\n"
          "[install]\r\n1,1,0,0,Second,second,\r\n1,1,0,0,First,first,\r\n\r\n"
          "[first]\r\ncopyfile,$SETUPDIR$files/b.dll,$instdir$b.dll\r\n"
          "shellexec,$setupdir$tools\\setup.exe\r\n\r\n"
@@ -33,13 +35,14 @@ TEST(ReadOrder, FollowsTheRunThroughPagesAndComponents) {
          "[initialization]\r\n$v$=$setupdir$files\\a.dll\r\n";
   std::vector<payload::FileToPack> files;
   for (const char* name : {"files\\a.dll", "files\\b.dll", "files\\c.dll", "install.dat",
-                           "license.txt", "notes.txt", "tools\\setup.exe", "zz.txt"})
+                           "license.txt", "notes.txt", "tools\\setup.exe", "zz.txt", "aa.txt"})
     files.push_back({name, std::string("/host/") + name});
   PutInReadOrder(script.string(), "install.dat", files);
   fs::remove(script);
   EXPECT_EQ(NamesOf(files),
             (std::vector<std::string>{"install.dat", "license.txt", "files\\a.dll", "files\\c.dll",
-                                      "files\\b.dll", "tools\\setup.exe", "notes.txt", "zz.txt"}));
+                                      "files\\b.dll", "tools\\setup.exe", "notes.txt", "zz.txt",
+                                      "aa.txt"}));
   EXPECT_EQ(files[1].hostPath, "/host/license.txt");  // each name keeps its own file
 }
 

@@ -365,12 +365,13 @@ Outcome CopyFileStart(const ProgressStep& progress, const std::string& source,
                       const std::string& destination, uint64_t length) {
   CopyTarget target;
   Outcome why = Done();
-  if (const payload::Entry* packed = SetupFiles().Packed(source)) {
+  const std::string takenOut = SetupFiles().TakenOutPath(source);
+  if (const payload::Entry* packed = takenOut.empty() ? SetupFiles().Packed(source) : nullptr) {
     if (!OpenCopyTarget(destination, nullptr, target, why)) return why;
     const bool copied = CopyPacked(progress, *packed, *target.file, why);
     return CloseCopyTarget(target, destination, copied, why);
   }
-  platform::OpenFilePtr from = platform::OpenForReading(source);
+  platform::OpenFilePtr from = platform::OpenForReading(takenOut.empty() ? source : takenOut);
   if (!from) return FailedNow();
   uint32_t attributes = 0;
   const bool haveAttributes = platform::OpenFileAttributes(*from, attributes);

@@ -54,6 +54,13 @@ std::string SetupSource::PathToOpen(const std::string& path) {
   return takenOut;
 }
 
+std::string SetupSource::TakenOutPath(const std::string& path) {
+  if (takenOut_.empty()) return std::string();
+  const payload::Entry* packed = Packed(path);
+  if (!packed || takenOut_.count(LowerAscii(packed->name)) == 0) return std::string();
+  return runFolder_.Path() + packed->name;
+}
+
 std::string SetupSource::NameInSetup(const std::string& path) {
   if (takenOut_.empty()) return path;
   const std::string& folder = runFolder_.Path();

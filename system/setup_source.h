@@ -48,6 +48,9 @@ class SetupSource {
   // folder first (once a run, under its name in the payload); any other path comes back as it is,
   // and so does a packed one that could not be taken out, which then opens as a missing file would.
   std::string PathToOpen(const std::string& path);
+  // Where PathToOpen took out the packed file that `path` names; empty when it has not. A copy
+  // of such a file reads it there: from the payload it would decode its block over again.
+  std::string TakenOutPath(const std::string& path);
   // The path as the setup names it, for messages: a file PathToOpen took out gives back its place
   // in the setup folder; any other path comes back as it is.
   std::string NameInSetup(const std::string& path);

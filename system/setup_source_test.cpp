@@ -184,6 +184,11 @@ TEST_F(PackedSetup, WhatTheSystemOpensIsTakenOutOnceIntoAPrivateFolderOfTheRun) 
   const int reads = payload_->reads;
   EXPECT_EQ(source_->PathToOpen(setup_.PathOf("TOOLS\\TOOL.EXE")), opened);
   EXPECT_EQ(payload_->reads, reads) << "taken out once a run";
+  // A copy of it reads what was taken out: from the payload its block would be decoded again.
+  ASSERT_TRUE(CopyFileWithProgress(nullptr, packed, target_.PathOf("tool.exe")));
+  EXPECT_TRUE(platform::ReadFileContents(target_.PathOf("tool.exe"), text));
+  EXPECT_EQ(text, kTool);
+  EXPECT_EQ(payload_->reads, reads);
   // Paths on disk are opened where they are; a damaged file is opened as a missing one.
   EXPECT_EQ(source_->PathToOpen(setup_.PathOf("notes.txt")), setup_.PathOf("notes.txt"));
   EXPECT_EQ(source_->PathToOpen(setup_.PathOf("broken.bin")), setup_.PathOf("broken.bin"));

@@ -118,13 +118,16 @@ void CloseRegistryKey(RegistryKey key) {
 
 bool SetRegistryValue(RegistryKey key, const std::string& name, RegistryBytes data) {
   if (FaultChosen(FaultPoint::RegistryWrite, name)) return false;
-  // Text goes in as its characters in UTF-16, its zeros (the one at its end, and those between
-  // the strings of a REG_MULTI_SZ) kept where they are; an empty text stays without one.
-  std::string bytes(data.bytes);
+  // Text goes in as its characters in UTF-16, converted from where it lies, its zeros (the one
+  // at its end, and those between the strings of a REG_MULTI_SZ) kept where they are; an empty
+  // text stays without one.
+  std::string_view bytes = data.bytes;
+  std::u16string units;
   if (IsText(data.type)) {
-    if (!bytes.empty() && bytes.back() != '\0') bytes.push_back('\0');
-    const std::u16string units = Utf16FromUtf8(bytes);
-    bytes.assign(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t));
+    units = Utf16FromUtf8(bytes);
+    if (!units.empty() && units.back() != u'\0') units.push_back(u'\0');
+    bytes = std::string_view(reinterpret_cast<const char*>(units.data()),
+                             units.size() * sizeof(char16_t));
   }
   const LONG result =
       RegSetValueExW(HandleOf(key), Wide(name).c_str(), 0, data.type,
