@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -178,12 +179,17 @@ std::string Written(const SplitPath& split, size_t count) {
   return host;
 }
 
-std::string OrCurrentFolder(const std::string& host) { return host.empty() ? "." : host; }
+// Both take the text they are given and hand it on: each path passes through them once per lookup.
+std::string OrCurrentFolder(std::string host) {
+  if (host.empty()) host = ".";
+  return host;
+}
 
 // The host path for the whole Windows path once its components are placed: a folder path keeps
 // its closing separator, so that the system, like Windows, takes it for nothing but a folder.
-std::string Whole(const SplitPath& split, const std::string& host) {
-  return split.folderOnly ? host + "/" : host;
+std::string Whole(const SplitPath& split, std::string host) {
+  if (split.folderOnly) host += '/';
+  return host;
 }
 
 void Settle(HostEntry& entry, const std::string& host) {
@@ -252,7 +258,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
     }
     host = candidate;
   }
-  host = Whole(split, OrCurrentFolder(host));
+  host = Whole(split, OrCurrentFolder(std::move(host)));
   if (host != written) Settle(entry, host);
   return entry;
 }
