@@ -33,7 +33,12 @@ std::string DecodeTranscriptField(const std::string& field) {
 }
 
 std::string TranscriptLine(const std::string& event, std::initializer_list<std::string> fields) {
+  // Grown in place: a line is written for every line a run carries out.
   std::string line = event;
-  for (const std::string& field : fields) line += "\t" + EscapeTranscriptField(field);
-  return line + "\n";
+  for (const std::string& field : fields) {
+    line += '\t';
+    line += EscapeTranscriptField(field);
+  }
+  line += '\n';
+  return line;
 }

@@ -86,6 +86,7 @@ class Indexes {
     folderRead = true;
     found->second.lastUse = ++clock_;
     std::vector<std::string> matches;
+    matches.reserve(names.size());
     for (const std::string& name : names) {
       auto same = found->second.names.find(LowerAscii(name));
       matches.push_back(same == found->second.names.end() ? "" : same->second.front());
