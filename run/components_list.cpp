@@ -30,10 +30,13 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
 
 // The source a copyfile line is measured by: the line's text expanded once more before it is
 // parsed again, as the list's own lines are. Where that gives the same fields (the text holds no
-// "=", and its expansion neither "=" nor "$"), the line as parsed already tells it.
+// "=", and its expansion neither "=" nor "$", the fields a full line drops included), the line as
+// parsed already tells it.
 std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
-  // A line that keeps no text of its own holds neither: its fields are its text.
-  bool readsAlike = line.Written.find('=') == std::string::npos;
+  // A line that keeps no text of its own holds neither: its fields are its text. A line of 15
+  // fields may have dropped some, which no look at its fields can vouch for.
+  bool readsAlike = line.Written.find('=') == std::string::npos &&
+                    line.Fields.size() < TCommandFields::kMaxFields;
   if (!line.Written.empty())
     for (const std::string& field : line.Fields)
       if (FindEither(field, '=', '$') != std::string::npos) readsAlike = false;

@@ -135,6 +135,18 @@ TEST_F(ComponentList, MeasuresACopyByItsLineExpandedOnceMore) {
   }
 }
 
+// A line of more than 15 fields drops the rest at its first split, but the second expansion sees
+// them: an "=" put in there moves the source too (here to nothing).
+TEST_F(ComponentList, MeasuresAFullLineByWhatItDroppedToo) {
+  run.VariableTable.Set("$tail$", "x=y");
+  const ScriptIni full{folder.Write(
+      "full.dat",
+      "[general]\r\nversion=1\r\n\r\n[install]\r\n1,1,0,0,Full,full,\r\n\r\n[full]\r\n"
+      "copyfile,$src$a.bin,$instdir$a.bin,0,0,0,0,0,0,0,0,0,0,0,0,$tail$\r\n")};
+  BuildComponentList(form, full, run, SizesOf({{"C:\\src\\a.bin", 1000}}));
+  EXPECT_EQ(form.ComponentList.Items()[0].SizeBytes, 0);
+}
+
 TEST_F(ComponentList, AnIconIndexThatIsNoNumberEndsTheRun) {
   run.VariableTable.Set("$icon$", "seven");
   EXPECT_THROW(BuildComponentList(form, script, run, SizesOf({})), FatalScriptError);

@@ -69,7 +69,8 @@ bool SetRegistryValue(RegistryKey key, const std::string& name, RegistryBytes da
     return store && store->InUnit() &&
            store->SetValue(static_cast<int64_t>(key), name, data.type, bytes);
   };
-  return (unterminated ? stored(std::string(data.bytes) + '\0') : stored(data.bytes)) || Refused(EACCES);
+  return (unterminated ? stored(std::string(data.bytes) + '\0') : stored(data.bytes)) ||
+         Refused(EACCES);
 }
 
 bool QueryRegistryValue(RegistryKey key, const std::string& name, RegistryData& data) {
