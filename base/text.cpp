@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::string LowerAscii(std::string text) {
   for (char& c : text)
@@ -9,9 +10,14 @@ std::string LowerAscii(std::string text) {
 }
 
 size_t FindEither(std::string_view text, char a, char b) {
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == a || text[i] == b) return i;
-  return std::string::npos;
+  // Two memchr passes, the second only up to where the first stopped, read far fewer
+  // instructions than one loop that tests each byte against both.
+  const char* begin = text.data();
+  const void* foundA = std::memchr(begin, a, text.size());
+  const size_t end = foundA ? static_cast<const char*>(foundA) - begin : text.size();
+  const void* foundB = std::memchr(begin, b, end);
+  if (foundB) return static_cast<const char*>(foundB) - begin;
+  return foundA ? end : std::string::npos;
 }
 
 size_t FindLastEither(std::string_view text, char a, char b) {

@@ -71,6 +71,20 @@ TEST(LowerAscii, FoldsOnlyAToZ) {
 
 }  // namespace
 
+TEST(FindEither, GivesTheFirstOfEitherCharacter) {
+  struct Case {
+    std::string_view text;
+    size_t first;
+  } const cases[] = {
+      {"a=b$c", 1},      {"a$b=c", 1},  {"$", 0},  {"abc=", 3}, {"abc$", 3}, {"plain", std::string::npos},
+      {"", std::string::npos},
+      {std::string_view("a\0b=", 4), 3},  // a NUL byte is an ordinary byte
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindEither(c.text, '=', '$'), c.first) << c.text;
+  // A view that ends before a match finds none past its end.
+  EXPECT_EQ(FindEither(std::string_view("ab=", 2), '=', '$'), std::string::npos);
+}
+
 TEST(PathParts, SplitAtTheLastBackslashOrColon) {
   struct Case {
     const char* path;

@@ -28,11 +28,12 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
   return item;
 }
 
-// The source a copyfile line is measured by: the line's text expanded once more before it is
-// parsed again, as the list's own lines are. Where that gives the same fields (the text holds no
-// "=", and its expansion neither "=" nor "$", the fields a full line drops included), the line as
-// parsed already tells it.
-std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
+// The bytes of the source a copyfile line is measured by: the line's text expanded once more
+// before it is parsed again, as the list's own lines are. Where that gives the same fields (the
+// text holds no "=", and its expansion neither "=" nor "$", the fields a full line drops
+// included), the line as parsed already names it.
+int64_t SizeOfSource(const ScriptLine& line, const RunContext& run,
+                     const FileSizeFunction& fileSizeOf) {
   // A line that keeps no text of its own holds neither: its fields are its text. A line of 15
   // fields may have dropped some, which no look at its fields can vouch for.
   bool readsAlike = line.Written.find('=') == std::string::npos &&
@@ -40,10 +41,10 @@ std::string SourceToMeasure(const ScriptLine& line, const RunContext& run) {
   if (!line.Written.empty())
     for (const std::string& field : line.Fields)
       if (FindEither(field, '=', '$') != std::string::npos) readsAlike = false;
-  if (readsAlike) return line.Field(CopyFileField::Source);
+  if (readsAlike) return fileSizeOf(line.Field(CopyFileField::Source));
   std::string expanded = line.Text();
   run.VariableTable.Expand(expanded);
-  return run.Parse(std::move(expanded)).Field(CopyFileField::Source);
+  return fileSizeOf(run.Parse(std::move(expanded)).Field(CopyFileField::Source));
 }
 
 // Reads the component's install section: its link flags and the bytes its copies take.
@@ -62,7 +63,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
       for (const ShortcutRow& row : shortcutRows)
         if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
     } else if (line.Word == Command::CopyFile) {
-      size += fileSizeOf(SourceToMeasure(line, run));
+      size += SizeOfSource(line, run, fileSizeOf);
     }
   }
   item.SizeBytes = size;

@@ -1,6 +1,7 @@
 #include "run/work_list.h"
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "base/text.h"
@@ -58,14 +59,28 @@ int ProgressMaximum(size_t lines, int64_t blocks) {
   return static_cast<int>(std::min<int64_t>(units, std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// "<before><the file name of path><after>", made in one piece: a status is made for every line.
+std::string AroundFileName(std::string_view before, const std::string& path,
+                           std::string_view after) {
+  const std::string name = FileNamePart(path);
+  std::string text;
+  text.reserve(before.size() + name.size() + after.size());
+  text.append(before).append(name).append(after);
+  return text;
+}
+
+}  // namespace
+
 std::string StatusTextFor(const ScriptLine& line) {
   switch (line.Word) {
     case Command::CopyFile:
-      return "Creating file '" + FileNamePart(line.Field(CopyFileField::Destination)) + "'...";
+      return AroundFileName("Creating file '", line.Field(CopyFileField::Destination), "'...");
     case Command::Link: return "Creating Shell Links...";
     case Command::ShellExec: return "Executing external program...";
     case Command::DelFile:
-      return "Deleting file '" + FileNamePart(line.Field(DelFileField::File)) + "'...";
+      return AroundFileName("Deleting file '", line.Field(DelFileField::File), "'...");
     case Command::RegDel: return "Deleting Registry Keys...";
     case Command::DelDir: return "Deleting folders...";
     case Command::CreateDir: return "Creating folders...";

@@ -94,6 +94,10 @@ std::vector<std::string> FoldersToRecord(const RunContext& run, const std::strin
   return run.Made ? InstalledPaths::MissingFolders(folder) : std::vector<std::string>();
 }
 
+// The file of RecordMade for an operation that made none, named so that a choice between it and
+// a made file's path copies neither.
+const std::string kNothingMade;
+
 // Adds to the run's record the folders of `missing` that exist now, and `file` when it is not
 // empty.
 void RecordMade(const RunContext& run, const std::vector<std::string>& missing,
@@ -121,7 +125,7 @@ std::string Link(const ScriptLine& line, RunContext& run) {
   link.HotKey = static_cast<uint16_t>(hotKey.empty() ? 0 : RequireInt(hotKey));
   const Outcome created = CreateShellLink(link);
   Record(run, line, link.LinkFile, created);
-  RecordMade(run, missing, created ? link.LinkFile : std::string());
+  RecordMade(run, missing, created ? link.LinkFile : kNothingMade);
   return line.Head();
 }
 
@@ -147,8 +151,7 @@ bool CopyAllowed(const std::string& source, const std::string& destination,
 // Makes the destination's folder, unless the latest copy went into it, and copies. A copy that
 // fails names the source when that is what is missing, else the destination. True when copied.
 bool CopyIntoFolder(const ScriptLine& line, const std::string& source,
-                    const std::string& destination, RunContext& run) {
-  const std::string folder = FolderPart(destination);
+                    const std::string& destination, const std::string& folder, RunContext& run) {
   const bool known = !folder.empty() && folder == run.FolderCopiedInto;
   if (!known) CreateFolderPath(folder);
   Outcome copied = CopyFileWithProgress(run.CopyProgress, source, destination);
@@ -170,16 +173,18 @@ void CountSharedUse(const std::string& file, const RunContext& run) {
   if (run.Made) run.Made->AddSharedUse(file);
 }
 
-std::string CopyFile(const ScriptLine& line, RunContext& run) {
+std::string CopyFile(ScriptLine& line, RunContext& run) {
   const std::string& source = line.Field(CopyFileField::Source);
   const std::string& destination = line.Field(CopyFileField::Destination);
-  const std::vector<std::string> missing = FoldersToRecord(run, FolderPart(destination));
+  const std::string folder = FolderPart(destination);
+  const std::vector<std::string> missing = FoldersToRecord(run, folder);
   const bool copied = CopyAllowed(source, destination, line.Field(CopyFileField::OverwriteRule)) &&
-                      CopyIntoFolder(line, source, destination, run);
-  RecordMade(run, missing, copied ? destination : std::string());
+                      CopyIntoFolder(line, source, destination, folder, run);
+  RecordMade(run, missing, copied ? destination : kNothingMade);
   if (Flag(line.Field(CopyFileField::RegisterFlag))) RegisterServer(destination);
   if (Flag(line.Field(CopyFileField::SharedFlag))) CountSharedUse(destination, run);
-  return destination;
+  // The line is done with: its destination, the line's result, is handed over, not copied.
+  return line.TakeField(CopyFileField::Destination);
 }
 
 std::string ShellExec(const ScriptLine& line, RunContext& run) {
@@ -376,7 +381,7 @@ void FinishRunningLog(RunContext& run) {
 
 std::string ExecuteCommand(ScriptLine line, RunContext& run) {
   if (!ReadsAsParsed(line, run.VariableTable)) line = run.Parse(line.Text());
-  const std::string result = Perform(line, run);
+  std::string result = Perform(line, run);
   if (!line.ResultVariable.empty()) run.VariableTable.Set(line.ResultVariable, result);
   return result;
 }

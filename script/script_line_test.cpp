@@ -21,6 +21,7 @@ TEST(ScriptLine, NamesItsCommandByTheFirstFieldInAnyLetterCase) {
       {"regread,a", Command::RegRead},      {" copyfile,a,b", Command::None},
       {"copyfile ,a", Command::None},       {"hello", Command::None},
       {"", Command::None},                  {"$cmd$,a", Command::DelFile},
+      {"copy,a", Command::None},            {"copyfileX,a", Command::None},
   };
   TVariableTable variables;
   variables.Set("$cmd$", "DelFile");  // a command word may come from a variable

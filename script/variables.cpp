@@ -1,6 +1,8 @@
 #include "script/variables.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -45,6 +47,18 @@ void TVariableTable::Clear() {
   total_ = 0;
 }
 
+namespace {
+
+char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `to` becomes `from` lower-cased as LowerAscii does, in the room `to` already has.
+void AssignLowered(std::string& to, std::string_view from) {
+  to.resize(from.size());
+  std::transform(from.begin(), from.end(), to.begin(), LowerAsciiChar);
+}
+
+}  // namespace
+
 // Most values hold no "$": scanning again from the start passes over such a value, so the text is
 // read forward and each reference replaced where it stands. From the first value that holds a "$"
 // on, the text is handled as `done` (scanned, holds no "$") followed by `pending` (still to scan).
@@ -62,20 +76,22 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
   constexpr size_t kReadsSearched = 8;
   const size_t firstRead = reads ? reads->size() : 0;
   std::unordered_set<std::string> recorded;
-  auto firstLookUp = [&](const std::string& name) {
+  auto firstLookUp = [&](const std::string& lowered) {
     if (recorded.empty() && reads->size() - firstRead < kReadsSearched) {
       for (size_t i = firstRead; i < reads->size(); ++i)
-        if ((*reads)[i].name == name) return false;
+        if ((*reads)[i].name == lowered) return false;
       return true;
     }
     if (recorded.empty())
       for (size_t i = firstRead; i < reads->size(); ++i) recorded.insert((*reads)[i].name);
-    return recorded.insert(name).second;
+    return recorded.insert(lowered).second;
   };
 
-  // The value a reference's key (from its opening "$" to its closing one) puts in.
-  auto valueOf = [&](const std::string& key) -> const std::string& {
-    const std::string name = LowerAscii(key);
+  // The key of the reference at hand (from its opening "$" to its closing one), lower-cased as
+  // it is built: one buffer serves every reference, so a short name costs no allocation.
+  std::string name;
+  // The value the key in `name` puts in.
+  auto valueOfName = [&]() -> const std::string& {
     const std::string* found = Find(name);
     const std::string& value = found ? *found : unset;
     if (reads && firstLookUp(name)) reads->push_back({name, value});
@@ -93,8 +109,13 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
   while (open != std::string::npos) {
     const size_t close = text.find('$', open + 1);
     // Without a closing "$" the key is "$" alone, and a space follows its value.
-    const std::string& value =
-        valueOf(close == std::string::npos ? "$" : text.substr(open, close + 1 - open));
+    if (close == std::string::npos)
+      name.assign(1, '$');
+    else
+      AssignLowered(name, std::string_view(text).substr(open, close + 1 - open));
+    const std::string& value = valueOfName();
+    // Most lines hold one reference: room for it at once.
+    if (done.empty()) done.reserve(text.size() + value.size());
     done.append(text, from, open - from);
     from = close == std::string::npos ? open + 1 : close + 1;
     if (value.find('$') != std::string::npos) {
@@ -126,12 +147,12 @@ void TVariableTable::Expand(std::string& text, std::vector<VariableRead>* reads)
     open = lastDollar(pending.size());
     if (open == std::string::npos) break;
     const size_t close = lastDollar(open);
-    std::string key = "$";
+    name.assign(1, '$');
     if (close != std::string::npos) {
-      for (size_t i = open; i-- > close + 1;) key.push_back(pending[i]);
-      key.push_back('$');
+      for (size_t i = open; i-- > close + 1;) name.push_back(LowerAsciiChar(pending[i]));
+      name.push_back('$');
     }
-    const std::string& value = valueOf(key);
+    const std::string& value = valueOfName();
     done.append(pending.rbegin(), pending.rbegin() + (pending.size() - 1 - open));
     if (close == std::string::npos) {
       pending.resize(open);

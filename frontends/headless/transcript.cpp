@@ -1,9 +1,10 @@
 #include "frontends/headless/transcript.h"
 
-std::string EscapeTranscriptField(const std::string& field) {
+namespace {
+
+// Appends `field` to `out` escaped as the transcript writes fields.
+void AppendEscaped(std::string& out, std::string_view field) {
   static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(field.size());
   for (unsigned char c : field) {
     if (c < 32 || c == 127 || c == '%') {
       out.push_back('%');
@@ -13,6 +14,14 @@ std::string EscapeTranscriptField(const std::string& field) {
       out.push_back(static_cast<char>(c));
     }
   }
+}
+
+}  // namespace
+
+std::string EscapeTranscriptField(const std::string& field) {
+  std::string out;
+  out.reserve(field.size());
+  AppendEscaped(out, field);
   return out;
 }
 
@@ -32,12 +41,17 @@ std::string DecodeTranscriptField(const std::string& field) {
   return out;
 }
 
-std::string TranscriptLine(const std::string& event, std::initializer_list<std::string> fields) {
-  // Grown in place: a line is written for every line a run carries out.
-  std::string line = event;
-  for (const std::string& field : fields) {
+std::string TranscriptLine(std::string_view event, std::initializer_list<std::string_view> fields) {
+  // Made in one piece, each field escaped where it stands: a line is written for every line a run
+  // carries out. Room for a tab before each field and the line end; escapes are rare.
+  size_t size = event.size() + fields.size() + 1;
+  for (std::string_view field : fields) size += field.size();
+  std::string line;
+  line.reserve(size);
+  line.append(event);
+  for (std::string_view field : fields) {
     line += '\t';
-    line += EscapeTranscriptField(field);
+    AppendEscaped(line, field);
   }
   line += '\n';
   return line;

@@ -17,8 +17,9 @@
 //   exit     <code>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 std::string EscapeTranscriptField(const std::string& field);
 std::string DecodeTranscriptField(const std::string& field);
 // One transcript line, ending with "\n".
-std::string TranscriptLine(const std::string& event, std::initializer_list<std::string> fields);
+std::string TranscriptLine(std::string_view event, std::initializer_list<std::string_view> fields);

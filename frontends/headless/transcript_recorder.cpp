@@ -30,8 +30,8 @@ TranscriptRecorder::TranscriptRecorder(const TMainForm& form,
                                        TranscriptWriter writer)
     : form_(form), failures_(failures), writer_(std::move(writer)) {}
 
-void TranscriptRecorder::Write(const std::string& event,
-                               std::initializer_list<std::string> fields) {
+void TranscriptRecorder::Write(std::string_view event,
+                               std::initializer_list<std::string_view> fields) {
   writer_(TranscriptLine(event, fields));
 }
 
@@ -52,7 +52,7 @@ void TranscriptRecorder::ReportChanges() {
   }
   if (form_.ProgressPercentLabel.Text() != reportedProgress_ && page >= kProgressPage) {
     reportedProgress_ = form_.ProgressPercentLabel.Text();
-    Write("progress", {reportedProgress_.substr(0, reportedProgress_.find('%'))});
+    Write("progress", {std::string_view(reportedProgress_).substr(0, reportedProgress_.find('%'))});
   }
 }
 

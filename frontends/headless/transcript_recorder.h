@@ -4,6 +4,7 @@
 // the transcript reads the same whichever front end ran.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/operation_failure.h"
@@ -30,7 +31,7 @@ class TranscriptRecorder {
   void ReportExit(int code);
 
  private:
-  void Write(const std::string& event, std::initializer_list<std::string> fields);
+  void Write(std::string_view event, std::initializer_list<std::string_view> fields);
 
   const TMainForm& form_;
   const std::vector<OperationFailure>& failures_;
