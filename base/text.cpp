@@ -10,8 +10,15 @@ std::string LowerAscii(std::string text) {
 }
 
 size_t FindEither(std::string_view text, char a, char b) {
-  // Two memchr passes, the second only up to where the first stopped, read far fewer
-  // instructions than one loop that tests each byte against both.
+  // A script line is read in two memchr passes, the second only up to where the first stopped:
+  // far fewer instructions than one loop that tests each byte against both. A short text, such as
+  // one name of a path, is read byte by byte, which costs less than setting up memchr twice.
+  constexpr size_t kShort = 16;
+  if (text.size() < kShort) {
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == a || text[i] == b) return i;
+    return std::string::npos;
+  }
   const char* begin = text.data();
   const void* foundA = std::memchr(begin, a, text.size());
   const size_t end = foundA ? static_cast<const char*>(foundA) - begin : text.size();

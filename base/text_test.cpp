@@ -76,13 +76,22 @@ TEST(FindEither, GivesTheFirstOfEitherCharacter) {
     std::string_view text;
     size_t first;
   } const cases[] = {
-      {"a=b$c", 1},      {"a$b=c", 1},  {"$", 0},  {"abc=", 3}, {"abc$", 3}, {"plain", std::string::npos},
+      {"a=b$c", 1},
+      {"a$b=c", 1},
+      {"$", 0},
+      {"abc=", 3},
+      {"plain", std::string::npos},
       {"", std::string::npos},
       {std::string_view("a\0b=", 4), 3},  // a NUL byte is an ordinary byte
+      {std::string_view("ab=", 2), std::string::npos},  // nothing past the view's end counts
+      // Texts long enough to be searched the other way.
+      {"a long line without either one", std::string::npos},
+      {"copyfile,C:\\source\\a.txt,$instdir$a.txt", 25},
+      {"copyfile,C:\\source\\a.txt,result=$x$", 31},
+      {"$r$=copyfile,C:\\source\\a.txt,b.txt", 0},
+      {std::string_view("copyfile,C:\\source\\a.txt=", 24), std::string::npos},
   };
   for (const Case& c : cases) EXPECT_EQ(FindEither(c.text, '=', '$'), c.first) << c.text;
-  // A view that ends before a match finds none past its end.
-  EXPECT_EQ(FindEither(std::string_view("ab=", 2), '=', '$'), std::string::npos);
 }
 
 TEST(PathParts, SplitAtTheLastBackslashOrColon) {

@@ -15,7 +15,7 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
   // The line is expanded once before it is parsed, and parsing expands it again.
   std::string expanded = rawLine;
   run.VariableTable.Expand(expanded);
-  const ScriptLine line = run.Parse(expanded);
+  const ScriptLine line = ParseLineWithoutReads(run.VariableTable, expanded);
   ComponentItem item;
   item.Caption = line.Field(ComponentField::Caption);
   item.ImageIndex = RequireInt(line.Field(ComponentField::IconIndex));
@@ -44,7 +44,8 @@ int64_t SizeOfSource(const ScriptLine& line, const RunContext& run,
   if (readsAlike) return fileSizeOf(line.Field(CopyFileField::Source));
   std::string expanded = line.Text();
   run.VariableTable.Expand(expanded);
-  return fileSizeOf(run.Parse(std::move(expanded)).Field(CopyFileField::Source));
+  return fileSizeOf(
+      ParseLineWithoutReads(run.VariableTable, std::move(expanded)).Field(CopyFileField::Source));
 }
 
 // Reads the component's install section: its link flags and the bytes its copies take.
@@ -55,8 +56,9 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
   for (std::string& text : lines) {
-    // The line is handed over, not copied: a long one is held once more at most.
-    const ScriptLine line = run.Parse(std::move(text));
+    // The line is handed over, not copied: a long one is held once more at most. It is looked at
+    // here and let go, so what it read is not kept.
+    const ScriptLine line = ParseLineWithoutReads(run.VariableTable, std::move(text));
     if (line.Word == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
       const std::string lowered = LowerAscii(line.Text());

@@ -59,18 +59,28 @@ bool JoinsBack(const std::string& text) {
          std::count(text.begin(), text.end(), ',') < TCommandFields::kMaxFields;
 }
 
-}  // namespace
-
-ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
+// ParseLine, recording the reads in `line.Reads` only where `recordReads` asks for them.
+ScriptLine Parsed(const TVariableTable& variables, std::string text, bool recordReads) {
   ScriptLine line;
   // A line that joins back gives its text itself to the fields.
   if (!JoinsBack(text)) line.Written = text;
-  TCommandFields fields = SplitLine(variables, std::move(text), &line.Reads);
+  TCommandFields fields =
+      SplitLine(variables, std::move(text), recordReads ? &line.Reads : nullptr);
   line.Word = CommandNamed(fields.Fields[0]);
   line.ResultVariable = std::move(fields.ResultVariable);
   line.Fields.assign(std::make_move_iterator(fields.Fields.begin()),
                      std::make_move_iterator(fields.Fields.begin() + fields.FieldCount));
   return line;
+}
+
+}  // namespace
+
+ScriptLine ParseLine(const TVariableTable& variables, std::string text) {
+  return Parsed(variables, std::move(text), true);
+}
+
+ScriptLine ParseLineWithoutReads(const TVariableTable& variables, std::string text) {
+  return Parsed(variables, std::move(text), false);
 }
 
 bool ReadsAsParsed(const ScriptLine& line, const TVariableTable& variables) {

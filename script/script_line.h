@@ -72,6 +72,9 @@ struct ScriptLine {
 
 // Parses `text` with the variables as they are now.
 ScriptLine ParseLine(const TVariableTable& variables, std::string text);
+// As ParseLine, but the line records no Reads, so ReadsAsParsed vouches for it whatever changes:
+// for a line looked at once and let go, which need not pay for a copy of every value it read.
+ScriptLine ParseLineWithoutReads(const TVariableTable& variables, std::string text);
 
 // True while `line` still reads as it did when it was parsed: every variable its expansion looked
 // up has the same value in `variables`. A line that refers to no variable always does.

@@ -57,6 +57,13 @@ TEST(ScriptLine, GivesBackItsTextAsWritten) {
     const ScriptLine line = ParseLine(variables, c.text);
     EXPECT_EQ(line.Text(), c.text);
     EXPECT_EQ(line.Written.empty(), !c.keptApart) << c.text;
+    // A line parsed for one look is the same line, only without what it read.
+    const ScriptLine looked = ParseLineWithoutReads(variables, c.text);
+    EXPECT_EQ(looked.Written, line.Written) << c.text;
+    EXPECT_EQ(looked.ResultVariable, line.ResultVariable) << c.text;
+    EXPECT_EQ(looked.Fields, line.Fields) << c.text;
+    EXPECT_EQ(looked.Word, line.Word) << c.text;
+    EXPECT_TRUE(looked.Reads.empty()) << c.text;
   }
 }
 

@@ -2,18 +2,21 @@
 
 namespace {
 
-// Appends `field` to `out` escaped as the transcript writes fields.
+// Appends `field` to `out` escaped as the transcript writes fields. The bytes between two escapes
+// go in as one piece: most fields need no escape at all.
 void AppendEscaped(std::string& out, std::string_view field) {
   static const char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : field) {
-    if (c < 32 || c == 127 || c == '%') {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
+  size_t plainFrom = 0;
+  for (size_t i = 0; i < field.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(field[i]);
+    if (c >= 32 && c != 127 && c != '%') continue;
+    out.append(field, plainFrom, i - plainFrom);
+    out.push_back('%');
+    out.push_back(kHex[c >> 4]);
+    out.push_back(kHex[c & 15]);
+    plainFrom = i + 1;
   }
+  out.append(field, plainFrom, std::string_view::npos);
 }
 
 }  // namespace
