@@ -111,9 +111,11 @@ std::string StripChar(const std::string& text, char ch) {
   return result;
 }
 
-std::string FolderPart(const std::string& path) {
+std::string FolderPart(const std::string& path) { return std::string(FolderPartOf(path)); }
+
+std::string_view FolderPartOf(std::string_view path) {
   const size_t cut = FindLastEither(path, '\\', ':');
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  return cut == std::string::npos ? std::string_view() : path.substr(0, cut + 1);
 }
 
 std::string FileNamePart(const std::string& path) {

@@ -33,6 +33,8 @@ std::string AddTrailingBackslash(const std::string& path);
 // the file name is the whole text.
 std::string FolderPart(const std::string& path);
 std::string FileNamePart(const std::string& path);
+// FolderPart as a view into `path`, for a caller that mostly only compares it.
+std::string_view FolderPartOf(std::string_view path);
 
 // The text with every occurrence of `ch` removed.
 std::string StripChar(const std::string& text, char ch);

@@ -104,6 +104,7 @@ TEST(PathParts, SplitAtTheLastBackslashOrColon) {
                      {"", "", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(FolderPart(c.path), c.folder) << c.path;
+    EXPECT_EQ(FolderPartOf(c.path), c.folder) << c.path;
     EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
   }
 }

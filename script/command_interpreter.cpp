@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -90,8 +91,9 @@ void Tell(const RunContext& run, const std::string& text) {
 }
 
 // The folders that making `folder` would create, when the run keeps a record of what it makes.
-std::vector<std::string> FoldersToRecord(const RunContext& run, const std::string& folder) {
-  return run.Made ? InstalledPaths::MissingFolders(folder) : std::vector<std::string>();
+std::vector<std::string> FoldersToRecord(const RunContext& run, std::string_view folder) {
+  return run.Made ? InstalledPaths::MissingFolders(std::string(folder))
+                  : std::vector<std::string>();
 }
 
 // The file of RecordMade for an operation that made none, named so that a choice between it and
@@ -150,16 +152,22 @@ bool CopyAllowed(const std::string& source, const std::string& destination,
 
 // Makes the destination's folder, unless the latest copy went into it, and copies. A copy that
 // fails names the source when that is what is missing, else the destination. True when copied.
+// The folder is a view into the destination: most copies go where the one before went, and only
+// compare it.
 bool CopyIntoFolder(const ScriptLine& line, const std::string& source,
-                    const std::string& destination, const std::string& folder, RunContext& run) {
+                    const std::string& destination, std::string_view folder, RunContext& run) {
   const bool known = !folder.empty() && folder == run.FolderCopiedInto;
-  if (!known) CreateFolderPath(folder);
+  if (!known) CreateFolderPath(std::string(folder));
   Outcome copied = CopyFileWithProgress(run.CopyProgress, source, destination);
-  if (!copied && known && !platform::DirectoryExists(folder)) {
-    CreateFolderPath(folder);
+  if (!copied && known && !platform::DirectoryExists(std::string(folder))) {
+    CreateFolderPath(std::string(folder));
     copied = CopyFileWithProgress(run.CopyProgress, source, destination);
   }
-  run.FolderCopiedInto = copied ? folder : std::string();
+  // Assigned in place: the folder it held has room for the next one, most often the same.
+  if (copied)
+    run.FolderCopiedInto.assign(folder);
+  else
+    run.FolderCopiedInto.clear();
   if (!copied) Record(run, line, SetupFiles().FileExists(source) ? destination : source, copied);
   return static_cast<bool>(copied);
 }
@@ -176,7 +184,7 @@ void CountSharedUse(const std::string& file, const RunContext& run) {
 std::string CopyFile(ScriptLine& line, RunContext& run) {
   const std::string& source = line.Field(CopyFileField::Source);
   const std::string& destination = line.Field(CopyFileField::Destination);
-  const std::string folder = FolderPart(destination);
+  const std::string_view folder = FolderPartOf(destination);
   const std::vector<std::string> missing = FoldersToRecord(run, folder);
   const bool copied = CopyAllowed(source, destination, line.Field(CopyFileField::OverwriteRule)) &&
                       CopyIntoFolder(line, source, destination, folder, run);

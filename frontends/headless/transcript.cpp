@@ -45,11 +45,18 @@ std::string DecodeTranscriptField(const std::string& field) {
 }
 
 std::string TranscriptLine(std::string_view event, std::initializer_list<std::string_view> fields) {
+  std::string line;
+  WriteTranscriptLine(line, event, fields);
+  return line;
+}
+
+void WriteTranscriptLine(std::string& line, std::string_view event,
+                         std::initializer_list<std::string_view> fields) {
   // Made in one piece, each field escaped where it stands: a line is written for every line a run
   // carries out. Room for a tab before each field and the line end; escapes are rare.
   size_t size = event.size() + fields.size() + 1;
   for (std::string_view field : fields) size += field.size();
-  std::string line;
+  line.clear();
   line.reserve(size);
   line.append(event);
   for (std::string_view field : fields) {
@@ -57,5 +64,4 @@ std::string TranscriptLine(std::string_view event, std::initializer_list<std::st
     AppendEscaped(line, field);
   }
   line += '\n';
-  return line;
 }

@@ -23,3 +23,6 @@ std::string EscapeTranscriptField(const std::string& field);
 std::string DecodeTranscriptField(const std::string& field);
 // One transcript line, ending with "\n".
 std::string TranscriptLine(std::string_view event, std::initializer_list<std::string_view> fields);
+// TranscriptLine into `line`, which it replaces: a writer of many lines reuses one buffer.
+void WriteTranscriptLine(std::string& line, std::string_view event,
+                         std::initializer_list<std::string_view> fields);

@@ -32,7 +32,8 @@ TranscriptRecorder::TranscriptRecorder(const TMainForm& form,
 
 void TranscriptRecorder::Write(std::string_view event,
                                std::initializer_list<std::string_view> fields) {
-  writer_(TranscriptLine(event, fields));
+  WriteTranscriptLine(line_, event, fields);
+  writer_(line_);
 }
 
 void TranscriptRecorder::ReportChanges() {

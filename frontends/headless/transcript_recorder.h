@@ -40,4 +40,5 @@ class TranscriptRecorder {
   std::string reportedStatus_;
   std::string reportedProgress_;
   size_t reportedFailures_ = 0;
+  std::string line_;  // the line being written, its room kept for the next one
 };

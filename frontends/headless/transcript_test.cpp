@@ -11,6 +11,9 @@ TEST(Transcript, FieldsHoldNoTabsOrLineEndsAndDecodeExactly) {
             "%0D%0DUsage:%0D\tok\n");
   EXPECT_EQ(TranscriptLine("open", {"C:\\App\\read me.txt"}), "open\tC:\\App\\read me.txt\n");
   EXPECT_EQ(TranscriptLine("exit", {"0"}), "exit\t0\n");
+  std::string reused = "a longer line written before\n";
+  WriteTranscriptLine(reused, "exit", {"3"});
+  EXPECT_EQ(reused, "exit\t3\n");  // the line replaces what the buffer held
   std::string all;
   for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
   std::string escaped = EscapeTranscriptField(all);
