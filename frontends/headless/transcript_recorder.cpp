@@ -32,10 +32,12 @@ TranscriptRecorder::TranscriptRecorder(const TMainForm& form,
 
 void TranscriptRecorder::Write(const std::string& event,
                                std::initializer_list<std::string> fields) {
-  writer_(TranscriptLine(event, fields));
+  if (writer_) writer_(TranscriptLine(event, fields));
 }
 
 void TranscriptRecorder::ReportChanges() {
+  // Without a reader nothing need be compared either: this runs for every line a run carries out.
+  if (!writer_) return;
   const int page = form_.WizardPages.PageIndex();
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;
