@@ -108,11 +108,16 @@ int RunHeadless(const std::vector<std::string>& arguments, const RunOptions& opt
   TPrepareForm splash;
   RunContext run(form.StopRequested);
   // Each line goes out as it is written, so that a reader at the other end of a pipe sees each
-  // event when it happens.
-  HeadlessApplication app(form, run.Failures, responses, [log](const std::string& line) {
-    platform::WriteStandardOutput(line);
-    if (log) log->Append(line);
-  });
+  // event when it happens. Output to the null device is not even made: a run writes a line for
+  // every file it copies.
+  const bool shown = !platform::StandardOutputDiscarded();
+  TranscriptWriter transcript;
+  if (shown || log)
+    transcript = [log, shown](const std::string& line) {
+      if (shown) platform::WriteStandardOutput(line);
+      if (log) log->Append(line);
+    };
+  HeadlessApplication app(form, run.Failures, responses, std::move(transcript));
   int code = RunProcessUnder(app, arguments, form, splash, run, options);
   // Responses that could not be followed leave the run short of what they asked for.
   if (code != kFatalExitCode && !app.Failure().empty()) code = kUnfinishedExitCode;

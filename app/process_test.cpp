@@ -45,8 +45,9 @@ std::string WithEnvironment(const std::string& name, const std::string& value) {
 }
 
 // Runs the executable headless (ORVANTA_EXECUTABLE, as the platform's command interpreter names
-// it) with `arguments`; its standard output goes to `outputName` in the current folder. Headless
-// is asked for explicitly, as a test may run on a desktop where the window would be chosen.
+// it) with `arguments`; its standard output goes to `outputName` in the current folder, which
+// tests running at once share, so each test names its own. Headless is asked for explicitly, as a
+// test may run on a desktop where the window would be chosen.
 ProcessResult RunOrvanta(const std::string& arguments, const std::string& outputName,
                          const std::string& environment = "") {
   const std::string headless = environment + WithEnvironment("ORVANTA_UI", "headless");
@@ -97,6 +98,22 @@ TEST(OrvantaProcess, RunsAScriptToTheEndOrFailsOnItsVersion) {
         << run.transcript;
     EXPECT_EQ(platform::DirectoryExists(temp.PathOf("Made")), c.exitCode == 0) << c.version;
   }
+}
+
+// Standard output on the null device is not written at all; a log asked for still gets every line.
+TEST(OrvantaProcess, WritesTheLogWhenStandardOutputGoesNowhere) {
+  TempFolder temp;
+  const std::string script = WriteMakingScript(temp);
+  const std::string log = temp.PathOf("run.log");
+  const std::string command = WithEnvironment("ORVANTA_UI", "headless") +
+                              std::string(ORVANTA_EXECUTABLE) + " -install \"" + script +
+                              "\" -log \"" + log + "\" >" + (ORVANTA_POSIX_SHELL ? "/dev/null" : "NUL");
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::string written;
+  ASSERT_TRUE(platform::ReadFileContents(log, written));
+  EXPECT_NE(written.find("status\tFinalize installation..."), std::string::npos) << written;
+  EXPECT_NE(written.find("exit\t0"), std::string::npos) << written;
+  EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("Made")));
 }
 
 // A field that must hold a number and holds none ends the run in the box's own words; where it
@@ -169,7 +186,7 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
   TempFolder temp;
   const std::string name = "Orvanta log check " + temp.Folder().substr(temp.Folder().size() - 8, 7);
   const std::string script = WriteUninstallableScript(temp, name);
-  ASSERT_EQ(RunOrvanta("-install \"" + script + "\"", "orvanta_install.out").exitCode, 0);
+  ASSERT_EQ(RunOrvanta("-install \"" + script + "\"", "orvanta_log_check_install.out").exitCode, 0);
   const std::string log = temp.PathOf("App\\uninst.dat");
   std::string written;
   ASSERT_TRUE(platform::ReadFileContents(log, written));
@@ -186,7 +203,7 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(platform::WriteFileContents(log, c.text));
-    ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_uninstall.out");
+    ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
     EXPECT_EQ(uninstall.exitCode, 1) << c.change;
     EXPECT_NE(uninstall.transcript.find(
                   "The uninstall information was changed after the installation."),
@@ -195,7 +212,7 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
     EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Made"))) << c.change;
   }
   ASSERT_TRUE(platform::WriteFileContents(log, written));
-  ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_uninstall.out");
+  ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
   EXPECT_EQ(uninstall.exitCode, 0) << uninstall.transcript;
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Made")));
 }

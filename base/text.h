@@ -7,7 +7,7 @@
 #include <string_view>
 
 std::string LowerAscii(std::string text);
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // The first (last) position of `a` or `b` in `text`, npos when neither is there. For the hot paths
 // that look for one of two characters: find_first_of searches its set once per character.

@@ -6,24 +6,10 @@
 #include "base/text.h"
 #include "script/command_table.h"
 
-namespace {
-
-// Whether `word` is `lowerWord` (which holds no A-Z) in any letter case, compared without a
-// lower-cased copy: every line a run reads asks this of its first field.
-bool NamesWord(const std::string& word, const char* lowerWord) {
-  size_t i = 0;
-  for (; i < word.size() && lowerWord[i] != '\0'; ++i) {
-    const char c = word[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerWord[i]) return false;
-  }
-  return i == word.size() && lowerWord[i] == '\0';
-}
-
-}  // namespace
-
 Command CommandNamed(const std::string& word) {
+  // Compared in place: every line a run reads asks this of its first field.
   for (const CommandSpec& spec : CommandTable())
-    if (NamesWord(word, spec.Word)) return spec.Id;
+    if (EqualsIgnoreCase(word, spec.Word)) return spec.Id;
   return Command::None;
 }
 

@@ -32,11 +32,14 @@ TranscriptRecorder::TranscriptRecorder(const TMainForm& form,
 
 void TranscriptRecorder::Write(std::string_view event,
                                std::initializer_list<std::string_view> fields) {
+  if (!writer_) return;
   WriteTranscriptLine(line_, event, fields);
   writer_(line_);
 }
 
 void TranscriptRecorder::ReportChanges() {
+  // Without a reader nothing need be compared either: this runs for every line a run carries out.
+  if (!writer_) return;
   const int page = form_.WizardPages.PageIndex();
   if (form_.Window.Visible() && page != reportedPage_) {
     reportedPage_ = page;

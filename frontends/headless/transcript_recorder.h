@@ -11,7 +11,8 @@
 #include "system/application.h"
 #include "wizard/main_form.h"
 
-// Takes each transcript line, "\n" included, as soon as it is written.
+// Takes each transcript line, "\n" included, as soon as it is written. An empty writer means that
+// no one reads the transcript: then none is made.
 using TranscriptWriter = std::function<void(const std::string& line)>;
 
 class TranscriptRecorder {

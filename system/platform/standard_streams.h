@@ -20,4 +20,8 @@ void WriteStandardError(const std::string& text);
 // place; false for a file or a pipe.
 bool StandardOutputIsTerminal();
 
+// True when standard output is known to reach nothing (the null device), so that what would be
+// written there need not even be made; false wherever that cannot be told.
+bool StandardOutputDiscarded();
+
 }  // namespace platform

@@ -55,7 +55,7 @@ class Indexes {
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
   std::vector<std::string> Find(const std::string& folder,
-                                const std::vector<std::string>& names, bool& folderRead) {
+                                std::initializer_list<std::string_view> names, bool& folderRead) {
     static const std::string kCurrentFolder = ".";
     const std::string& path = folder.empty() ? kCurrentFolder : folder;
     if (notify_ < 0) return ReadAndFind(path, names, folderRead);
@@ -85,11 +85,15 @@ class Indexes {
     }
     folderRead = true;
     found->second.lastUse = ++clock_;
-    std::vector<std::string> matches;
-    matches.reserve(names.size());
-    for (const std::string& name : names) {
-      auto same = found->second.names.find(LowerAscii(name));
-      matches.push_back(same == found->second.names.end() ? "" : same->second.front());
+    std::vector<std::string> matches(names.size());
+    std::string folded;
+    auto match = matches.begin();
+    for (std::string_view name : names) {
+      folded.assign(name);
+      folded = LowerAscii(std::move(folded));
+      auto same = found->second.names.find(folded);
+      if (same != found->second.names.end()) *match = same->second.front();
+      ++match;
     }
     return matches;
   }
@@ -97,7 +101,7 @@ class Indexes {
  private:
   // The plain lookup: reads the folder up to the first match of every name.
   static std::vector<std::string> ReadAndFind(const std::string& path,
-                                              const std::vector<std::string>& names,
+                                              std::initializer_list<std::string_view> names,
                                               bool& folderRead) {
     std::vector<std::string> matches(names.size());
     DIR* dir = opendir(path.c_str());
@@ -105,12 +109,14 @@ class Indexes {
     if (!dir) return matches;
     size_t missing = names.size();
     for (const dirent* entry; missing > 0 && (entry = readdir(dir));) {
-      const std::string name = entry->d_name;
-      for (size_t i = 0; i < names.size(); ++i)
-        if (matches[i].empty() && EqualsIgnoreCase(name, names[i])) {
-          matches[i] = entry->d_name;
+      auto match = matches.begin();
+      for (std::string_view name : names) {
+        if (match->empty() && EqualsIgnoreCase(entry->d_name, name)) {
+          *match = entry->d_name;
           --missing;
         }
+        ++match;
+      }
     }
     closedir(dir);
     return matches;
@@ -192,13 +198,13 @@ class Indexes {
 }  // namespace
 
 std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 const std::vector<std::string>& names,
+                                                 std::initializer_list<std::string_view> names,
                                                  bool& folderRead) {
   static Indexes indexes;
   return indexes.Find(folder, names, folderRead);
 }
 
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
+std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name,
                                   bool& folderRead) {
   return FindEntriesIgnoringCase(folder, {name}, folderRead).front();
 }

@@ -7,18 +7,20 @@
 // most every 50 ms, as a folder above it may move without a change to the folder itself. Where
 // inotify is not available every lookup reads the folder.
 // The engine is single-threaded; so is this index.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
 // `name` but for A-Z case, the first one the folder lists; empty text when there is none.
 // `folderRead` tells whether `folder` could be read as a folder at all, so that a caller learns
 // from one lookup both that the folder exists and what it holds.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name,
+std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name,
                                   bool& folderRead);
 
 // FindEntryIgnoringCase for several names of one folder at the cost of one: the match of each
 // name in `names`, in the same order.
 std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 const std::vector<std::string>& names,
+                                                 std::initializer_list<std::string_view> names,
                                                  bool& folderRead);

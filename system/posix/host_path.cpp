@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <memory>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -39,10 +40,13 @@ bool Exists(const std::string& hostPath) {
   return lstat(hostPath.c_str(), &info) == 0;
 }
 
-std::string Join(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
-  return folder + "/" + name;
+std::string Join(const std::string& folder, std::string_view name) {
+  std::string joined;
+  joined.reserve(folder.size() + name.size() + 2);
+  joined = folder;
+  if (!joined.empty() && joined.back() != '/') joined += '/';
+  joined += name;
+  return joined;
 }
 
 // Asked of every component of every path, so one comparison per character.
@@ -54,7 +58,7 @@ bool RefusedInNames(char c) {
   }
 }
 
-bool RefusedName(const std::string& name) {
+bool RefusedName(std::string_view name) {
   for (char c : name)
     if (RefusedInNames(c)) return true;
   return false;
@@ -79,9 +83,16 @@ bool StemIs(std::string_view name, size_t length, const char* lower) {
 
 // Asked of the last name of every path, so without making a text of its own.
 WindowsDevice DeviceOf(std::string_view name) {
+  // Every reserved name starts with one of these letters: most names are refused here.
+  switch (name.empty() ? 0 : name[0] | 0x20) {
+    case 'a': case 'c': case 'l': case 'n': case 'p': break;
+    default: return WindowsDevice::None;
+  }
   // The device's name runs to the first "." or ":", without the blanks before it.
   size_t end = std::min(FindEither(name, '.', ':'), name.size());
   while (end > 0 && name[end - 1] == ' ') --end;
+  // The reserved names are of three, four, six or seven letters: most names are none of these.
+  if (end != 3 && end != 4 && end != 6 && end != 7) return WindowsDevice::None;
   if (StemIs(name, end, "nul")) return WindowsDevice::Null;
   for (const char* other : {"con", "prn", "aux", "conin$", "conout$"})
     if (StemIs(name, end, other)) return WindowsDevice::Other;
@@ -92,16 +103,20 @@ WindowsDevice DeviceOf(std::string_view name) {
 }
 
 // A Windows path taken apart: the host folder its components hang from (empty for the current
-// folder) and its components, "." and ".." folded.
+// folder) and its components, "." and ".." folded. The components are views into the path's own
+// text: every file operation splits its paths, so none of them is copied out.
 struct SplitPath {
   // Why no file or folder can have this path, as errno tells it: the empty path and a network
-  // path have no host place (ENOTDIR, Windows' "path not found"), Windows refuses the name (EINVAL, its "invalid
-  // name"), or the path names a device (ENODEV). 0 for every other path.
+  // path have no host place (ENOTDIR, Windows' "path not found"), Windows refuses the name
+  // (EINVAL, its "invalid name"), or the path names a device (ENODEV). 0 for every other path.
   int nowhere = 0;
   std::string base;
-  std::vector<std::string> components;
+  std::vector<std::string_view> components;
   // The path ends in a separator after its last component, so it names a folder.
   bool folderOnly = false;
+  // The text the components lie in when it is not the caller's path but one built for it; held on
+  // the heap, so that the views stay valid when the split is moved.
+  std::unique_ptr<const std::string> builtText;
 };
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -128,19 +143,27 @@ SplitPath Split(const std::string& windowsPath) {
       split.nowhere = ENOTDIR;
       return split;
     }
-    return Split(WindowsPathOf(current) + "\\" + path);
+    auto text = std::make_unique<const std::string>(WindowsPathOf(current) + "\\" + path);
+    SplitPath confined = Split(*text);
+    confined.builtText = std::move(text);
+    return confined;
   } else {
     absolute = false;
   }
-  std::vector<std::string>& components = split.components;
+  std::vector<std::string_view>& components = split.components;
   components.reserve(8);
+  const std::string_view text = path;
   size_t pos = start;
-  while (pos <= path.size()) {
+  // Whether any character that Windows refuses in a name was seen; such a path is rare, so only
+  // then are the components that remain looked at again.
+  bool refusedSeen = false;
+  while (pos <= text.size()) {
     size_t end = pos;
-    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    for (; end < text.size() && !IsSeparator(text[end]); ++end)
+      refusedSeen |= RefusedInNames(text[end]);
     const size_t begin = pos;
     pos = end + 1;
-    if (end - begin == 2 && path[begin] == '.' && path[begin + 1] == '.') {
+    if (end - begin == 2 && text[begin] == '.' && text[begin + 1] == '.') {
       if (!components.empty() && components.back() != "..") {
         components.pop_back();
         continue;
@@ -148,10 +171,10 @@ SplitPath Split(const std::string& windowsPath) {
       if (absolute) continue;  // never above the root of a drive
     } else {
       // Without its trailing dots and blanks, which Windows drops.
-      while (end > begin && (path[end - 1] == '.' || path[end - 1] == ' ')) --end;
+      while (end > begin && (text[end - 1] == '.' || text[end - 1] == ' ')) --end;
       if (end == begin) continue;
     }
-    components.emplace_back(path, begin, end - begin);
+    components.push_back(text.substr(begin, end - begin));
   }
   split.folderOnly = !components.empty() && IsSeparator(path.back());
   // A device is found by the last name alone, whatever the path holds before it ("NUL:" too).
@@ -160,8 +183,9 @@ SplitPath Split(const std::string& windowsPath) {
     split.nowhere = ENODEV;
     return split;
   }
-  for (const std::string& component : components)
-    if (RefusedName(component)) split.nowhere = EINVAL;
+  if (refusedSeen)
+    for (std::string_view component : components)
+      if (RefusedName(component)) split.nowhere = EINVAL;
   return split;
 }
 
@@ -170,7 +194,7 @@ std::string Written(const SplitPath& split, size_t count) {
   size_t length = split.base.size();
   for (size_t index = 0; index < count; ++index) length += split.components[index].size() + 1;
   std::string host;
-  host.reserve(length);
+  host.reserve(length + 1);  // room for a folder path's closing separator
   host = split.base;
   for (size_t index = 0; index < count; ++index) {
     if (!host.empty() && host.back() != '/') host += '/';
@@ -192,9 +216,9 @@ std::string Whole(const SplitPath& split, std::string host) {
   return host;
 }
 
-void Settle(HostEntry& entry, const std::string& host) {
-  entry.path = host;
-  entry.exists = lstat(host.c_str(), &entry.status) == 0;
+void Settle(HostEntry& entry, std::string host) {
+  entry.path = std::move(host);
+  entry.exists = lstat(entry.path.c_str(), &entry.status) == 0;
 }
 
 // A device is there only in a folder that exists, as Windows finds it; elsewhere the path has a
@@ -224,14 +248,14 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
     return entry;
   }
   const size_t count = split.components.size();
-  const std::string written = Whole(split, OrCurrentFolder(Written(split, count)));
   // Most paths exist as written: one lstat answers them, where resolving component by component
   // costs one for every component.
-  Settle(entry, written);
+  Settle(entry, Whole(split, OrCurrentFolder(Written(split, count))));
   if (entry.exists || count == 0) return entry;
+  const std::string written = entry.path;
   // Most of the rest are new entries in a folder that exists as written: one lookup in its index
   // tells whether the last component is there in other letter case.
-  const std::string& last = split.components.back();
+  const std::string_view last = split.components.back();
   if (last != "..") {
     const std::string parent = Written(split, count - 1);
     bool folderRead = false;
@@ -244,7 +268,7 @@ HostEntry LocateHostPath(const std::string& windowsPath) {
   std::string host = split.base;
   bool resolving = true;
   for (size_t index = 0; index < count; ++index) {
-    const std::string& part = split.components[index];
+    const std::string_view part = split.components[index];
     std::string candidate = Join(host, part);
     // Asked only while resolving; the whole path as written is known to be missing.
     if (resolving && part != ".." && (candidate == written || !Exists(candidate))) {
@@ -272,15 +296,17 @@ HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& n
   const size_t count = split.components.size();
   if (!split.nowhere && count > 0 && !split.folderOnly && split.components.back() != "..") {
     const std::string parent = Written(split, count - 1);
-    const std::string& last = split.components.back();
+    const std::string_view last = split.components.back();
     bool folderRead = false;
     const std::vector<std::string> matches =
         FindEntriesIgnoringCase(parent, {last, neighbour}, folderRead);
     if (folderRead) {
       neighbourThere = !matches[1].empty();
       HostEntry entry;
-      entry.path = Join(parent, matches[0].empty() ? last : matches[0]);
-      if (!matches[0].empty()) Settle(entry, entry.path);
+      if (matches[0].empty())
+        entry.path = Join(parent, last);
+      else
+        Settle(entry, Join(parent, matches[0]));
       return entry;
     }
   }
@@ -389,11 +415,11 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
   // exact name needs no lstat of its own, as O_EXCL refuses it.
   if (count > 0 && split.components.back() != "..") {
     const std::string parent = Written(split, count - 1);
-    const std::string& last = split.components.back();
+    const std::string_view last = split.components.back();
     bool folderRead = false;
     const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
     if (folderRead)
-      return open(Whole(split, Join(parent, match.empty() ? last : match)).c_str(),
+      return open(Whole(split, Join(parent, match.empty() ? last : std::string_view(match))).c_str(),
                   flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);

@@ -70,4 +70,8 @@ bool StandardOutputIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
+// Windows tells the null device from a serial port or a printer only through the native layer's
+// device queries, which this program does not use: its output is always written.
+bool StandardOutputDiscarded() { return false; }
+
 }  // namespace platform
