@@ -21,7 +21,7 @@ TCommandFields SplitLine(const TVariableTable& variables, std::string line,
       result.Fields[result.FieldCount++] = std::move(line);
       break;
     }
-    result.Fields[result.FieldCount++] = line.substr(start, comma - start);
+    result.Fields[result.FieldCount++].assign(line, start, comma - start);
     start = comma + 1;
   }
   return result;

@@ -1,6 +1,5 @@
 #include "script/variables.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <unordered_set>
@@ -54,7 +53,7 @@ char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c 
 // `to` becomes `from` lower-cased as LowerAscii does, in the room `to` already has.
 void AssignLowered(std::string& to, std::string_view from) {
   to.resize(from.size());
-  std::transform(from.begin(), from.end(), to.begin(), LowerAsciiChar);
+  for (size_t i = 0; i < from.size(); ++i) to[i] = LowerAsciiChar(from[i]);
 }
 
 }  // namespace
