@@ -34,19 +34,37 @@ struct Index {
   unsigned long lastUse = 0;
   // When the path was last found to lead to this folder.
   std::chrono::steady_clock::time_point pathChecked;
-  // Folded name -> host names that fold to it, in the order the folder listed or gained them.
-  std::unordered_map<std::string, std::vector<std::string>> names;
+  // The host names that fold to one name, in the order the folder listed or gained them. Nearly
+  // always there is one, which is kept apart: a folder gains an entry for every file a copy makes.
+  struct SameNames {
+    std::string first;
+    std::vector<std::string> later;
+  };
+  // Folded name -> the host names that fold to it.
+  std::unordered_map<std::string, SameNames> names;
 
   void Add(const std::string& hostName) {
-    std::vector<std::string>& same = names[Folded(hostName)];
-    if (std::find(same.begin(), same.end(), hostName) == same.end()) same.push_back(hostName);
+    auto [found, added] = names.try_emplace(Folded(hostName));
+    SameNames& same = found->second;
+    if (added)
+      same.first = hostName;
+    else if (same.first != hostName &&
+             std::find(same.later.begin(), same.later.end(), hostName) == same.later.end())
+      same.later.push_back(hostName);
   }
   void Remove(const std::string& hostName) {
     auto found = names.find(Folded(hostName));
     if (found == names.end()) return;
-    std::vector<std::string>& same = found->second;
-    same.erase(std::remove(same.begin(), same.end(), hostName), same.end());
-    if (same.empty()) names.erase(found);
+    SameNames& same = found->second;
+    if (same.first != hostName) {
+      same.later.erase(std::remove(same.later.begin(), same.later.end(), hostName),
+                       same.later.end());
+    } else if (same.later.empty()) {
+      names.erase(found);
+    } else {
+      same.first = std::move(same.later.front());
+      same.later.erase(same.later.begin());
+    }
   }
 };
 
@@ -92,7 +110,7 @@ class Indexes {
       folded.assign(name);
       folded = LowerAscii(std::move(folded));
       auto same = found->second.names.find(folded);
-      if (same != found->second.names.end()) *match = same->second.front();
+      if (same != found->second.names.end()) *match = same->second.first;
       ++match;
     }
     return matches;

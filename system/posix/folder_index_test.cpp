@@ -36,6 +36,30 @@ TEST(FolderIndex, SeesEveryChangeAfterALookup) {
   EXPECT_EQ(EntryIn(folder, "new.txt"), "");
 }
 
+// Names that differ only in case, which a posix folder may hold: the one the folder had first
+// answers, and the next takes its place when it goes.
+TEST(FolderIndex, AnswersWithTheFirstOfNamesAlikeWhileItStays) {
+  TempFolder temp;
+  const std::string folder = HostPathOf(temp.Folder());
+  // Made by the host's own calls: ours would find the name already there.
+  auto make = [&folder](const char* name) {
+    FILE* file = fopen((folder + "/" + name).c_str(), "w");
+    ASSERT_NE(file, nullptr) << name;
+    fclose(file);
+  };
+  make("a.txt");
+  EXPECT_EQ(EntryIn(folder, "A.TXT"), "a.txt");
+  make("A.txt");
+  make("A.TXT");
+  EXPECT_EQ(EntryIn(folder, "a.TXT"), "a.txt");
+  ASSERT_EQ(remove((folder + "/A.txt").c_str()), 0);
+  EXPECT_EQ(EntryIn(folder, "a.TXT"), "a.txt");
+  ASSERT_EQ(remove((folder + "/a.txt").c_str()), 0);
+  EXPECT_EQ(EntryIn(folder, "a.txt"), "A.TXT");
+  ASSERT_EQ(remove((folder + "/A.TXT").c_str()), 0);
+  EXPECT_EQ(EntryIn(folder, "a.txt"), "");
+}
+
 TEST(FolderIndex, FollowsAPathToTheFolderItNamesNow) {
   TempFolder temp;
   const std::string root = HostPathOf(temp.Folder());

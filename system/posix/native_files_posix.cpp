@@ -230,7 +230,7 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
   // What a write to this name that died left beside it is taken over by the copy beside it, which
   // also clears it; an unnamed file would leave it there.
   const std::string leftover =
-      InProgressName(destination.substr(destination.find_last_of("\\/:") + 1), 0);
+      InProgressName(std::string_view(destination).substr(destination.find_last_of("\\/:") + 1), 0);
   bool leftoverThere = false;
   const HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
   const size_t slash = entry.path.rfind('/');
