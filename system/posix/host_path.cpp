@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -91,7 +91,7 @@ bool StemIs(std::string_view name, size_t length, const char* lower) {
 
 // Asked of the last name of every path, so without making a text of its own.
 WindowsDevice DeviceOf(std::string_view name) {
-  // Every reserved name starts with one of these letters: most names are refused here.
+  // Every reserved name starts with one of these letters: most names are settled here.
   switch (name.empty() ? 0 : name[0] | 0x20) {
     case 'a': case 'c': case 'l': case 'n': case 'p': break;
     default: return WindowsDevice::None;
