@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,14 +50,21 @@ std::string Join(const std::string& folder, std::string_view name) {
   return joined;
 }
 
-// Asked of every component of every path, so one comparison per character.
-bool RefusedInNames(char c) {
-  switch (c) {
-    // The characters Windows refuses in a name, besides the control characters.
-    case '"': case '*': case ':': case '<': case '>': case '?': case '|': return true;
-    default: return static_cast<unsigned char>(c) < 32;
-  }
-}
+// What taking a path apart needs to know of a character: looked up, as it is asked of every
+// character of every path.
+enum class CharacterKind : unsigned char { Plain, Separator, Refused };
+constexpr std::array<CharacterKind, 256> kCharacterKinds = [] {
+  std::array<CharacterKind, 256> kinds{};
+  // The characters Windows refuses in a name: the control characters and these.
+  for (int c = 0; c < 32; ++c) kinds[c] = CharacterKind::Refused;
+  for (unsigned char c : {'"', '*', ':', '<', '>', '?', '|'}) kinds[c] = CharacterKind::Refused;
+  kinds['\\'] = kinds['/'] = CharacterKind::Separator;
+  return kinds;
+}();
+
+CharacterKind KindOf(char c) { return kCharacterKinds[static_cast<unsigned char>(c)]; }
+
+bool RefusedInNames(char c) { return KindOf(c) == CharacterKind::Refused; }
 
 bool RefusedName(std::string_view name) {
   for (char c : name)
@@ -83,7 +91,7 @@ bool StemIs(std::string_view name, size_t length, const char* lower) {
 
 // Asked of the last name of every path, so without making a text of its own.
 WindowsDevice DeviceOf(std::string_view name) {
-  // Every reserved name starts with one of these letters: most names are refused here.
+  // Every reserved name starts with one of these letters: most names are settled here.
   switch (name.empty() ? 0 : name[0] | 0x20) {
     case 'a': case 'c': case 'l': case 'n': case 'p': break;
     default: return WindowsDevice::None;
@@ -119,7 +127,7 @@ struct SplitPath {
   std::unique_ptr<const std::string> builtText;
 };
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) { return KindOf(c) == CharacterKind::Separator; }
 
 SplitPath Split(const std::string& windowsPath) {
   SplitPath split;
@@ -159,8 +167,11 @@ SplitPath Split(const std::string& windowsPath) {
   bool refusedSeen = false;
   while (pos <= text.size()) {
     size_t end = pos;
-    for (; end < text.size() && !IsSeparator(text[end]); ++end)
-      refusedSeen |= RefusedInNames(text[end]);
+    for (; end < text.size(); ++end) {
+      const CharacterKind kind = KindOf(text[end]);
+      if (kind == CharacterKind::Separator) break;
+      refusedSeen |= kind == CharacterKind::Refused;
+    }
     const size_t begin = pos;
     pos = end + 1;
     if (end - begin == 2 && text[begin] == '.' && text[begin + 1] == '.') {
@@ -193,13 +204,16 @@ SplitPath Split(const std::string& windowsPath) {
 std::string Written(const SplitPath& split, size_t count) {
   size_t length = split.base.size();
   for (size_t index = 0; index < count; ++index) length += split.components[index].size() + 1;
-  std::string host;
-  host.reserve(length + 1);  // room for a folder path's closing separator
-  host = split.base;
+  // Made in place at its full length (and room for a folder path's closing separator), then cut
+  // to what it holds: every file operation makes one.
+  std::string host(length + 1, '\0');
+  char* const start = host.data();
+  char* at = std::copy(split.base.begin(), split.base.end(), start);
   for (size_t index = 0; index < count; ++index) {
-    if (!host.empty() && host.back() != '/') host += '/';
-    host += split.components[index];
+    if (at != start && at[-1] != '/') *at++ = '/';
+    at = std::copy(split.components[index].begin(), split.components[index].end(), at);
   }
+  host.resize(static_cast<size_t>(at - start));
   return host;
 }
 
