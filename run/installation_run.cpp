@@ -55,7 +55,7 @@ bool ExecuteWorkList(CollectedWork& work, TMainForm& form, RunContext& run) {
     if (!status.empty()) form.ShowStatus(status);
     App().ProcessMessages();
     ExecuteCommand(std::move(line), run);
-    run.AtWork = {};
+    run.AtWork.Clear();
     done += kUnitsPerLine;
     form.ShowProgress(done);
     App().ProcessMessages();

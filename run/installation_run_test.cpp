@@ -124,19 +124,23 @@ TEST_F(InstallationRun, CompleteRunEndsOnTheFinishPage) {
 
 // Lines that double a variable reach any size from a few lines of script. Held in the variables,
 // or in the lines to run once those variables are put in, such text ends the run before it takes
-// more than its bound; in the second case before any line has run.
+// more than its bound; in the second case before any line has run. Either way the run ends at
+// the line that outgrew the bound, in the section it was read from.
 TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
   const struct {
     const char* what;
     std::vector<std::string> before;  // then the line, 40 times with "#" made its number
     std::string line;
     const char* message;
+    const char* section;
+    size_t firstRepeated;  // the index of the first repeated line in its section
   } cases[] = {
-      {"variables", {}, "$c#$=$v$", "The script's variables would hold more than "},
+      {"variables", {}, "$c#$=$v$", "The script's variables would hold more than ",
+       "initialization", 10},
       {"lines to run",
        {"", "[install]", "0,1,0,0,Files,files,unfiles", "", "[files]", "createdir,@App"},
        "regwrite,str,HKCU\\Software\\Orvanta Test,V#,$v$",
-       "The lines to run would hold more than "},
+       "The lines to run would hold more than ", "files", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +161,8 @@ TEST_F(InstallationRun, TextThatOutgrowsTheScriptEndsTheRun) {
       message = failure.what();
     }
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    EXPECT_EQ(run->AtWork.Section, c.section);
+    EXPECT_GT(run->AtWork.Index, c.firstRepeated);  // the bound holds more than one line
     EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App")));
   }
 }

@@ -35,8 +35,11 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunConte
     if (!item.Checked) continue;
     const std::string& section = uninstall ? item.UninstallSection : item.InstallSection;
     script.ReadSection(section, lines);
+    // A line too long to hold ends the run at its place, which is set here without a copy of
+    // the section's name for every line.
+    run.AtWork.Section = section;
     for (size_t i = 0; i < lines.size(); ++i) {
-      run.AtWork = {section, i};  // a line too long to hold ends the run here
+      run.AtWork.Index = i;
       ScriptLine line = run.Parse(std::move(lines[i]));
       if (!uninstall && line.Word == Command::Link && LinkToClearedLocation(line.Text(), form))
         continue;
