@@ -38,6 +38,16 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
+// What a run wrote to standard error, without the notice that it waited for another run: the
+// tests share one machine and run side by side, so any run may have to wait its turn.
+std::string WithoutWaitNotice(const std::string& said) {
+  std::string kept;
+  for (const std::string& line : LinesOf(said))
+    if (line.rfind("orvanta: another installation or uninstall is running", 0) != 0)
+      kept += line + "\n";
+  return kept;
+}
+
 std::string ReadScenarioFile(const std::string& scenario, const std::string& name) {
   std::string contents;
   platform::ReadFileContents(kScenarios + scenario + "\\" + name, contents);
@@ -145,7 +155,7 @@ class SetupFolder {
     if (!expectedErrors.empty()) {
       std::string said;
       platform::ReadFileContents(errors, said);
-      EXPECT_EQ(ReplaceAll(ReplaceAll(said, "\r", ""), temp_.Folder(), "$setupdir$"), expectedErrors);
+      EXPECT_EQ(ReplaceAll(WithoutWaitNotice(said), temp_.Folder(), "$setupdir$"), expectedErrors);
     }
     for (const std::string& line : LinesOf(ReadScenarioFile(scenario_, step + ".expect")))
       CheckExpectation(line, exitCode, transcript);
