@@ -105,9 +105,10 @@ TEST(OrvantaProcess, WritesTheLogWhenStandardOutputGoesNowhere) {
   TempFolder temp;
   const std::string script = WriteMakingScript(temp);
   const std::string log = temp.PathOf("run.log");
+  const std::string nowhere = ORVANTA_POSIX_SHELL ? "/dev/null" : "NUL";
   const std::string command = WithEnvironment("ORVANTA_UI", "headless") +
                               std::string(ORVANTA_EXECUTABLE) + " -install \"" + script +
-                              "\" -log \"" + log + "\" >" + (ORVANTA_POSIX_SHELL ? "/dev/null" : "NUL");
+                              "\" -log \"" + log + "\" >" + nowhere;
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::string written;
   ASSERT_TRUE(platform::ReadFileContents(log, written));
@@ -186,7 +187,8 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
   TempFolder temp;
   const std::string name = "Orvanta log check " + temp.Folder().substr(temp.Folder().size() - 8, 7);
   const std::string script = WriteUninstallableScript(temp, name);
-  ASSERT_EQ(RunOrvanta("-install \"" + script + "\"", "orvanta_log_check_install.out").exitCode, 0);
+  ASSERT_EQ(
+      RunOrvanta("-install \"" + script + "\"", "orvanta_log_check_install.out").exitCode, 0);
   const std::string log = temp.PathOf("App\\uninst.dat");
   std::string written;
   ASSERT_TRUE(platform::ReadFileContents(log, written));
@@ -203,7 +205,8 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(platform::WriteFileContents(log, c.text));
-    ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
+    ProcessResult uninstall =
+        RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
     EXPECT_EQ(uninstall.exitCode, 1) << c.change;
     EXPECT_NE(uninstall.transcript.find(
                   "The uninstall information was changed after the installation."),
@@ -212,7 +215,8 @@ TEST(OrvantaProcess, RefusesALogChangedAfterTheInstallation) {
     EXPECT_TRUE(platform::DirectoryExists(temp.PathOf("App\\Made"))) << c.change;
   }
   ASSERT_TRUE(platform::WriteFileContents(log, written));
-  ProcessResult uninstall = RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
+  ProcessResult uninstall =
+      RunOrvanta("-uninstall \"" + log + "\"", "orvanta_log_check_uninstall.out");
   EXPECT_EQ(uninstall.exitCode, 0) << uninstall.transcript;
   EXPECT_FALSE(platform::DirectoryExists(temp.PathOf("App\\Made")));
 }

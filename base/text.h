@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// A-Z as a-z, every other byte as it is.
+constexpr char LowerAsciiChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string LowerAscii(std::string text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -1,7 +1,7 @@
 # Links `target` with the pkg-config `modules` and everything they need, taken from their static
-# archives: the Linux executable then loads no shared library but the C and C++ runtimes. Each
-# shared library costs every start of the program some time, a run without a window included, and
-# the program also runs where those libraries are not installed (a server without X).
+# archives: the Linux executable then loads none of them at its start. Each shared library costs
+# every start of the program some time, a run without a window included, and the program also
+# runs where those libraries are not installed (a server without X).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 function(orvanta_link_static target visibility)

@@ -36,8 +36,7 @@ bool ReadHeaderForm(std::string_view line, std::string& form) {
   if (last == first || line[last] != ']') return false;
   for (char c : line.substr(first, last - first + 1)) {
     if (c == ' ') continue;
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    form.push_back(c);
+    form.push_back(LowerAsciiChar(c));
   }
   return form.size() >= 2 && form.front() == '[' && form.back() == ']';
 }

@@ -48,8 +48,6 @@ void TVariableTable::Clear() {
 
 namespace {
 
-char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // `to` becomes `from` lower-cased as LowerAscii does, in the room `to` already has.
 void AssignLowered(std::string& to, std::string_view from) {
   to.resize(from.size());

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "base/text.h"
+
 std::string InProgressName(std::string_view name, int attempt) {
   const size_t end = name.find_last_not_of(". ");
   // FNV-1a of the name folded to lower case: every byte of the name moves the digits, and it is
   // the same on every system.
   uint32_t hash = 2166136261u;
-  for (char c : name.substr(0, end == std::string_view::npos ? 0 : end + 1)) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  }
+  for (const char c : name.substr(0, end == std::string_view::npos ? 0 : end + 1))
+    hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 16777619u;
   // "~" and six hexadecimal digits of the hash, "." and the attempt in three decimal digits,
   // spelt by hand: the formatted printing of the Windows runtime costs the executable 26 KB.
   std::string text = "~000000.000";

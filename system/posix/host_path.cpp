@@ -82,9 +82,7 @@ std::string_view WithoutTrailingDotsAndBlanks(std::string_view name) {
 // lower-case name).
 bool StemIs(std::string_view name, size_t length, const char* lower) {
   for (size_t i = 0; i < length; ++i, ++lower) {
-    char c = name[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (*lower == '\0' || c != *lower) return false;
+    if (*lower == '\0' || LowerAsciiChar(name[i]) != *lower) return false;
   }
   return *lower == '\0';
 }
@@ -92,7 +90,7 @@ bool StemIs(std::string_view name, size_t length, const char* lower) {
 // Asked of the last name of every path, so without making a text of its own.
 WindowsDevice DeviceOf(std::string_view name) {
   // Every reserved name starts with one of these letters: most names are settled here.
-  switch (name.empty() ? 0 : name[0] | 0x20) {
+  switch (name.empty() ? 0 : LowerAsciiChar(name[0])) {
     case 'a': case 'c': case 'l': case 'n': case 'p': break;
     default: return WindowsDevice::None;
   }
@@ -139,7 +137,7 @@ SplitPath Split(const std::string& windowsPath) {
   bool absolute = true;
   size_t start = 0;
   char drive = path.size() >= 2 && path[1] == ':' ? path[0] : 0;
-  if (drive >= 'A' && drive <= 'Z') drive = static_cast<char>(drive - 'A' + 'a');
+  drive = LowerAsciiChar(drive);
   if (drive >= 'a' && drive <= 'z') {
     split.base = drive == 'z' ? HostDrive() : MachineRoot() + "/drive_" + drive;
     start = 2;
@@ -432,9 +430,8 @@ int CreateHostFile(const std::string& windowsPath, int flags, mode_t mode) {
     const std::string_view last = split.components.back();
     bool folderRead = false;
     const std::string match = FindEntryIgnoringCase(parent, last, folderRead);
-    if (folderRead)
-      return open(Whole(split, Join(parent, match.empty() ? last : std::string_view(match))).c_str(),
-                  flags, mode);
+    const std::string_view name = match.empty() ? last : std::string_view(match);
+    if (folderRead) return open(Whole(split, Join(parent, name)).c_str(), flags, mode);
   }
   const std::string host = HostPathOf(windowsPath);
   const int fd = open(host.c_str(), flags, mode);
