@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <map>
-#include <unordered_map>
-#include <vector>
+#include <utility>
 
 #include "base/text.h"
+#include "system/posix/folded_names.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ constexpr std::chrono::milliseconds kPathRecheck{50};
 constexpr uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-std::string Folded(const std::string& hostName) { return LowerAscii(hostName); }
+template <size_t N>
+using Names = std::array<std::string_view, N>;
+template <size_t N>
+using Matches = std::array<std::string, N>;
 
 struct Index {
   int watch = -1;
@@ -34,46 +38,15 @@ struct Index {
   unsigned long lastUse = 0;
   // When the path was last found to lead to this folder.
   std::chrono::steady_clock::time_point pathChecked;
-  // The host names that fold to one name, in the order the folder listed or gained them. Nearly
-  // always there is one, which is kept apart: a folder gains an entry for every file a copy makes.
-  struct SameNames {
-    std::string first;
-    std::vector<std::string> later;
-  };
-  // Folded name -> the host names that fold to it.
-  std::unordered_map<std::string, SameNames> names;
-
-  void Add(const std::string& hostName) {
-    auto [found, added] = names.try_emplace(Folded(hostName));
-    SameNames& same = found->second;
-    if (added)
-      same.first = hostName;
-    else if (same.first != hostName &&
-             std::find(same.later.begin(), same.later.end(), hostName) == same.later.end())
-      same.later.push_back(hostName);
-  }
-  void Remove(const std::string& hostName) {
-    auto found = names.find(Folded(hostName));
-    if (found == names.end()) return;
-    SameNames& same = found->second;
-    if (same.first != hostName) {
-      same.later.erase(std::remove(same.later.begin(), same.later.end(), hostName),
-                       same.later.end());
-    } else if (same.later.empty()) {
-      names.erase(found);
-    } else {
-      same.first = std::move(same.later.front());
-      same.later.erase(same.later.begin());
-    }
-  }
+  FoldedNames names;
 };
 
 class Indexes {
  public:
   Indexes() : notify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
-  std::vector<std::string> Find(const std::string& folder,
-                                std::initializer_list<std::string_view> names, bool& folderRead) {
+  template <size_t N>
+  Matches<N> Find(const std::string& folder, const Names<N>& names, bool& folderRead) {
     static const std::string kCurrentFolder = ".";
     const std::string& path = folder.empty() ? kCurrentFolder : folder;
     if (notify_ < 0) return ReadAndFind(path, names, folderRead);
@@ -89,7 +62,7 @@ class Indexes {
       // What cannot be examined cannot be searched either: no need to try opening it.
       if (stat(path.c_str(), &info) != 0) {
         folderRead = false;
-        return std::vector<std::string>(names.size());
+        return {};
       }
       // The same path may name another folder now (it or a folder above it was renamed).
       if (found != byFolder_.end() &&
@@ -103,37 +76,27 @@ class Indexes {
     }
     folderRead = true;
     found->second.lastUse = ++clock_;
-    std::vector<std::string> matches(names.size());
-    std::string folded;
-    auto match = matches.begin();
-    for (std::string_view name : names) {
-      folded.assign(name);
-      folded = LowerAscii(std::move(folded));
-      auto same = found->second.names.find(folded);
-      if (same != found->second.names.end()) *match = same->second.first;
-      ++match;
-    }
+    Matches<N> matches;
+    for (size_t i = 0; i < N; ++i)
+      if (const std::string* match = found->second.names.Find(names[i])) matches[i] = *match;
     return matches;
   }
 
  private:
   // The plain lookup: reads the folder up to the first match of every name.
-  static std::vector<std::string> ReadAndFind(const std::string& path,
-                                              std::initializer_list<std::string_view> names,
-                                              bool& folderRead) {
-    std::vector<std::string> matches(names.size());
+  template <size_t N>
+  static Matches<N> ReadAndFind(const std::string& path, const Names<N>& names, bool& folderRead) {
+    Matches<N> matches;
     DIR* dir = opendir(path.c_str());
     folderRead = dir != nullptr;
     if (!dir) return matches;
-    size_t missing = names.size();
+    size_t missing = N;
     for (const dirent* entry; missing > 0 && (entry = readdir(dir));) {
-      auto match = matches.begin();
-      for (std::string_view name : names) {
-        if (match->empty() && EqualsIgnoreCase(entry->d_name, name)) {
-          *match = entry->d_name;
+      for (size_t i = 0; i < N; ++i) {
+        if (matches[i].empty() && EqualsIgnoreCase(entry->d_name, names[i])) {
+          matches[i] = entry->d_name;
           --missing;
         }
-        ++match;
       }
     }
     closedir(dir);
@@ -159,8 +122,8 @@ class Indexes {
     index.device = info.st_dev;
     index.inode = info.st_ino;
     while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") index.Add(name);
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") index.names.Add(name);
     }
     closedir(dir);
     // Two paths to one folder share a watch; the newer index takes it over.
@@ -200,9 +163,9 @@ class Indexes {
         if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
           Drop(found);
         } else if (event->len > 0) {
-          const std::string name = event->name;
-          if (event->mask & (IN_CREATE | IN_MOVED_TO)) found->second.Add(name);
-          if (event->mask & (IN_DELETE | IN_MOVED_FROM)) found->second.Remove(name);
+          const std::string_view name = event->name;
+          if (event->mask & (IN_CREATE | IN_MOVED_TO)) found->second.names.Add(name);
+          if (event->mask & (IN_DELETE | IN_MOVED_FROM)) found->second.names.Remove(name);
         }
       }
     }
@@ -213,16 +176,21 @@ class Indexes {
   std::map<std::string, Index> byFolder_;
 };
 
+// The one set of indexes of the process.
+Indexes& TheIndexes() {
+  static Indexes indexes;
+  return indexes;
+}
+
 }  // namespace
 
-std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 std::initializer_list<std::string_view> names,
-                                                 bool& folderRead) {
-  static Indexes indexes;
-  return indexes.Find(folder, names, folderRead);
+std::array<std::string, 2> FindEntriesIgnoringCase(const std::string& folder,
+                                                   const std::array<std::string_view, 2>& names,
+                                                   bool& folderRead) {
+  return TheIndexes().Find(folder, names, folderRead);
 }
 
 std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name,
                                   bool& folderRead) {
-  return FindEntriesIgnoringCase(folder, {name}, folderRead).front();
+  return std::move(TheIndexes().Find(folder, Names<1>{name}, folderRead)[0]);
 }

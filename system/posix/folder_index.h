@@ -7,10 +7,9 @@
 // most every 50 ms, as a folder above it may move without a change to the folder itself. Where
 // inotify is not available every lookup reads the folder.
 // The engine is single-threaded; so is this index.
-#include <initializer_list>
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The host name of the entry in `folder` (a host path; empty for the current folder) that equals
 // `name` but for A-Z case, the first one the folder lists; empty text when there is none.
@@ -19,8 +18,8 @@
 std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name,
                                   bool& folderRead);
 
-// FindEntryIgnoringCase for several names of one folder at the cost of one: the match of each
-// name in `names`, in the same order.
-std::vector<std::string> FindEntriesIgnoringCase(const std::string& folder,
-                                                 std::initializer_list<std::string_view> names,
-                                                 bool& folderRead);
+// FindEntryIgnoringCase for two names of one folder at the cost of one: the match of each, in the
+// same order.
+std::array<std::string, 2> FindEntriesIgnoringCase(const std::string& folder,
+                                                   const std::array<std::string_view, 2>& names,
+                                                   bool& folderRead);

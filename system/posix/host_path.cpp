@@ -310,7 +310,7 @@ HostEntry LocateNewHostPath(const std::string& windowsPath, const std::string& n
     const std::string parent = Written(split, count - 1);
     const std::string_view last = split.components.back();
     bool folderRead = false;
-    const std::vector<std::string> matches =
+    const std::array<std::string, 2> matches =
         FindEntriesIgnoringCase(parent, {last, neighbour}, folderRead);
     if (folderRead) {
       neighbourThere = !matches[1].empty();
