@@ -60,8 +60,7 @@ void FoldedNames::Remove(std::string_view hostName) {
   if (gone == 0) return;
   Entry& same = entries_[gone - 1];
   if (same.first != hostName) {
-    same.later.erase(std::remove(same.later.begin(), same.later.end(), hostName),
-                     same.later.end());
+    same.later.erase(std::remove(same.later.begin(), same.later.end(), hostName), same.later.end());
     return;
   }
   if (!same.later.empty()) {

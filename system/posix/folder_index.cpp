@@ -38,6 +38,7 @@ struct Index {
   unsigned long lastUse = 0;
   // When the path was last found to lead to this folder.
   std::chrono::steady_clock::time_point pathChecked;
+  // The folder's entries as it lists them now.
   FoldedNames names;
 };
 
