@@ -50,13 +50,13 @@ int main() {
   RunContext run(form.StopRequested);
   const ScriptIni setupScript(path);
   auto start = std::chrono::steady_clock::now();
-  // Measured as the run measures it, one pass over the components' lines.
+  // Measured as the run measures it: the WorkList takes the sizes the components list found.
   SourceSizes sizes;
   BuildComponentList(form, setupScript, run,
                      [&sizes](const std::string& file) { return sizes.Of(file); });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
-  const CollectedWork work = CollectWorkList(setupScript, form, run);
+  const CollectedWork work = CollectWorkList(setupScript, form, run, sizes);
   const double collect = SecondsSince(start);
   std::printf("%d components, %zu WorkList lines, script %ju bytes: components list %.3f s, "
               "WorkList %.3f s, together %.3f s\n",

@@ -28,26 +28,6 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
   return item;
 }
 
-// The bytes of the source a copyfile line is measured by: the line's text expanded once more
-// before it is parsed again, as the list's own lines are. Where that gives the same fields (the
-// text holds no "=", and its expansion neither "=" nor "$", the fields a full line drops
-// included), the line as parsed already names it.
-int64_t SizeOfSource(const ScriptLine& line, const RunContext& run,
-                     const FileSizeFunction& fileSizeOf) {
-  // A line that keeps no text of its own holds neither: its fields are its text. A line of 15
-  // fields may have dropped some, which no look at its fields can vouch for.
-  bool readsAlike = line.Written.find('=') == std::string::npos &&
-                    line.Fields.size() < TCommandFields::kMaxFields;
-  if (!line.Written.empty())
-    for (const std::string& field : line.Fields)
-      if (FindEither(field, '=', '$') != std::string::npos) readsAlike = false;
-  if (readsAlike) return fileSizeOf(line.Field(CopyFileField::Source));
-  std::string expanded = line.Text();
-  run.VariableTable.Expand(expanded);
-  return fileSizeOf(
-      ParseLineWithoutReads(run.VariableTable, std::move(expanded)).Field(CopyFileField::Source));
-}
-
 // Reads the component's install section: its link flags and the bytes its copies take.
 void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunContext& run,
                       const FileSizeFunction& fileSizeOf,
@@ -56,16 +36,19 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
   for (std::string& text : lines) {
-    // The line is handed over, not copied: a long one is held once more at most. It is looked at
-    // here and let go, so what it read is not kept.
-    const ScriptLine line = ParseLineWithoutReads(run.VariableTable, std::move(text));
-    if (line.Word == Command::Link) {
+    // Of most lines only their command is looked at: the rest is not split.
+    const Command word = CommandNamed(SplitField(run.VariableTable, text, 0));
+    if (word == Command::Link) {
       // The line as written: a folder variable counts wherever it appears, in any letter case.
-      const std::string lowered = LowerAscii(line.Text());
+      const std::string lowered = LowerAscii(text);
       for (const ShortcutRow& row : shortcutRows)
         if (lowered.find(row.FolderVariable) != std::string::npos) item.Links.*row.LinkFlag = true;
-    } else if (line.Word == Command::CopyFile) {
-      size += SizeOfSource(line, run, fileSizeOf);
+    } else if (word == Command::CopyFile) {
+      // The source of a copy is read from the line expanded once before it is split, as the
+      // list's own lines are.
+      run.VariableTable.Expand(text);
+      size += fileSizeOf(
+          SplitField(run.VariableTable, text, static_cast<size_t>(CopyFileField::Source)));
     }
   }
   item.SizeBytes = size;

@@ -12,6 +12,7 @@
 #include "run/machine_turn.h"
 #include "run/run_outcome.h"
 #include "run/shared_releases.h"
+#include "run/source_sizes.h"
 #include "run/uninstall_log.h"
 #include "run/uninstaller_uses.h"
 #include "run/wizard_setup.h"
@@ -21,10 +22,12 @@
 
 namespace {
 
-// Runs a section's lines in order; false when a line asked the run to stop.
+// Runs a section's lines in order; false when a line asked the run to stop. The lines may make or
+// change the files that copies take, so the sizes measured before them are measured again.
 bool RunSection(const ScriptIni& script, const std::string& name, std::vector<std::string>& buffer,
-                RunContext& run) {
+                RunContext& run, SourceSizes& sizes) {
   script.ReadSection(name, buffer);
+  if (!buffer.empty()) sizes.Forget();
   for (size_t i = 0; i < buffer.size(); ++i) {
     run.AtWork = {name, i};
     ExecuteCommand(run.Parse(buffer[i]), run);
@@ -120,10 +123,12 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   variables.LimitTotalSize(HeldTextLimit(script));
   InitBuiltinVariables(variables);
   std::vector<std::string> buffer;
-  const UninstallerSettings settings = ConfigureWizard(script, form, run);
+  // Measured for the components list, and again for the WorkList only where lines ran between.
+  SourceSizes sizes;
+  const UninstallerSettings settings = ConfigureWizard(script, form, run, sizes);
   form.ExpandVariables = [&variables](std::string& text) { variables.Expand(text); };
 
-  if (run.StopRequested || !RunSection(script, "initialization", buffer, run)) return;
+  if (run.StopRequested || !RunSection(script, "initialization", buffer, run, sizes)) return;
   FillInputFields(form, variables);
   splash.Window.SetVisible(false);
   form.CheckDestination();
@@ -133,9 +138,9 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   form.EnterProgressPage();
   if (run.StopRequested) return;
   TakeUserInput(form, variables);
-  if (!RunSection(script, "beforeinstall", buffer, run) || run.StopRequested) return;
+  if (!RunSection(script, "beforeinstall", buffer, run, sizes) || run.StopRequested) return;
 
-  CollectedWork work = CollectWorkList(script, form, run);
+  CollectedWork work = CollectWorkList(script, form, run, sizes);
   // In an uninstall: a recorded component was left unticked, so it stays on the machine.
   const bool componentKept = uninstall && AnyUnticked(form.ComponentList);
   form.StartProgress(ProgressMaximum(work.Lines.size(), work.Blocks));
@@ -160,7 +165,7 @@ void RunScript(const std::string& scriptPath, TMainForm& form, TPrepareForm& spl
   const WrittenLog logged =
       WriteUninstallLog(script, form.ComponentList, variables, settings, earlier, made);
   RecordFailure(run.Failures, "uninstaller", logged.Path, logged.Written);
-  if (!RunSection(script, "finalization", buffer, run)) return;
+  if (!RunSection(script, "finalization", buffer, run, sizes)) return;
   // Without its log an entry would start an uninstall of nothing.
   if (uninstall) {
     RemoveUninstallEntry(form.ProductName, variables);

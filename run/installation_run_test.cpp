@@ -229,6 +229,22 @@ TEST_F(InstallationRun, CopyStepsOncePerBlockReadLastPartialOneIncluded) {
   EXPECT_EQ(highest, 245);
 }
 
+// A source that the lines before the copies make is counted in the bar's maximum as those lines
+// left it, though the components list found nothing there.
+class SourceMadeBefore : public InstallationRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SourceMadeBefore, CountsInTheMaximumAsTheLinesLeftIt) {
+  temp.Write("big.bin", std::string(1000000, 'x'));
+  std::vector<std::string> script = OneComponent({"copyfile,@made.bin,@App\\made.bin"});
+  script.insert(script.end(), {"", std::string("[") + GetParam() + "]", "copyfile,@big.bin,@made.bin"});
+  Run(script);
+  EXPECT_EQ(form.ProgressBar.Max(), 150 + 244);
+  EXPECT_EQ(FileSizeOf(temp.PathOf("App\\made.bin")), 1000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SourceMadeBefore,
+                         testing::Values("initialization", "beforeinstall"));
+
 class LinkFilter : public InstallationRun, public testing::WithParamInterface<bool> {};
 
 TEST_P(LinkFilter, LeavesOutLinksToClearedLocationsInAnInstallationOnly) {

@@ -17,22 +17,28 @@ TEST(SourceSizes, MeasuresAsFileSizeOfDoes) {
   EXPECT_EQ(sizes.Of(temp.PathOf("missing.bin")), 0);
   EXPECT_EQ(sizes.Of(temp.PathOf("no folder\\a.bin")), 0);
   EXPECT_EQ(sizes.Of(temp.Folder()), 0);
-  // A file is measured as it is when asked for, also later in the same pass.
-  temp.Write("a.bin", std::string(7000, 'x'));
-  EXPECT_EQ(sizes.Of(file), 7000);
-  temp.Write("missing.bin", "now here");
-  EXPECT_EQ(sizes.Of(temp.PathOf("missing.bin")), 8);
 }
 
-// Within one pass a folder found missing stays missing; the next pass looks again.
-TEST(SourceSizes, AFolderFoundMissingStaysMissingForThePass) {
+// What was measured holds until the run forgets it (lines ran): a file keeps its size and a
+// missing folder stays missing; afterwards each is measured as it is then.
+TEST(SourceSizes, HoldWhatWasMeasuredUntilForgotten) {
   TempFolder temp;
-  SourceSizes pass;
-  EXPECT_EQ(pass.Of(temp.PathOf("later\\a.bin")), 0);
+  SourceSizes sizes;
+  const std::string file = temp.Write("a.bin", std::string(5000, 'x'));
+  EXPECT_EQ(sizes.Of(file), 5000);
+  EXPECT_EQ(sizes.Of(temp.PathOf("missing.bin")), 0);
+  EXPECT_EQ(sizes.Of(temp.PathOf("later\\a.bin")), 0);
+  temp.Write("a.bin", std::string(7000, 'x'));
+  temp.Write("missing.bin", "now here");
   CreateFolderPath(temp.PathOf("later"));
   temp.Write("later\\a.bin", "abc");
-  EXPECT_EQ(pass.Of(temp.PathOf("later\\a.bin")), 0);
-  EXPECT_EQ(SourceSizes().Of(temp.PathOf("later\\a.bin")), 3);
+  EXPECT_EQ(sizes.Of(file), 5000);
+  EXPECT_EQ(sizes.Of(temp.PathOf("missing.bin")), 0);
+  EXPECT_EQ(sizes.Of(temp.PathOf("later\\a.bin")), 0);
+  sizes.Forget();
+  EXPECT_EQ(sizes.Of(file), 7000);
+  EXPECT_EQ(sizes.Of(temp.PathOf("missing.bin")), 8);
+  EXPECT_EQ(sizes.Of(temp.PathOf("later\\a.bin")), 3);
 }
 
 }  // namespace

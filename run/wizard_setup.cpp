@@ -49,7 +49,8 @@ void SetUpFinishOptions(const ScriptIni& ini, TMainForm& form, const RunContext&
 
 }  // namespace
 
-UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run) {
+UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run,
+                                    SourceSizes& sizes) {
   TVariableTable& variables = run.VariableTable;
   const auto general = [&ini, &variables](const char* key) {
     return ReadGeneralKey(ini, key, variables);
@@ -69,7 +70,6 @@ UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunCo
   pages.ShowUserInfo = userInfo == "1" || userInfo == "2";
   pages.ShowComponents = general("userdefined") == "1";
 
-  SourceSizes sizes;
   BuildComponentList(form, ini, run, [&sizes](const std::string& path) { return sizes.Of(path); });
 
   pages.ShowShortcuts = true;

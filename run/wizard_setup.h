@@ -2,6 +2,7 @@
 // Fitting the wizard window to one setup script, before the user sees it.
 #include <string>
 
+#include "run/source_sizes.h"
 #include "run/uninstall_log.h"
 #include "script/run_context.h"
 #include "script/script_ini.h"
@@ -9,9 +10,10 @@
 
 // Reads the [general] keys (version checked first) and sets the product name, the window caption,
 // the product name in the page texts, the page flags, the licence and readme texts, the
-// components list, $instdir$, $shortcutdir$ and the three Finish options; gives what the keys ask
-// of the uninstall log.
-UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run);
+// components list (its copies' sources measured through `sizes`), $instdir$, $shortcutdir$ and the
+// three Finish options; gives what the keys ask of the uninstall log.
+UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunContext& run,
+                                    SourceSizes& sizes);
 
 // Offers the user what the variables hold now: name, company, destination (without its trailing
 // backslash unless it is a bare drive such as C:\) and shortcut folder, and the Programs folder

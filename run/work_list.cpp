@@ -24,10 +24,10 @@ bool LinkToClearedLocation(const std::string& rawLine, TMainForm& form) {
 
 }  // namespace
 
-CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run) {
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run,
+                             SourceSizes& sizes) {
   const bool uninstall = form.UninstallMode;
   CollectedWork work;
-  SourceSizes sizes;
   std::vector<std::string> lines;
   const size_t limit = HeldTextLimit(script);
   size_t held = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "run/source_sizes.h"
 #include "script/line_at_work.h"
 #include "script/run_context.h"
 #include "script/script_ini.h"
@@ -29,8 +30,10 @@ struct CollectedWork {
 // UninstallMode), in list order, parsed with the run's variables. In an installation, a link line
 // that mentions the folder variable of a shortcut location whose check box is clear (in any letter
 // case, anywhere in the line) is left out. Lines that hold more than HeldTextLimit once their
-// variables are put in end the run (FatalScriptError) at run.AtWork.
-CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run);
+// variables are put in end the run (FatalScriptError) at run.AtWork. The copies' sources are
+// measured through `sizes`.
+CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunContext& run,
+                              SourceSizes& sizes);
 
 // The progress bar's maximum for `lines` lines and `blocks` copied blocks, kept within what the
 // bar can hold.

@@ -1,5 +1,6 @@
 #include "script/command_fields.h"
 
+#include <algorithm>
 #include <utility>
 
 TCommandFields SplitLine(const TVariableTable& variables, std::string line,
@@ -25,4 +26,26 @@ TCommandFields SplitLine(const TVariableTable& variables, std::string line,
     start = comma + 1;
   }
   return result;
+}
+
+std::string SplitField(const TVariableTable& variables, std::string_view line, size_t index) {
+  if (index >= TCommandFields::kMaxFields) return std::string();
+  // Without a "=" the fields start at the line's start, and the expansion changes nothing before
+  // the first "$": a field that ends before it is the line's own text.
+  if (line.find('=') == std::string_view::npos) {
+    size_t start = 0;
+    for (size_t i = 0; i < index && start != std::string_view::npos; ++i) {
+      const size_t comma = line.find(',', start);
+      start = comma == std::string_view::npos ? comma : comma + 1;
+    }
+    const size_t dollar = line.find('$');
+    if (start == std::string_view::npos && dollar == std::string_view::npos) return std::string();
+    if (start != std::string_view::npos) {
+      const size_t end = std::min(line.find(',', start), line.size());
+      if (dollar == std::string_view::npos || dollar >= end)
+        return std::string(line.substr(start, end - start));
+    }
+  }
+  TCommandFields fields = SplitLine(variables, std::string(line));
+  return std::move(fields.Fields[index]);
 }

@@ -2,6 +2,7 @@
 // Splitting a script line into its result-variable name and its fields.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/variables.h"
@@ -20,3 +21,8 @@ struct TCommandFields {
 // variables the expansion looked up are appended to it (see TVariableTable::Expand).
 TCommandFields SplitLine(const TVariableTable& variables, std::string line,
                          std::vector<VariableRead>* reads = nullptr);
+
+// Field `index` of SplitLine(variables, line), empty text for a field the line does not give. A
+// field that neither a "=" nor a "$" before its end can move is cut straight out of the line:
+// for a look at one field of many lines, as the components list takes of every line.
+std::string SplitField(const TVariableTable& variables, std::string_view line, size_t index);

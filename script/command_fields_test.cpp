@@ -49,4 +49,34 @@ TEST(SplitLine, KeepsTheFirstFifteenFieldsOfALongerLine) {
   EXPECT_EQ(split.Fields[14], "14");  // not "14,15,...": kept fields stay exactly as written
 }
 
+// A single field is the one the whole split gives, whether it is cut straight out of the line or
+// the line is split: fields before, at and after a "$", behind a "=", past the last comma.
+TEST(SplitField, IsTheFieldTheSplitGives) {
+  TVariableTable table;
+  table.Set("$co$", "Alpha, Beta");
+  table.Set("$setupdir$", "C:\\Setup\\");
+  std::string fifteen = "cmd";
+  for (int i = 1; i < 20; ++i) fifteen += "," + std::to_string(i);
+  const std::string lines[] = {
+      "copyfile,C:\\a.bin,$setupdir$b.bin",
+      "copyfile,$setupdir$a.bin,C:\\b.bin",
+      "$co$,x,y",
+      "x,$co$,y",
+      "x,y$,z",
+      "$r$=copyfile,a,b",
+      "copyfile,a=b,c",
+      "link,a",
+      "",
+      "x,,",
+      fifteen,
+  };
+  for (const std::string& line : lines) {
+    const TCommandFields split = SplitLine(table, line);
+    for (size_t i = 0; i < TCommandFields::kMaxFields + 1; ++i) {
+      const std::string whole = i < TCommandFields::kMaxFields ? split.Fields[i] : "";
+      EXPECT_EQ(SplitField(table, line, i), whole) << line << " #" << i;
+    }
+  }
+}
+
 }  // namespace
