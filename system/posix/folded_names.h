@@ -6,6 +6,7 @@
 // the hash points, and the names apart from them. A miss nearly always reads one cache line of
 // slots and nothing else; a name already there is found and kept without allocating.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,7 @@ class FoldedNames {
   // A power of two in number, never more than half of them taken, so every probe meets an empty
   // slot soon.
   std::vector<Slot> slots_;
-  std::vector<Entry> entries_;
+  // Grows without moving the entries it holds: a folder that gains thousands of names would
+  // otherwise copy them all again at every doubling.
+  std::deque<Entry> entries_;
 };
