@@ -1,7 +1,7 @@
 #pragma once
 // The entry names of one folder, found by their name without regard to A-Z case. A copy asks a
-// folder of thousands of names about two names per file and adds one, and each lookup comes just
-// after a system call has emptied the caches that map memory; so a lookup touches as little
+// folder of thousands of names about two names per file and adds one, each time between system
+// calls, which on many machines empty the caches that map memory; so a lookup touches as little
 // memory as it can: slots of a hash and an entry number side by side, probed in turn from where
 // the hash points, and the names apart from them. A miss nearly always reads one cache line of
 // slots and nothing else; a name already there is found and kept without allocating.
