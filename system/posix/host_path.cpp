@@ -108,6 +108,38 @@ WindowsDevice DeviceOf(std::string_view name) {
   return WindowsDevice::None;
 }
 
+// The components of a path, views into its text. Nearly every path has few: they are kept in
+// place up to that many, so that taking a path apart allocates nothing; a path with more moves
+// them all to the heap.
+class PathComponents {
+ public:
+  void push_back(std::string_view component) {
+    if (beyond_.empty() && count_ < kInPlace) {
+      inPlace_[count_] = component;
+    } else {
+      if (beyond_.empty()) beyond_.assign(inPlace_.begin(), inPlace_.begin() + count_);
+      beyond_.push_back(component);
+    }
+    ++count_;
+  }
+  void pop_back() {
+    if (!beyond_.empty()) beyond_.pop_back();
+    --count_;
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const std::string_view* begin() const { return beyond_.empty() ? inPlace_.data() : beyond_.data(); }
+  const std::string_view* end() const { return begin() + count_; }
+  std::string_view operator[](size_t index) const { return begin()[index]; }
+  std::string_view back() const { return begin()[count_ - 1]; }
+
+ private:
+  static constexpr size_t kInPlace = 16;
+  std::array<std::string_view, kInPlace> inPlace_;
+  std::vector<std::string_view> beyond_;
+  size_t count_ = 0;
+};
+
 // A Windows path taken apart: the host folder its components hang from (empty for the current
 // folder) and its components, "." and ".." folded. The components are views into the path's own
 // text: every file operation splits its paths, so none of them is copied out.
@@ -117,7 +149,7 @@ struct SplitPath {
   // (EINVAL, its "invalid name"), or the path names a device (ENODEV). 0 for every other path.
   int nowhere = 0;
   std::string base;
-  std::vector<std::string_view> components;
+  PathComponents components;
   // The path ends in a separator after its last component, so it names a folder.
   bool folderOnly = false;
   // The text the components lie in when it is not the caller's path but one built for it; held on
@@ -156,8 +188,7 @@ SplitPath Split(const std::string& windowsPath) {
   } else {
     absolute = false;
   }
-  std::vector<std::string_view>& components = split.components;
-  components.reserve(8);
+  PathComponents& components = split.components;
   const std::string_view text = path;
   size_t pos = start;
   // Whether any character that Windows refuses in a name was seen; such a path is rare, so only

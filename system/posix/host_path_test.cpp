@@ -61,6 +61,12 @@ TEST_F(MachineRootTest, MapsDrivesAndHostPaths) {
       {"C:\\a\\q?m\\..\\b", root_ + "/drive_c/a/b"},  // folded before it is judged
   };
   for (const Case& c : cases) EXPECT_EQ(HostPathOf(c.windows), c.host) << c.windows;
+  // A deep path, folded back and forth across the count of components that most paths stay within.
+  std::string deep = "Z:";
+  std::string deepHost;
+  for (int i = 0; i < 20; ++i) deep += "\\d" + std::to_string(i);
+  for (int i = 0; i < 18; ++i) deepHost += "/d" + std::to_string(i);
+  EXPECT_EQ(HostPathOf(deep + "\\..\\..\\..\\..\\..\\d15\\d16\\d17"), deepHost);
 }
 
 TEST_F(MachineRootTest, ResolvesExistingComponentsWithoutRegardToCase) {

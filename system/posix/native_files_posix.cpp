@@ -232,14 +232,25 @@ OpenFilePtr CreateUnnamedFile(const std::string& destination, const OpenFile* mo
   const std::string leftover =
       InProgressName(std::string_view(destination).substr(destination.find_last_of("\\/:") + 1), 0);
   bool leftoverThere = false;
-  const HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
-  const size_t slash = entry.path.rfind('/');
-  if (entry.exists || leftoverThere || entry.path.empty() || entry.path.back() == '/')
-    return nullptr;
-  const std::string folder = slash == std::string::npos ? "." : entry.path.substr(0, slash + 1);
+  HostEntry entry = LocateNewHostPath(destination, leftover, leftoverThere);
+  std::string& path = entry.path;
+  if (entry.exists || leftoverThere || path.empty() || path.back() == '/') return nullptr;
   const mode_t mode = NewFileMode(model);
-  OpenFilePtr file = Wrap(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-  if (file) file->intendedName = entry.path;
+  const int flags = O_TMPFILE | O_WRONLY | O_CLOEXEC;
+  // The file is made in the folder of the name it is to take: the name is cut off for that call
+  // and put back, as a copy of the folder's path for every file would cost an allocation.
+  const size_t nameStart = path.rfind('/') + 1;
+  int fd;
+  if (nameStart == 0) {
+    fd = open(".", flags, mode);
+  } else {
+    const char first = path[nameStart];
+    path[nameStart] = '\0';
+    fd = open(path.c_str(), flags, mode);
+    path[nameStart] = first;
+  }
+  OpenFilePtr file = Wrap(fd);
+  if (file) file->intendedName = std::move(path);
   return file;
 }
 
