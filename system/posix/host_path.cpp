@@ -196,10 +196,13 @@ SplitPath Split(const std::string& windowsPath) {
   bool refusedSeen = false;
   while (pos <= text.size()) {
     size_t end = pos;
-    for (; end < text.size(); ++end) {
+    // Plain characters are passed over by one look each; the loop stops at the others.
+    while (end < text.size()) {
       const CharacterKind kind = KindOf(text[end]);
       if (kind == CharacterKind::Separator) break;
-      refusedSeen |= kind == CharacterKind::Refused;
+      if (kind == CharacterKind::Refused) refusedSeen = true;
+      ++end;
+      while (end < text.size() && KindOf(text[end]) == CharacterKind::Plain) ++end;
     }
     const size_t begin = pos;
     pos = end + 1;
