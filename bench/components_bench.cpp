@@ -53,7 +53,9 @@ int main() {
   // Measured as the run measures it: the WorkList takes the sizes the components list found.
   SourceSizes sizes;
   BuildComponentList(form, setupScript, run,
-                     [&sizes](const std::string& file) { return sizes.Of(file); });
+                     [&sizes](size_t component, size_t line, const std::string& file) {
+                       return sizes.Of(component, line, file);
+                     });
   const double build = SecondsSince(start);
   start = std::chrono::steady_clock::now();
   const CollectedWork work = CollectWorkList(setupScript, form, run, sizes);

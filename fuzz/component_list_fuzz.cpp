@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script.ReadSection("install", lines);
   try {
     // Every copied file measures as long as its name, so sizes and totals vary with the input.
-    BuildComponentList(form, script, run, [](const std::string& file) {
+    BuildComponentList(form, script, run, [](size_t, size_t, const std::string& file) {
       return static_cast<int64_t>(file.size()) << 20;
     });
   } catch (const FatalScriptError&) {

@@ -29,13 +29,14 @@ ComponentItem ItemFromInstallLine(const std::string& rawLine, const RunContext& 
 }
 
 // Reads the component's install section: its link flags and the bytes its copies take.
-void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunContext& run,
-                      const FileSizeFunction& fileSizeOf,
+void MeasureComponent(ComponentItem& item, size_t component, const ScriptIni& script,
+                      const RunContext& run, const FileSizeFunction& fileSizeOf,
                       const std::array<ShortcutRow, 5>& shortcutRows) {
   std::vector<std::string> lines;
   script.ReadSection(item.InstallSection, lines);
   int64_t size = 0;
-  for (std::string& text : lines) {
+  for (size_t line = 0; line < lines.size(); ++line) {
+    std::string& text = lines[line];
     // Of most lines only their command is looked at: the rest is not split.
     const Command word = CommandNamed(SplitField(run.VariableTable, text, 0));
     if (word == Command::Link) {
@@ -48,6 +49,7 @@ void MeasureComponent(ComponentItem& item, const ScriptIni& script, const RunCon
       // list's own lines are.
       run.VariableTable.Expand(text);
       size += fileSizeOf(
+          component, line,
           SplitField(run.VariableTable, text, static_cast<size_t>(CopyFileField::Source)));
     }
   }
@@ -68,7 +70,7 @@ void BuildComponentList(TMainForm& form, const ScriptIni& script, RunContext& ru
   for (int i = 0; i < form.ComponentList.Count(); ++i) {
     ComponentItem& item = form.ComponentList.Edit(i);
     item.Checked = item.TickedByDefault;
-    MeasureComponent(item, script, run, fileSizeOf, form.ShortcutRows());
+    MeasureComponent(item, static_cast<size_t>(i), script, run, fileSizeOf, form.ShortcutRows());
     if (!form.UninstallMode) item.SizeText = SizeToStr(item.SizeBytes, form.Locale);
   }
   form.SummariseComponents();

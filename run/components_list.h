@@ -10,8 +10,10 @@
 #include "script/script_ini.h"
 #include "wizard/main_form.h"
 
-// The size of a file in bytes, 0 for a missing or unreadable one.
-using FileSizeFunction = std::function<int64_t(const std::string& path)>;
+// The size in bytes of the file `path` that line `line` of the install section of the list's
+// component `component` copies (both counted from 0); 0 for a missing or unreadable file.
+using FileSizeFunction =
+    std::function<int64_t(size_t component, size_t line, const std::string& path)>;
 
 // Fills form.ComponentList from the [install] section of the setup script, its lines read with the
 // run's variables, measuring copied files with `fileSizeOf`, then runs the component summary. A

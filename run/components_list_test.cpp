@@ -41,7 +41,7 @@ class ComponentList : public WizardTest {
 
   // Sizes by path, so a path whose variables were not expanded measures 0.
   FileSizeFunction SizesOf(std::map<std::string, int64_t> sizes) {
-    return [sizes](const std::string& path) {
+    return [sizes](size_t, size_t, const std::string& path) {
       auto found = sizes.find(path);
       return found == sizes.end() ? int64_t{0} : found->second;
     };

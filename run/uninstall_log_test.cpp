@@ -128,7 +128,7 @@ TEST_F(UninstallLogTest, AComponentReadsBackFromTheLogAsTheSameRecord) {
                   "1,0,spare,$icon$,Program files,main,UnA\r\n"
                   "0,1,0,1,Extras,extras,UnB\r\n"
                   "\r\n[UnA]\r\ndelfile,$instdir$a.exe\r\n\r\n[UnB]\r\ndelfile,$instdir$b.txt\r\n");
-  const FileSizeFunction noSizes = [](const std::string&) { return int64_t{0}; };
+  const FileSizeFunction noSizes = [](size_t, size_t, const std::string&) { return int64_t{0}; };
   TMainForm installation;
   RunContext run(installation.StopRequested);
   run.VariableTable = variables;

@@ -70,7 +70,10 @@ UninstallerSettings ConfigureWizard(const ScriptIni& ini, TMainForm& form, RunCo
   pages.ShowUserInfo = userInfo == "1" || userInfo == "2";
   pages.ShowComponents = general("userdefined") == "1";
 
-  BuildComponentList(form, ini, run, [&sizes](const std::string& path) { return sizes.Of(path); });
+  BuildComponentList(form, ini, run,
+                     [&sizes](size_t component, size_t line, const std::string& path) {
+                       return sizes.Of(component, line, path);
+                     });
 
   pages.ShowShortcuts = true;
   variables.Set("$shortcutdir$", general("shortcutfolder"));

@@ -31,7 +31,9 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunConte
   std::vector<std::string> lines;
   const size_t limit = HeldTextLimit(script);
   size_t held = 0;
-  for (const ComponentItem& item : form.ComponentList.Items()) {
+  const std::vector<ComponentItem>& items = form.ComponentList.Items();
+  for (size_t component = 0; component < items.size(); ++component) {
+    const ComponentItem& item = items[component];
     if (!item.Checked) continue;
     const std::string& section = uninstall ? item.UninstallSection : item.InstallSection;
     script.ReadSection(section, lines);
@@ -48,7 +50,7 @@ CollectedWork CollectWorkList(const ScriptIni& script, TMainForm& form, RunConte
         throw FatalScriptError("The lines to run would hold more than " + std::to_string(limit) +
                                " bytes.");
       if (line.Word == Command::CopyFile)
-        work.Blocks += sizes.Of(line.Field(CopyFileField::Source)) / kCopyBlockSize;
+        work.Blocks += sizes.Of(component, i, line.Field(CopyFileField::Source)) / kCopyBlockSize;
       work.Lines.push_back(std::move(line));
       work.Places.push_back({section, i});
     }
