@@ -35,8 +35,8 @@ class SourceSizes {
     std::vector<Measured> atLine;
   };
 
-  // FileSizeOf, noting a folder found missing.
-  int32_t Measure(const std::string& path);
+  // FileSizeOf into `size`; false, with the folder noted, where the file's folder is missing.
+  bool Measure(const std::string& path, int32_t& size);
 
   std::vector<ComponentSources> components_;
   std::unordered_set<std::string> missingFolders_;
