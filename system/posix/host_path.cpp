@@ -182,9 +182,10 @@ SplitPath Split(const std::string& windowsPath) {
       return split;
     }
     auto text = std::make_unique<const std::string>(WindowsPathOf(current) + "\\" + path);
-    SplitPath confined = Split(*text);
-    confined.builtText = std::move(text);
-    return confined;
+    // Every return hands back `split` itself, which is then made in the caller's place.
+    split = Split(*text);
+    split.builtText = std::move(text);
+    return split;
   } else {
     absolute = false;
   }
