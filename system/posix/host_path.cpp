@@ -197,13 +197,10 @@ SplitPath Split(const std::string& windowsPath) {
   bool refusedSeen = false;
   while (pos <= text.size()) {
     size_t end = pos;
-    // Plain characters are passed over by one look each; the loop stops at the others.
-    while (end < text.size()) {
+    for (; end < text.size(); ++end) {
       const CharacterKind kind = KindOf(text[end]);
       if (kind == CharacterKind::Separator) break;
-      if (kind == CharacterKind::Refused) refusedSeen = true;
-      ++end;
-      while (end < text.size() && KindOf(text[end]) == CharacterKind::Plain) ++end;
+      refusedSeen |= kind == CharacterKind::Refused;
     }
     const size_t begin = pos;
     pos = end + 1;
